@@ -1,0 +1,7 @@
+#include "engine/Camera.h"
+
+namespace engine {
+
+Camera* Camera::main = nullptr;
+
+}  // namespace engine

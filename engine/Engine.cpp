@@ -1,0 +1,61 @@
+#include "engine/Engine.h"
+
+#include "engine/Random.h"
+
+namespace engine {
+
+Engine::Engine(const EngineServices& services)
+    : services_(services), random_(std::make_unique<Random>()), scene_(std::make_unique<Scene>(*this)) {
+    random_->Seed(services.seed);
+}
+
+Engine::~Engine() {
+    scene_->DestroyAll();
+    sequences_.Clear();
+    tweens_.Clear();
+    scene_.reset();
+}
+
+void Engine::Tick(const InputFrame& input) {
+    ++tick_;
+    sequences_.SetTick(tick_);
+    invoker_.SetTick(tick_);
+
+    // 1. Input and app events that arrived since the last tick.
+    input_.BeginTick(input);
+    DeliverAppEvents(input);
+    // 2. Start of components created since the last tick.
+    scene_->RunStarts();
+    // 3. Physics: move bodies, report new overlaps.
+    physics_.Step(kTickSeconds);
+    // 4. Update of every active component, in creation order.
+    scene_->RunUpdates();
+    // 5. Timed sequences and delayed calls that are due.
+    sequences_.Advance(tick_, kTickSeconds);
+    invoker_.Advance(tick_, kTickSeconds);
+    // 6. Tweens advance; completion callbacks run.
+    tweens_.Advance(kTickSeconds);
+    // 7. Deferred destruction.
+    scene_->FlushDestroyed();
+}
+
+void Engine::DeliverAppEvents(const InputFrame& input) {
+    if (input.appPaused)
+        scene_->ForEachActiveComponent([](Component& c) { c.OnApplicationPause(true); });
+    if (input.appResumed)
+        scene_->ForEachActiveComponent([](Component& c) { c.OnApplicationPause(false); });
+    if (input.appQuit) {
+        scene_->ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
+        quitRequested_ = true;
+    }
+}
+
+void Engine::OnObjectDeactivated(GameObject& object) { sequences_.StopOwnedBy(object.id()); }
+
+void Engine::OnObjectDestroyed(GameObject& object) {
+    sequences_.StopOwnedBy(object.id());
+    invoker_.CancelAllFor(object.id());
+    tweens_.KillFor(object.id());
+}
+
+}  // namespace engine

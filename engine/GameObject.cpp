@@ -1,0 +1,93 @@
+#include "engine/GameObject.h"
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string objectName, std::uint64_t id)
+    : name(std::move(objectName)), scene_(scene), id_(id) {}
+
+GameObject::~GameObject() = default;
+
+Engine& GameObject::engine() const { return scene_.engine(); }
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const Transform* t = &transform; t; t = t->parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool wasActive = ActiveInHierarchy();
+    activeSelf_ = active;
+    if (wasActive != ActiveInHierarchy()) PropagateActive(!wasActive);
+}
+
+void GameObject::AfterReparent(bool wasActive) {
+    if (destroyed_) return;
+    bool nowActive = ActiveInHierarchy();
+    if (wasActive != nowActive) PropagateActive(nowActive);
+}
+
+void GameObject::PropagateActive(bool nowActive) {
+    // NOTE: hooks may add components or re-parent children, so walk by index over
+    // what existed when the change began.
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i].get();
+        if (nowActive) {
+            if (!c->awoken_) {
+                if (scene_.InBatch()) {
+                    scene_.QueueAwake(c);
+                    continue;
+                }
+                c->awoken_ = true;
+                c->Awake();
+            }
+            if (c->enabled_ && !c->enableNotified_ && ActiveInHierarchy()) {
+                c->enableNotified_ = true;
+                c->OnEnable();
+            }
+        } else if (c->enableNotified_) {
+            c->enableNotified_ = false;
+            c->OnDisable();
+        }
+    }
+    if (!nowActive) engine().OnObjectDeactivated(*this);
+    std::vector<Transform*> kids = transform.children();
+    for (Transform* child : kids) {
+        GameObject& g = child->gameObject();
+        if (g.activeSelf_ && !g.destroyed_) g.PropagateActive(nowActive);
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner_ = this;
+    components_.push_back(std::move(component));
+    scene_.Register(c);
+    c->OnAttached();
+    if (!ActiveInHierarchy()) return;
+    if (scene_.InBatch()) {
+        scene_.QueueAwake(c);
+        return;
+    }
+    c->awoken_ = true;
+    c->Awake();
+    if (c->enabled_ && !c->enableNotified_ && ActiveInHierarchy()) {
+        c->enableNotified_ = true;
+        c->OnEnable();
+    }
+}
+
+GameObject* GameObject::FindChild(const std::string& childName) const {
+    for (Transform* child : transform.children()) {
+        if (child->gameObject().name == childName) return &child->gameObject();
+        if (GameObject* deeper = child->gameObject().FindChild(childName)) return deeper;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

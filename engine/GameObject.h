@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+class Scene;
+class Engine;
+
+// A scene object: name, tag, active flag, transform (with parent) and components.
+// Owned by the Scene; destruction is deferred to the end of the tick, so a pointer
+// obtained during a tick stays valid until that tick ends.
+class GameObject {
+public:
+    GameObject(Scene& scene, std::string name, std::uint64_t id);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    std::string tag;
+    Transform transform{*this};
+
+    std::uint64_t id() const { return id_; }
+    Scene& scene() const { return scene_; }
+    Engine& engine() const;
+
+    bool activeSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+    bool IsDestroyed() const { return destroyed_; }
+
+    // Creates the component; Awake/OnEnable follow the rules in Component.h.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        Attach(std::move(owned));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+
+    // Depth-first search of this object and its descendants (active or not).
+    template <class T>
+    T* GetComponentInChildren() const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (Transform* child : transform.children())
+            if (auto* t = child->gameObject().GetComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // The first direct or indirect child with this name, or null.
+    GameObject* FindChild(const std::string& childName) const;
+
+    // Called by Transform::SetParent: a new parent may switch the object on or off.
+    void AfterReparent(bool wasActive);
+
+private:
+    friend class Scene;
+    void Attach(std::unique_ptr<Component> component);
+    // Runs the activation hooks of this object and its descendants after the effective
+    // active state changed.
+    void PropagateActive(bool nowActive);
+
+    Scene& scene_;
+    std::uint64_t id_;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    bool persistent_ = false;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/Input.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+namespace {
+
+struct KeyEntry {
+    Key key;
+    const char* name;
+};
+
+constexpr KeyEntry kKeys[] = {
+    {Key::A, "A"}, {Key::S, "S"}, {Key::H, "H"}, {Key::K, "K"}, {Key::J, "J"}, {Key::E, "E"},
+    {Key::M, "M"}, {Key::Space, "Space"}, {Key::Enter, "Enter"}, {Key::Escape, "Escape"},
+    {Key::F11, "F11"}, {Key::F12, "F12"}, {Key::Left, "Left"}, {Key::Right, "Right"},
+    {Key::Up, "Up"}, {Key::Down, "Down"},
+};
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+Key KeyFromName(const std::string& name) {
+    std::string wanted = Lower(name);
+    for (const auto& k : kKeys)
+        if (Lower(k.name) == wanted) return k.key;
+    if (wanted == "return") return Key::Enter;
+    if (wanted == "esc") return Key::Escape;
+    return Key::Unknown;
+}
+
+const char* KeyName(Key key) {
+    for (const auto& k : kKeys)
+        if (k.key == key) return k.name;
+    return "Unknown";
+}
+
+bool Input::KeyPressed(Key key) const {
+    return std::find(frame_.keysPressed.begin(), frame_.keysPressed.end(), key) != frame_.keysPressed.end();
+}
+
+}  // namespace engine

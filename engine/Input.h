@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class Key { A, S, H, K, J, E, M, Space, Enter, Escape, F11, F12, Left, Right, Up, Down, Unknown };
+
+// Parses "A", "space", "enter", "f12"... (case-insensitive); Unknown when not a key name.
+Key KeyFromName(const std::string& name);
+const char* KeyName(Key key);
+
+// Everything the backend saw since the previous tick.
+struct InputFrame {
+    bool pointerPressed = false;      // primary pointer went down (mouse button or touch)
+    Vec2 pointerCanvas{};             // where, in canvas units (720 x 1280, origin centre)
+    std::vector<Key> keysPressed;
+    bool appPaused = false;           // the app went to the background
+    bool appResumed = false;          // the app came back
+    bool appQuit = false;
+};
+
+// Input state of the current tick (phase 1 copies the frame in).
+class Input {
+public:
+    void BeginTick(const InputFrame& frame) { frame_ = frame; }
+    bool PointerPressed() const { return frame_.pointerPressed; }
+    Vec2 PointerCanvas() const { return frame_.pointerCanvas; }
+    bool KeyPressed(Key key) const;
+    const InputFrame& frame() const { return frame_; }
+
+private:
+    InputFrame frame_;
+};
+
+}  // namespace engine

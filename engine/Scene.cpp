@@ -1,0 +1,161 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+Scene::Scene(Engine& engine) : engine_(engine) {}
+
+Scene::~Scene() = default;
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextId_++));
+    GameObject* obj = objects_.back().get();
+    if (parent) obj->transform.SetParent(parent, false);
+    return obj;
+}
+
+GameObject* Scene::Instantiate(const Template& tmpl, Vec3 position, float rotationDeg, Transform* parent) {
+    GameObject* root = nullptr;
+    {
+        Batch batch(*this);
+        root = tmpl.build(engine_);
+        if (!root) return nullptr;
+        if (parent) root->transform.SetParent(parent, false);
+        root->transform.SetPosition(position);
+        root->transform.SetRotation(rotationDeg);
+    }
+    return root;
+}
+
+void Scene::EndBatch() {
+    if (--batchDepth_ > 0) return;
+    // Awake may create further components; they join the end of the queue.
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Component* c = pendingAwake_[i];
+        GameObject& owner = c->gameObject();
+        if (c->awoken_ || owner.IsDestroyed() || !owner.ActiveInHierarchy()) continue;
+        c->awoken_ = true;
+        c->Awake();
+        if (c->enabled_ && !c->enableNotified_ && owner.ActiveInHierarchy()) {
+            c->enableNotified_ = true;
+            c->OnEnable();
+        }
+    }
+    pendingAwake_.clear();
+}
+
+void Scene::Destroy(GameObject* object, double delaySeconds) {
+    if (!object || object->destroyed_) return;
+    if (delaySeconds > 0) {
+        engine_.invoker().Invoke(*object, "Destroy", delaySeconds, [this, object] { Destroy(object); });
+        return;
+    }
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroyed_ = true;
+        for (Transform* child : o->transform.children()) stack.push_back(&child->gameObject());
+    }
+    destroyQueue_.push_back(object);
+}
+
+void Scene::DontDestroyOnLoad(GameObject* object) {
+    if (object) object->persistent_ = true;
+}
+
+void Scene::ChangeScene(const std::function<void(Engine&)>& build) {
+    for (auto& obj : objects_)
+        if (!obj->transform.parent() && !obj->persistent_) Destroy(obj.get());
+    FlushDestroyed();
+    Batch batch(*this);
+    build(engine_);
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+    for (auto& obj : objects_)
+        if (!obj->destroyed_ && obj->name == name) return obj.get();
+    return nullptr;
+}
+
+bool Scene::Contains(const GameObject* object) const {
+    for (auto& obj : objects_)
+        if (obj.get() == object) return !obj->destroyed_;
+    return false;
+}
+
+void Scene::Register(Component* component) { components_.push_back(component); }
+
+void Scene::Unregister(Component* component) {
+    auto it = std::find(components_.begin(), components_.end(), component);
+    if (it != components_.end()) {
+        *it = nullptr;
+        ++removedComponents_;
+    }
+}
+
+void Scene::RunStarts() {
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && !c->started_ && c->IsActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Scene::RunUpdates() {
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();
+    }
+}
+
+void Scene::DestroyNow(GameObject* root) {
+    if (root->ActiveInHierarchy()) root->PropagateActive(false);
+    std::vector<GameObject*> order;  // parents before children
+    order.push_back(root);
+    for (size_t i = 0; i < order.size(); ++i)
+        for (Transform* child : order[i]->transform.children()) order.push_back(&child->gameObject());
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject* o = *it;
+        o->destroyed_ = true;
+        engine_.OnObjectDestroyed(*o);
+        for (auto& c : o->components_) {
+            if (c->awoken_) c->OnDestroy();
+            c->OnDetached();
+            Unregister(c.get());
+        }
+    }
+    root->transform.DetachSilently();
+}
+
+void Scene::FlushDestroyed() {
+    if (destroyQueue_.empty()) return;
+    while (!destroyQueue_.empty()) {
+        std::vector<GameObject*> queue;
+        queue.swap(destroyQueue_);
+        for (GameObject* o : queue) DestroyNow(o);
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; }),
+                   objects_.end());
+    if (removedComponents_ * 2 > components_.size()) {
+        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        removedComponents_ = 0;
+    }
+}
+
+void Scene::DestroyAll() {
+    for (auto& obj : objects_)
+        if (!obj->transform.parent() && !obj->destroyed_) Destroy(obj.get());
+    // Objects whose ancestors were destroyed are already marked; roots are queued.
+    FlushDestroyed();
+}
+
+}  // namespace engine

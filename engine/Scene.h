@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Template.h"
+
+namespace engine {
+
+class Engine;
+
+// Owns every scene object. Creation is immediate; destruction is queued and carried out
+// at the end of the tick (phase 7), so raw pointers stay valid for the rest of a tick.
+class Scene {
+public:
+    explicit Scene(Engine& engine);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return engine_; }
+
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // Builds the template inside a batch, places the root, then runs the deferred Awakes.
+    GameObject* Instantiate(const Template& tmpl, Vec3 position = {}, float rotationDeg = 0,
+                            Transform* parent = nullptr);
+    // Queues the object and its descendants for destruction at the end of this tick, or
+    // after delaySeconds of game time.
+    void Destroy(GameObject* object, double delaySeconds = 0);
+    // The object (a root) survives ChangeScene.
+    void DontDestroyOnLoad(GameObject* object);
+    // Destroys every object that is not kept across scene changes, then builds the next
+    // scene with build (which runs inside a batch).
+    void ChangeScene(const std::function<void(Engine&)>& build);
+
+    GameObject* Find(const std::string& name) const;
+    bool Contains(const GameObject* object) const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // While a batch is open, Awake and OnEnable of new components wait; EndBatch runs
+    // them in creation order. Batches nest.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+    struct Batch {
+        explicit Batch(Scene& s) : scene(s) { scene.BeginBatch(); }
+        ~Batch() { scene.EndBatch(); }
+        Scene& scene;
+    };
+
+    // Tick phases, driven by Engine::Tick.
+    void RunStarts();
+    void RunUpdates();
+    void FlushDestroyed();
+    template <class F>
+    void ForEachActiveComponent(F&& fn) {
+        size_t count = components_.size();
+        for (size_t i = 0; i < count; ++i)
+            if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) fn(*c);
+    }
+
+    size_t ComponentCount() const { return components_.size(); }
+    // Destroys every object now; used when the engine shuts down.
+    void DestroyAll();
+
+private:
+    friend class GameObject;
+    void Register(Component* component);
+    void Unregister(Component* component);
+    bool InBatch() const { return batchDepth_ > 0; }
+    void QueueAwake(Component* component) { pendingAwake_.push_back(component); }
+    void DestroyNow(GameObject* object);
+
+    Engine& engine_;
+    std::uint64_t nextId_ = 1;
+    int batchDepth_ = 0;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order; null where removed
+    std::vector<Component*> pendingAwake_;
+    std::vector<GameObject*> destroyQueue_;
+    size_t removedComponents_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    Vec3 s = lossyScale();
+    Vec2 r = RotateDeg({local.x * s.x, local.y * s.y}, rotation());
+    Vec3 p = position();
+    return {p.x + r.x, p.y + r.y, p.z + local.z * s.z};
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Vec3 p = position();
+    Vec3 s = lossyScale();
+    Vec2 r = RotateDeg({world.x - p.x, world.y - p.y}, -rotation());
+    auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; };
+    return {div(r.x, s.x), div(r.y, s.y), div(world.z - p.z, s.z)};
+}
+
+Vec3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vec3 world) {
+    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+float Transform::rotation() const {
+    return parent_ ? parent_->rotation() + localRotation : localRotation;
+}
+
+void Transform::SetRotation(float worldDeg) {
+    localRotation = parent_ ? worldDeg - parent_->rotation() : worldDeg;
+}
+
+float Transform::EulerZ() const {
+    float a = std::fmod(rotation(), 360.0f);
+    if (a < 0) a += 360.0f;
+    return a >= 360.0f ? 0.0f : a;
+}
+
+Vec3 Transform::lossyScale() const {
+    if (!parent_) return localScale;
+    Vec3 p = parent_->lossyScale();
+    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+}
+
+float Transform::QuaternionZ() const {
+    return std::sin(rotation() * kDegToRad * 0.5f);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this) return;
+    bool wasActive = owner_.ActiveInHierarchy();
+    Vec3 worldPos = position();
+    float worldRot = rotation();
+    Vec3 worldScale = lossyScale();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
+        auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
+        localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
+    owner_.AfterReparent(wasActive);
+}
+
+void Transform::DetachSilently() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+// Position, z rotation (degrees, counter-clockwise) and scale of a scene object, held
+// relative to its parent. World values are composed through the parent chain on demand:
+// world = parent.position + rotate(parent.rotation, parent.scale * local.position).
+//
+// NOTE: the rotation is kept unwrapped (turning 400 degrees stores 400, not 40), like a
+// quaternion that is multiplied frame after frame: QuaternionZ() then gives sin(angle/2)
+// with the sign a continuous turn would have. EulerZ() is the wrapped 0..360 form.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+    Transform* parent() const { return parent_; }
+    const std::vector<Transform*>& children() const { return children_; }
+
+    Vec3 localPosition{};
+    float localRotation = 0.0f;  // degrees about the view axis
+    Vec3 localScale = Vec3::One();
+
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    float rotation() const;       // world z angle, unwrapped
+    void SetRotation(float worldDeg);
+    float EulerZ() const;         // world z angle in [0, 360)
+    Vec3 lossyScale() const;
+    float QuaternionZ() const;    // z of the world orientation as a unit quaternion
+
+    // Turns the object by deg about the view axis.
+    void Rotate(float deg) { localRotation += deg; }
+    void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
+
+    // Re-parents; with worldPositionStays the object keeps its world position, rotation
+    // and (as far as uniform scales allow) its world scale. parent may be null (root).
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    // Local point -> world point, world point -> local point.
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+private:
+    friend class Scene;
+    void DetachSilently();
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine
