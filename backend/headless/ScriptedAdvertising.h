@@ -1,0 +1,56 @@
+#pragma once
+#include <deque>
+
+#include "engine/Advertising.h"
+
+namespace backend {
+
+// An advertising service whose answers the test decides.
+//
+// Each rewarded video takes the next queued outcome, or the default outcome when the
+// queue is empty. Success and Failure call back at once, inside ShowRewardedVideo;
+// Held keeps the callback until the test calls AnswerHeld, the way a real video keeps
+// the player busy for a while. When the video is not ready (SetVideoReady(false)) the
+// callback gets false at once and no outcome is used.
+class ScriptedAdvertising : public engine::Advertising {
+public:
+    enum class Outcome { Success, Failure, Held };
+
+    void QueueOutcome(Outcome outcome) { queued_.push_back(outcome); }
+    void SetDefaultOutcome(Outcome outcome) { defaultOutcome_ = outcome; }
+    void SetVideoReady(bool ready) { videoReady_ = ready; }
+
+    // Answers the oldest held video; false when none is held.
+    bool AnswerHeld(bool success);
+    int HeldCount() const { return static_cast<int>(held_.size()); }
+
+    void ShowBanner() override;
+    void HideBanner() override;
+    void ShowInterstitial() override { ++interstitials_; }
+    void ShowRewardedVideo(VideoDone onDone) override;
+    bool IsRewardedVideoReady() const override { return videoReady_; }
+    void OpenRatePage() override { ++ratePages_; }
+    void OpenMoreGames() override { ++moreGamesPages_; }
+
+    bool BannerVisible() const { return bannerVisible_; }
+    int BannerShows() const { return bannerShows_; }
+    int Interstitials() const { return interstitials_; }
+    // Videos actually started (not counting requests while no video was ready).
+    int VideosShown() const { return videosShown_; }
+    int RatePages() const { return ratePages_; }
+    int MoreGamesPages() const { return moreGamesPages_; }
+
+private:
+    std::deque<Outcome> queued_;
+    std::deque<VideoDone> held_;
+    Outcome defaultOutcome_ = Outcome::Success;
+    bool videoReady_ = true;
+    bool bannerVisible_ = false;
+    int bannerShows_ = 0;
+    int interstitials_ = 0;
+    int videosShown_ = 0;
+    int ratePages_ = 0;
+    int moreGamesPages_ = 0;
+};
+
+}  // namespace backend

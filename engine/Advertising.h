@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+
+namespace engine {
+
+// The advertising service: a banner, full-screen interstitials, rewarded videos and the
+// store's rating and more-games pages.
+class Advertising {
+public:
+    // Receives true when the player watched the video to the end and earned the reward.
+    using VideoDone = std::function<void(bool success)>;
+
+    virtual ~Advertising() = default;
+
+    virtual void ShowBanner() = 0;
+    virtual void HideBanner() = 0;
+    virtual void ShowInterstitial() = 0;
+
+    // Shows a rewarded video and calls `onDone` exactly once, on the game thread.
+    // NOTE: the call may come before ShowRewardedVideo returns (a video that is not
+    // ready fails at once; the scripted service answers at once) or ticks later (the
+    // window backend's overlay). Callers must be correct in both cases.
+    virtual void ShowRewardedVideo(VideoDone onDone) = 0;
+    virtual bool IsRewardedVideoReady() const = 0;
+
+    virtual void OpenRatePage() = 0;
+    virtual void OpenMoreGames() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/Preferences.h"
+
+#include <charconv>
+#include <optional>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kHeaderLine = "whirlwood-preferences 1";
+constexpr int kMaxCorruptCopies = 1000;
+
+std::string Escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case ' ': out += "\\s"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\0': out += "\\0"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> Unescape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\0') return std::nullopt;
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i == text.size()) return std::nullopt;
+        switch (text[i]) {
+            case '\\': out += '\\'; break;
+            case 's': out += ' '; break;
+            case 't': out += '\t'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case '0': out += '\0'; break;
+            default: return std::nullopt;
+        }
+    }
+    return out;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, code] = std::from_chars(text.data(), end, value);
+    if (text.empty() || code != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+// Reads one entry line ("i key 12" or "s key text"); returns a reason when it is broken.
+std::optional<std::string> ParseLine(std::string_view line, std::map<std::string, std::variant<int, std::string>>& into) {
+    if (line.size() < 3 || line[1] != ' ' || (line[0] != 'i' && line[0] != 's')) return "unknown entry";
+    std::string_view rest = line.substr(2);
+    std::size_t space = rest.find(' ');
+    if (space == std::string_view::npos) return "entry without a value";
+    std::optional<std::string> key = Unescape(rest.substr(0, space));
+    if (!key) return "badly escaped key";
+    if (into.count(*key)) return "key \"" + *key + "\" appears twice";
+    std::string_view valueText = rest.substr(space + 1);
+    if (line[0] == 'i') {
+        std::optional<int> number = ParseInt(valueText);
+        if (!number) return "key \"" + *key + "\" has no whole number";
+        into.emplace(std::move(*key), *number);
+    } else {
+        std::optional<std::string> text = Unescape(valueText);
+        if (!text) return "key \"" + *key + "\" has a badly escaped text";
+        into.emplace(std::move(*key), std::move(*text));
+    }
+    return std::nullopt;
+}
+
+// Parses the whole file; on failure returns the reason and leaves `into` unspecified.
+std::optional<std::string> ParseFile(std::string_view content,
+                                     std::map<std::string, std::variant<int, std::string>>& into) {
+    // Every line we write ends in a line feed, so a missing one means the file was cut short.
+    if (content.empty() || content.back() != '\n') return "the file is cut short";
+    int lineNumber = 0;
+    while (!content.empty()) {
+        std::size_t end = content.find('\n');
+        std::string_view line = content.substr(0, end);
+        content.remove_prefix(end + 1);
+        ++lineNumber;
+        if (lineNumber == 1) {
+            if (line != kHeaderLine) return std::string("the first line is not \"") + std::string(kHeaderLine) + "\"";
+            continue;
+        }
+        if (std::optional<std::string> reason = ParseLine(line, into)) {
+            return "line " + std::to_string(lineNumber) + ": " + *reason;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Preferences::Preferences(FileStore& files, const std::string& folder)
+    : files_(files), path_(folder + "/" + kFileName) {
+    Load();
+}
+
+void Preferences::Load() {
+    if (!files_.Exists(path_)) return;  // first start
+    std::string error;
+    std::optional<std::string> content = files_.Read(path_, &error);
+    if (!content) {
+        KeepCorruptFile("cannot be read (" + error + ")", false, {});
+        return;
+    }
+    std::map<std::string, Value> parsed;
+    if (std::optional<std::string> reason = ParseFile(*content, parsed)) {
+        KeepCorruptFile("is corrupt (" + *reason + ")", true, *content);
+        return;
+    }
+    values_ = std::move(parsed);
+}
+
+void Preferences::KeepCorruptFile(const std::string& reason, bool haveContent, const std::string& content) {
+    std::string kept;
+    for (int copy = 0; copy <= kMaxCorruptCopies && kept.empty(); ++copy) {
+        std::string candidate = path_ + ".corrupt" + (copy ? "." + std::to_string(copy) : "");
+        if (!files_.Exists(candidate)) kept = candidate;
+    }
+    std::string outcome;
+    std::string error;
+    if (kept.empty()) {
+        saveBlocked_ = true;
+        outcome = "it stays in place (too many corrupt copies beside it), so changes are not saved this session";
+    } else if (files_.Rename(path_, kept, &error)) {
+        outcome = "kept as " + kept;
+    } else if (haveContent && files_.WriteAtomic(kept, content, nullptr)) {
+        // Could not move it (odd permissions); a copy still saves the player's data.
+        outcome = "copied to " + kept;
+    } else {
+        // Writing now would destroy the only copy, so this session keeps changes in memory.
+        saveBlocked_ = true;
+        outcome = "it could not be kept aside (" + error + "), so changes are not saved this session";
+    }
+    Log::Warning("Preferences file " + path_ + " " + reason + "; using defaults, " + outcome);
+}
+
+int Preferences::GetInt(const std::string& key, int defaultValue) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return defaultValue;
+    const int* value = std::get_if<int>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return defaultValue;
+    const std::string* value = std::get_if<std::string>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+bool Preferences::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+void Preferences::SetInt(const std::string& key, int value) { Change(key, value); }
+void Preferences::SetString(const std::string& key, const std::string& value) { Change(key, value); }
+
+void Preferences::DeleteKey(const std::string& key) {
+    if (values_.erase(key) == 0 && fileCurrent_) return;
+    Save();
+}
+
+void Preferences::DeleteAll() {
+    if (values_.empty() && fileCurrent_) return;
+    values_.clear();
+    Save();
+}
+
+void Preferences::Change(const std::string& key, Value value) {
+    auto found = values_.find(key);
+    if (found != values_.end() && found->second == value && fileCurrent_) return;
+    values_[key] = std::move(value);
+    Save();
+}
+
+void Preferences::Save() {
+    if (saveBlocked_) return;
+    std::string content(kHeaderLine);
+    content += '\n';
+    for (const auto& [key, value] : values_) {
+        if (const int* number = std::get_if<int>(&value)) {
+            content += "i " + Escape(key) + " " + std::to_string(*number) + "\n";
+        } else {
+            content += "s " + Escape(key) + " " + Escape(std::get<std::string>(value)) + "\n";
+        }
+    }
+    std::string error;
+    fileCurrent_ = files_.WriteAtomic(path_, content, &error);
+    if (!fileCurrent_) Log::Error("Preferences not saved to " + path_ + ": " + error);
+}
+
+}  // namespace engine

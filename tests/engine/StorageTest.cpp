@@ -1,0 +1,269 @@
+// The data folder on disk: whole-file atomic writes, their failures, crash safety, and
+// where the data folder is.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "backend/posix/PosixFileStore.h"
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
+
+namespace {
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "whirlwood-storage-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// Collects log lines with their levels while alive.
+class LogCapture {
+public:
+    LogCapture() {
+        engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) { lines_.push_back({level, line}); });
+    }
+    ~LogCapture() {
+        engine::Log::SetSink([](engine::LogLevel level, const std::string& line) {
+            if (level >= engine::LogLevel::Warning) std::fprintf(stderr, "whirlwood: %s\n", line.c_str());
+        });
+    }
+    int Count(engine::LogLevel level, const std::string& part) const {
+        int count = 0;
+        for (const auto& [lineLevel, line] : lines_) count += lineLevel == level && line.find(part) != std::string::npos;
+        return count;
+    }
+
+private:
+    std::vector<std::pair<engine::LogLevel, std::string>> lines_;
+};
+
+// Lowers the file-size limit so that a write runs out of room part way, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(StorageTest, WriteAtomicReplacesTheWholeFileAndLeavesNoTemporaryFile) {
+    TempFolder folder;
+    backend::PosixFileStore files;
+    const std::string path = folder.File("save.fun");
+
+    ASSERT_TRUE(files.WriteAtomic(path, std::string(100000, 'x'), nullptr));
+    ASSERT_TRUE(files.WriteAtomic(path, "short", nullptr));
+
+    EXPECT_EQ(files.Read(path, nullptr), "short");
+    EXPECT_EQ(files.List(folder.Path()), std::vector<std::string>{"save.fun"});
+
+    ASSERT_TRUE(files.WriteAtomic(path, "", nullptr));
+    EXPECT_EQ(files.Read(path, nullptr), "");
+}
+
+TEST(StorageTest, ExistsDeleteRenameAndReadOfAMissingFile) {
+    TempFolder folder;
+    backend::PosixFileStore files;
+    const std::string path = folder.File("a.txt");
+
+    std::string error;
+    EXPECT_FALSE(files.Read(path, &error));
+    EXPECT_NE(error.find(path), std::string::npos);
+    EXPECT_NE(error.find("No such file"), std::string::npos);
+
+    ASSERT_TRUE(files.WriteAtomic(path, "one", nullptr));
+    EXPECT_TRUE(files.Exists(path));
+    ASSERT_TRUE(files.Rename(path, folder.File("b.txt"), nullptr));
+    EXPECT_FALSE(files.Exists(path));
+    EXPECT_EQ(files.Read(folder.File("b.txt"), nullptr), "one");
+
+    EXPECT_TRUE(files.Delete(folder.File("b.txt"), nullptr));
+    EXPECT_FALSE(files.Exists(folder.File("b.txt")));
+    EXPECT_TRUE(files.Delete(folder.File("b.txt"), nullptr)) << "deleting what is gone is not an error";
+}
+
+TEST(StorageTest, WriteThatRunsOutOfSpaceKeepsThePreviousFile) {
+    TempFolder folder;
+    backend::PosixFileStore files;
+    const std::string path = folder.File("knife.fun");
+    ASSERT_TRUE(files.WriteAtomic(path, "previous", nullptr));
+
+    std::string error;
+    bool written;
+    {
+        FileSizeLimit limit(4096);
+        written = files.WriteAtomic(path, std::string(100000, 'n'), &error);
+    }
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(files.Read(path, nullptr), "previous");
+    EXPECT_EQ(files.List(folder.Path()), std::vector<std::string>{"knife.fun"}) << "temporary file removed";
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+}
+
+TEST(StorageTest, WriteThatCannotTakeThePlaceOfTheOldFileFails) {
+    TempFolder folder;
+    backend::PosixFileStore files;
+    std::string error;
+
+    // A folder where the file should go: the rename is refused.
+    const std::string inTheWay = folder.File("items.fun");
+    ASSERT_TRUE(files.CreateDirectories(inTheWay + "/inside", nullptr));
+    EXPECT_FALSE(files.WriteAtomic(inTheWay, "data", &error));
+    EXPECT_NE(error.find(inTheWay), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_directory(inTheWay + "/inside"));
+    EXPECT_EQ(files.List(folder.Path()), std::vector<std::string>{"items.fun"}) << "temporary file removed";
+
+    // No folder at all: the temporary file cannot be made.
+    const std::string nowhere = folder.File("missing/level.fun");
+    EXPECT_FALSE(files.WriteAtomic(nowhere, "data", &error));
+    EXPECT_NE(error.find(nowhere), std::string::npos) << error;
+    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+}
+
+// Each version names its number at both ends and has a length fixed by its parity, so a
+// torn or mixed file is caught.
+std::string Version(long number) {
+    std::string tag = std::to_string(number);
+    std::size_t fill = number % 2 ? 150000 : 90000;
+    return "begin " + tag + "\n" + std::string(fill, number % 2 ? 'b' : 'a') + "\nend " + tag + "\n";
+}
+
+bool IsCompleteVersion(const std::string& content, long* number) {
+    if (content.rfind("begin ", 0) != 0) return false;
+    *number = std::strtol(content.c_str() + 6, nullptr, 10);
+    return content == Version(*number);
+}
+
+TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
+    TempFolder folder;
+    backend::PosixFileStore files;
+    const std::string path = folder.File("iventory.fun");
+    ASSERT_TRUE(files.WriteAtomic(path, Version(0), nullptr));
+
+    constexpr int kRounds = 12;
+    constexpr long kNumbersPerRound = 1000000;
+    std::mt19937 timing(2026);
+    int roundsWithProgress = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            backend::PosixFileStore childFiles;
+            for (long number = round * kNumbersPerRound;; ++number) {
+                if (!childFiles.WriteAtomic(path, Version(number), nullptr)) ::_exit(3);
+            }
+        }
+        ::usleep(2000 + timing() % 30000);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: a write failed";
+
+        std::optional<std::string> content = files.Read(path, nullptr);
+        ASSERT_TRUE(content);
+        long number = -1;
+        ASSERT_TRUE(IsCompleteVersion(*content, &number)) << "round " << round << ": torn file of "
+                                                          << content->size() << " bytes";
+        roundsWithProgress += number >= round * kNumbersPerRound;
+    }
+    EXPECT_GT(roundsWithProgress, 0) << "the writer never finished a write before being killed";
+}
+
+struct FolderCase {
+    const char* what;
+    std::optional<std::string> argument;
+    std::map<std::string, std::string> environment;
+    std::optional<std::string> expected;
+};
+
+TEST(StorageTest, DataFolderPrecedence) {
+    const std::map<std::string, std::string> all = {
+        {"WHIRLWOOD_DATA_DIR", "/env/dir"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}};
+    const FolderCase cases[] = {
+        {"argument beats everything", "/arg/dir/", all, "/arg/dir"},
+        {"relative argument kept", "saves", all, "saves"},
+        {"empty argument is an error", "", all, std::nullopt},
+        {"variable beats XDG", std::nullopt, all, "/env/dir"},
+        {"empty variable counts as unset", std::nullopt,
+         {{"WHIRLWOOD_DATA_DIR", ""}, {"XDG_DATA_HOME", "/xdg/"}, {"HOME", "/home/p"}}, "/xdg/whirlwood"},
+        {"relative XDG ignored", std::nullopt, {{"XDG_DATA_HOME", "xdg"}, {"HOME", "/home/p"}},
+         "/home/p/.local/share/whirlwood"},
+        {"HOME last", std::nullopt, {{"HOME", "/home/p/"}}, "/home/p/.local/share/whirlwood"},
+        {"nothing at all", std::nullopt, {}, std::nullopt},
+    };
+    for (const FolderCase& c : cases) {
+        engine::DataFolder::Environment environment = [&c](const std::string& name) -> std::optional<std::string> {
+            auto found = c.environment.find(name);
+            if (found == c.environment.end()) return std::nullopt;
+            return found->second;
+        };
+        std::string error;
+        EXPECT_EQ(engine::DataFolder::Choose(c.argument, environment, &error), c.expected) << c.what;
+        if (!c.expected) {
+            EXPECT_FALSE(error.empty()) << c.what;
+        }
+    }
+}
+
+TEST(StorageTest, DataFolderArgumentForms) {
+    using engine::DataFolder;
+    EXPECT_EQ(DataFolder::FindArgument({"--seed", "4", "--data-dir", "/a"}), "/a");
+    EXPECT_EQ(DataFolder::FindArgument({"--data-dir=/b"}), "/b");
+    EXPECT_EQ(DataFolder::FindArgument({"--data-dir=/a", "--data-dir", "/c"}), "/c");
+    EXPECT_EQ(DataFolder::FindArgument({"--data-dir"}), "");
+    EXPECT_EQ(DataFolder::FindArgument({"--data-directory", "/x"}), std::nullopt);
+}
+
+TEST(StorageTest, DataFolderIsCreatedOrTheFailureNamesIt) {
+    TempFolder folder;
+    backend::PosixFileStore files;
+    LogCapture log;
+    auto homeOnly = [&folder](const std::string& name) -> std::optional<std::string> {
+        if (name == "HOME") return folder.Path();
+        return std::nullopt;
+    };
+
+    const std::string expected = folder.Path() + "/.local/share/whirlwood";
+    EXPECT_EQ(engine::DataFolder::Prepare(files, std::nullopt, homeOnly), expected);
+    EXPECT_TRUE(std::filesystem::is_directory(expected));
+
+    // A file where a folder must go.
+    ASSERT_TRUE(files.WriteAtomic(folder.File("file"), "x", nullptr));
+    const std::string blocked = folder.File("file/data");
+    EXPECT_EQ(engine::DataFolder::Prepare(files, blocked, homeOnly), std::nullopt);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, blocked), 1);
+}
+
+}  // namespace
