@@ -1,0 +1,218 @@
+#include "app/ContentTool.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "engine/Log.h"
+#include "game/data/ContentFolder.h"
+#include "game/data/ContentLoader.h"
+#include "game/data/ContentTables.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitContentProblem = 1;
+constexpr int kExitUsage = 2;
+
+constexpr int kKnifeSpriteCount = 140;
+constexpr int kBossShadowCount = 40;
+constexpr int kItemIconCount = 6;
+constexpr int kChallengeLogoCount = 4;
+
+void PrintUsage(std::ostream& stream) {
+    stream << "usage: whirlwood-content <command> [--content DIR]\n\ncommands:\n";
+    for (const ContentTool::Command& command : ContentTool::Commands()) {
+        stream << "  " << command.name << std::string(10 - std::min<size_t>(9, std::string(command.name).size()), ' ')
+               << command.summary << "\n";
+    }
+    stream << "\noptions:\n"
+              "  --content DIR  the content folder (default: beside the executable, else the source tree's)\n"
+              "  --help         this text\n";
+}
+
+std::string ExecutablePath(const char* argv0) {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self.string();
+    return argv0 ? argv0 : "";
+}
+
+bool LoadRecords(const ContentTool::Options& options, ContentRecords& records, std::ostream& err) {
+    std::error_code ec;
+    if (!fs::is_directory(options.contentDir, ec)) {
+        err << "content folder not found: " << options.contentDir << "\n";
+        return false;
+    }
+    std::vector<std::string> errors;
+    if (ContentLoader::Load(options.contentDir, records, errors)) return true;
+    for (const std::string& error : errors) err << error << "\n";
+    return false;
+}
+
+struct Tables {
+    std::optional<std::string> level, knife, boss, stage;
+};
+
+Tables LoadTables(const std::string& dir, std::ostream& err) {
+    auto load = [&](const char* name) {
+        std::string error;
+        std::optional<std::string> text = ContentFolder::LoadText(dir, name, &error);
+        if (!text) err << error << "\n";
+        return text;
+    };
+    return {load("Level"), load("DataKnife"), load("DataBoss"), load("DataTarget")};
+}
+
+// The table readers leave records past the table's end untouched; say so, since it is rarely meant.
+template <typename T>
+void WarnShortTable(const char* table, const std::string& text, const std::vector<T>& records, std::ostream& err) {
+    const size_t lines = ContentTables::Split(text, '\n').size();
+    const size_t rows = lines >= 2 ? lines - 2 : 0;
+    if (rows < records.size())
+        err << "warning: " << table << " has " << rows << " data rows for " << records.size()
+            << " records; records from " << rows << " on keep their values\n";
+}
+
+}  // namespace
+
+const std::vector<ContentTool::Command>& ContentTool::Commands() {
+    static const std::vector<Command> commands = {
+        {"import", "read the Level, DataKnife, DataBoss and DataTarget tables into the records and write them",
+         &ContentTool::Import},
+        {"check", "check the records and tables against every content rule", &ContentTool::Check},
+    };
+    return commands;
+}
+
+ContentCheck::SpriteNames ContentTool::SpriteNameLists() {
+    ContentCheck::SpriteNames names;
+    for (int i = 0; i < kKnifeSpriteCount; ++i) {
+        names.knives.push_back("knife_" + std::to_string(i));
+        names.knifeShadows.push_back("knife_shadow_" + std::to_string(i));
+    }
+    for (int i = 0; i < kBossShadowCount; ++i) names.bossShadows.push_back(std::to_string(i) + "_shadow");
+    for (int i = 0; i < kItemIconCount; ++i) names.items.push_back("item_" + std::to_string(i));
+    for (int i = 0; i < kChallengeLogoCount; ++i) names.challenges.push_back("challenge_" + std::to_string(i));
+    return names;
+}
+
+int ContentTool::Run(int argc, char** argv) { return Run(argc, argv, std::cout, std::cerr); }
+
+int ContentTool::Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    // The tool reports every problem itself; the game's log would only repeat them.
+    engine::Log::SetSink({});
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const Command* command = nullptr;
+    std::string contentOverride;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            PrintUsage(out);
+            return kExitOk;
+        }
+        if (arg == "--content" || arg.rfind("--content=", 0) == 0) {
+            if (arg == "--content" && i + 1 >= args.size()) {
+                err << "whirlwood-content: --content needs a folder\n";
+                return kExitUsage;
+            }
+            contentOverride = arg == "--content" ? args[++i] : arg.substr(10);
+            continue;
+        }
+        if (!arg.empty() && arg[0] == '-') {
+            err << "whirlwood-content: unknown option " << arg << "\n";
+            PrintUsage(err);
+            return kExitUsage;
+        }
+        if (command) {
+            err << "whirlwood-content: unexpected argument " << arg << "\n";
+            return kExitUsage;
+        }
+        for (const Command& candidate : Commands()) {
+            if (arg == candidate.name) command = &candidate;
+        }
+        if (!command) {
+            err << "whirlwood-content: unknown command " << arg << "\n";
+            PrintUsage(err);
+            return kExitUsage;
+        }
+    }
+    if (!command) {
+        PrintUsage(err);
+        return kExitUsage;
+    }
+    Options options;
+    options.executablePath = ExecutablePath(argc > 0 ? argv[0] : nullptr);
+    options.contentDir = ContentFolder::Locate(contentOverride, options.executablePath);
+    return command->run(options, out, err);
+}
+
+int ContentTool::Import(const Options& options, std::ostream& out, std::ostream& err) {
+    ContentRecords records;
+    if (!LoadRecords(options, records, err)) {
+        err << "nothing was imported: fix the records first\n";
+        return kExitContentProblem;
+    }
+    const Tables tables = LoadTables(options.contentDir, err);
+    if (!tables.level || !tables.knife || !tables.boss || !tables.stage) {
+        err << "nothing was imported\n";
+        return kExitContentProblem;
+    }
+    const ContentCheck::SpriteNames sprites = SpriteNameLists();
+    std::string error;
+    const bool read = ContentTables::ReadLevel(*tables.level, records.dataLevel, &error) &&
+                      ContentTables::ReadKnife(*tables.knife, records.dataKnife, sprites.knives, sprites.knifeShadows,
+                                               &error) &&
+                      ContentTables::ReadBoss(*tables.boss, records.dataBosses, &error) &&
+                      ContentTables::ReadStage(*tables.stage, records.dataTarget, &error);
+    if (!read) {
+        // Writing a half-read table would spread the fault into the records.
+        err << error << "\nnothing was imported\n";
+        return kExitContentProblem;
+    }
+    ContentTables::GetSpriteShadow(records.dataBosses, sprites.bossShadows);
+    WarnShortTable("Level", *tables.level, records.dataLevel, err);
+    WarnShortTable("DataKnife", *tables.knife, records.dataKnife, err);
+    WarnShortTable("DataBoss", *tables.boss, records.dataBosses, err);
+    WarnShortTable("DataTarget", *tables.stage, records.dataTarget, err);
+
+    std::vector<std::string> errors;
+    if (!ContentLoader::Save(options.contentDir, records, errors)) {
+        for (const std::string& message : errors) err << message << "\n";
+        return kExitContentProblem;
+    }
+    out << "imported Level, DataKnife, DataBoss and DataTarget into the records in " << options.contentDir << "\n";
+    return kExitOk;
+}
+
+int ContentTool::Check(const Options& options, std::ostream& out, std::ostream& err) {
+    ContentRecords records;
+    if (!LoadRecords(options, records, out)) {
+        err << "the records did not load; fix the errors above first\n";
+        return kExitContentProblem;
+    }
+    const ContentCheck::SpriteNames sprites = SpriteNameLists();
+    std::vector<ContentCheck::Violation> violations = ContentCheck::Check(records, &sprites);
+    std::ostringstream tableErrors;
+    const Tables texts = LoadTables(options.contentDir, tableErrors);
+    ContentCheck::TableTexts tables{texts.level, texts.knife, texts.boss, texts.stage};
+    for (ContentCheck::Violation& violation : ContentCheck::CheckTables(records, tables, sprites)) {
+        violations.push_back(std::move(violation));
+    }
+    for (const ContentCheck::Violation& violation : violations) out << ContentCheck::FormatViolation(violation) << "\n";
+    if (!violations.empty()) {
+        err << violations.size() << (violations.size() == 1 ? " violation" : " violations") << " in "
+            << options.contentDir << "\n";
+        return kExitContentProblem;
+    }
+    out << "content OK: " << records.dataKnife.size() << " knives, " << records.pageScrolls.size() << " shop pages, "
+        << records.dataBosses.size() << " skins, " << records.dataTarget.size() << " stage rows, "
+        << records.dataItem.size() << " power-ups, " << records.dataLevel.size() << " levels, "
+        << records.dataChallenges.size() << " challenges (" << options.contentDir << ")\n";
+    return kExitOk;
+}

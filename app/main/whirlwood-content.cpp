@@ -1,0 +1,3 @@
+#include "app/ContentTool.h"
+
+int main(int argc, char** argv) { return ContentTool::Run(argc, argv); }

@@ -1,0 +1,77 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/data/ContentRecords.h"
+
+// Validates loaded content against the index conventions and minimum sizes the game relies
+// on. Each violation names the file, the row (array index) and the rule it breaks; the check
+// never stops at the first one.
+class ContentCheck {
+public:
+    struct Violation {
+        std::string file;  // e.g. "content/stages.json"
+        int row = -1;      // array index or table line; -1 for the file as a whole
+        std::string rule;
+    };
+
+    // Sprite names the art module provides. An empty list skips the membership test of its kind.
+    struct SpriteNames {
+        std::vector<std::string> knives;        // "knife_<id>"
+        std::vector<std::string> knifeShadows;  // "knife_shadow_<id>"
+        std::vector<std::string> bossShadows;   // "<skin id>_shadow"
+        std::vector<std::string> items;         // "item_<n>"
+        std::vector<std::string> challenges;    // "challenge_<n>"
+    };
+
+    // The four text tables; a table that could not be loaded is left empty.
+    struct TableTexts {
+        std::optional<std::string> level;
+        std::optional<std::string> knife;
+        std::optional<std::string> boss;
+        std::optional<std::string> stage;
+    };
+
+    // Pre-stuck knives, apples and the bonus coin of a stage row keep at least this much rim
+    // between them: an apple is about 14 degrees wide on the rim and a knife blade about 7, so
+    // 20 degrees keeps them visibly apart and leaves room to cut an apple without touching a knife.
+    static constexpr float kMinRimGapDegrees = 20.0f;
+    // The bonus coin sits this many degrees past the first angle of posApple4.
+    static constexpr int kCoinOffsetMinDegrees = 20;
+    static constexpr int kCoinOffsetMaxDegrees = 24;
+
+    static constexpr int kPageKnifeCount = 136;      // knives 0..135 live on the shop pages
+    static constexpr int kKnifePageCount = 9;        // pages 0..8 hold them
+    static constexpr int kApplePageCount = 3;        // pages 0..2 sell for apples
+    static constexpr int kPageCells = 16;            // a page's grid
+    static constexpr int kMinOwnedKnives = 4;
+    static constexpr int kChestKnifeMin = 80;        // the chest draws ids 80..119
+    static constexpr int kChestKnifeMax = 119;
+    static constexpr int kMinSkins = 40;             // 0..1 ordinary, 2 challenge, 3..39 bosses
+    static constexpr int kAuthoredStageRows = 50;
+    static constexpr int kMinStretchStageRows = 46;  // stretches start at rows up to 45
+    static constexpr int kMinChallengeStageRows = 31;  // challenge targets draw layout rows 0..30
+    static constexpr int kRotateIdCount = 29;        // rotation routines 0..28
+    static constexpr int kPowerUpCount = 6;
+    static constexpr int kMinLevels = 50;            // levels 0..49 are read
+    static constexpr int kMinChallenges = 4;
+    static constexpr int kChallengeRungs = 10;
+    static constexpr int kFirstRewardRung = 3;       // levelUnlock after a data reset
+    static constexpr int kRewardRungStep = 2;
+
+    // Rows where an endless stretch may start.
+    static const std::vector<int>& StretchStartRows();
+
+    // Every rule on the records. With `sprites`, sprite names must also be known to the art module.
+    static std::vector<Violation> Check(const ContentRecords& records, const SpriteNames* sprites = nullptr);
+
+    // The records against the tables: runs the table readers and the shadow matcher on a copy
+    // and reports every table-filled field that the records do not hold yet (a missed import),
+    // a table whose row count differs from its records, and a table the readers stop on.
+    static std::vector<Violation> CheckTables(const ContentRecords& records, const TableTexts& tables,
+                                              const SpriteNames& sprites);
+
+    // One line: "content/stages.json row 12: rotateID 31 is outside 0..28".
+    static std::string FormatViolation(const Violation& violation);
+};

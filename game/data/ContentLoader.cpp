@@ -1,0 +1,561 @@
+#include "game/data/ContentLoader.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <system_error>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+namespace {
+
+// ---- reading ------------------------------------------------------------------------------
+
+std::string Shown(const Json& value) {
+    std::string text = value.dump();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
+}
+
+template <typename E>
+struct EnumName {
+    E value;
+    const char* name;
+};
+
+constexpr EnumName<TypeKnife> kTypeKnifeNames[] = {{TypeKnife::Apple, "Apple"},
+                                                   {TypeKnife::Video, "Video"},
+                                                   {TypeKnife::Chest, "Chest"},
+                                                   {TypeKnife::Challenge, "Challenge"},
+                                                   {TypeKnife::Owned, "Owned"}};
+constexpr EnumName<TypeTarget> kTypeTargetNames[] = {{TypeTarget::Normal, "Normal"}, {TypeTarget::Boss, "Boss"}};
+
+// Reads the fields of one record object. Every field must be present with the right type;
+// a problem is reported and the field keeps its default, so the rest of the record still loads.
+class FieldReader {
+public:
+    FieldReader(const std::string& path, size_t index, const Json& object, std::vector<std::string>& errors)
+        : path_(path), index_(index), object_(object), errors_(errors) {}
+
+    void Int(const char* key, int& out) {
+        if (const Json* value = Find(key)) ToInt(*value, key, -1, out);
+    }
+    void Float(const char* key, float& out) {
+        if (const Json* value = Find(key)) ToFloat(*value, key, -1, out);
+    }
+    void Bool(const char* key, bool& out) {
+        const Json* value = Find(key);
+        if (!value) return;
+        if (value->is_boolean()) out = value->get<bool>();
+        else Error(key, -1, "expected true or false, found " + Shown(*value));
+    }
+    void String(const char* key, std::string& out) {
+        const Json* value = Find(key);
+        if (!value) return;
+        if (value->is_string()) out = value->get<std::string>();
+        else Error(key, -1, "expected a string, found " + Shown(*value));
+    }
+    void FloatList(const char* key, std::vector<float>& out) {
+        const Json* list = FindArray(key);
+        if (!list) return;
+        out.clear();
+        for (size_t i = 0; i < list->size(); ++i) {
+            float entry = 0.0f;
+            if (ToFloat((*list)[i], key, static_cast<long>(i), entry)) out.push_back(entry);
+        }
+    }
+    void IntList(const char* key, std::vector<int>& out) {
+        const Json* list = FindArray(key);
+        if (!list) return;
+        out.clear();
+        for (size_t i = 0; i < list->size(); ++i) {
+            int entry = 0;
+            if (ToInt((*list)[i], key, static_cast<long>(i), entry)) out.push_back(entry);
+        }
+    }
+    template <typename E, size_t N>
+    void Enum(const char* key, E& out, const EnumName<E> (&names)[N]) {
+        const Json* value = Find(key);
+        if (!value) return;
+        std::string allowed;
+        for (const auto& entry : names) {
+            if (value->is_string() && value->get<std::string>() == entry.name) {
+                out = entry.value;
+                return;
+            }
+            allowed += std::string(allowed.empty() ? "" : ", ") + "\"" + entry.name + "\"";
+        }
+        Error(key, -1, "expected one of " + allowed + ", found " + Shown(*value));
+    }
+    // Reports the fields the record kind does not have (a misspelt name, usually).
+    void Finish() {
+        for (const auto& [key, value] : object_.items()) {
+            if (!seen_.count(key)) errors_.push_back(Where() + ": unknown field \"" + key + "\"");
+        }
+    }
+    void Error(const char* key, long entry, const std::string& what) {
+        std::string where = Where() + ": field \"" + key + "\"";
+        if (entry >= 0) where += " entry " + std::to_string(entry);
+        errors_.push_back(where + ": " + what);
+    }
+
+private:
+    std::string Where() const { return path_ + ": record " + std::to_string(index_); }
+
+    const Json* Find(const char* key) {
+        seen_.insert(key);
+        auto found = object_.find(key);
+        if (found == object_.end()) {
+            errors_.push_back(Where() + ": field \"" + key + "\" is missing");
+            return nullptr;
+        }
+        return &*found;
+    }
+    const Json* FindArray(const char* key) {
+        const Json* value = Find(key);
+        if (value && !value->is_array()) {
+            Error(key, -1, "expected a list, found " + Shown(*value));
+            return nullptr;
+        }
+        return value;
+    }
+    bool ToInt(const Json& value, const char* key, long entry, int& out) {
+        if (value.is_number_integer()) {
+            const bool fits = value.is_number_unsigned()
+                                  ? value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+                                  : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                        value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+            if (fits) {
+                out = static_cast<int>(value.get<std::int64_t>());
+                return true;
+            }
+        }
+        Error(key, entry, "expected an integer, found " + Shown(value));
+        return false;
+    }
+    bool ToFloat(const Json& value, const char* key, long entry, float& out) {
+        if (value.is_number() && std::isfinite(value.get<double>()) &&
+            std::fabs(value.get<double>()) <= std::numeric_limits<float>::max()) {
+            out = static_cast<float>(value.get<double>());
+            return true;
+        }
+        Error(key, entry, "expected a number, found " + Shown(value));
+        return false;
+    }
+
+    const std::string& path_;
+    size_t index_;
+    const Json& object_;
+    std::vector<std::string>& errors_;
+    std::set<std::string> seen_;
+};
+
+void ReadKnife(FieldReader& r, KnifeData& k) {
+    r.Int("id", k.id);
+    r.Int("indexPage", k.indexPage);
+    r.String("spriteKnife", k.spriteKnife);
+    r.String("spriteShadowKnife", k.spriteShadowKnife);
+    r.Bool("isUnlock", k.isUnlock);
+    r.Int("cost", k.cost);
+    r.Int("countVideo", k.countVideo);
+    r.Int("challengeBoss", k.challengeBoss);
+    r.Enum("typeKnife", k.typeKnife, kTypeKnifeNames);
+}
+
+void ReadStage(FieldReader& r, DataTarget& t) {
+    r.Float("speed", t.speed);
+    r.Int("countKnifeNextStage", t.countKnifeNextStage);
+    r.FloatList("posKnifeInTarget", t.posKnifeInTarget);
+    r.FloatList("posApple1", t.posApple1);
+    r.FloatList("posApple2", t.posApple2);
+    r.FloatList("posApple3", t.posApple3);
+    r.FloatList("posApple4", t.posApple4);
+    r.Int("ranMin", t.ranMin);
+    r.Int("ranMax", t.ranMax);
+    r.Int("rotateID", t.rotateID);
+    r.Enum("typeTarget", t.typeTarget, kTypeTargetNames);
+}
+
+void ReadBoss(FieldReader& r, DataBoss& b) {
+    r.Bool("s", b.s);
+    r.Int("id", b.id);
+    r.String("shadowSprite", b.shadowSprite);
+    r.String("nameBoss", b.nameBoss);
+}
+
+void ReadItem(FieldReader& r, DataItem& i) {
+    r.String("spriteItem", i.spriteItem);
+    r.Int("id", i.id);
+    r.Int("levelUnlock", i.levelUnlock);
+    r.Int("baseRate", i.baseRate);
+    r.Int("ownedRate", i.ownedRate);
+    r.Int("rateUpgrade", i.rateUpgrade);
+    r.String("nameItem", i.nameItem);
+    r.String("description", i.description);
+    r.String("description2", i.description2);
+    r.String("description3", i.description3);
+    r.Bool("isUnlock", i.isUnlock);
+}
+
+void ReadLevel(FieldReader& r, LevelData& l) {
+    r.Int("level", l.level);
+    r.Float("expNextLevel", l.expNextLevel);
+}
+
+void ReadPage(FieldReader& r, PageScroll& p) {
+    r.String("namePage", p.namePage);
+    r.Int("idKnifeMin", p.idKnifeMin);
+    r.Int("idKnifeMax", p.idKnifeMax);
+    r.Int("countAppleRandom", p.countAppleRandom);
+}
+
+// References by index into an array loaded before; an index outside it is reported and dropped
+// (a null entry would only move the fault into the game).
+template <typename T>
+void ResolveReferences(FieldReader& r, const char* key, const std::vector<int>& indices,
+                       const std::vector<std::shared_ptr<T>>& target, const char* targetFile,
+                       std::vector<std::shared_ptr<T>>& out) {
+    out.clear();
+    for (size_t i = 0; i < indices.size(); ++i) {
+        const int index = indices[i];
+        if (index >= 0 && static_cast<size_t>(index) < target.size() && target[index]) {
+            out.push_back(target[index]);
+        } else {
+            r.Error(key, static_cast<long>(i),
+                    "index " + std::to_string(index) + " is out of range (" + targetFile + " has " +
+                        std::to_string(target.size()) + " records)");
+        }
+    }
+}
+
+std::optional<Json> ParseFile(const std::string& path, std::vector<std::string>& errors) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        errors.push_back(path + ": file not found");
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    try {
+        Json parsed = Json::parse(text.str());
+        if (!parsed.is_array()) {
+            errors.push_back(path + ": expected a list of records, found " + std::string(parsed.type_name()));
+            return std::nullopt;
+        }
+        return parsed;
+    } catch (const Json::parse_error& e) {
+        // The library's message already says "line L, column C: ..."; keep that part.
+        const std::string what = e.what();
+        const size_t at = what.find("at line ");
+        errors.push_back(path + ": " + (at != std::string::npos ? what.substr(at + 3) : what));
+        return std::nullopt;
+    }
+}
+
+// Reads one file of records of kind T. Returns false when the file did not load at all.
+template <typename T, typename ReadFn>
+bool LoadArray(const std::string& path, std::vector<std::shared_ptr<T>>& out, std::vector<std::string>& errors,
+               ReadFn read) {
+    std::optional<Json> list = ParseFile(path, errors);
+    if (!list) return false;
+    std::vector<std::shared_ptr<T>> records;
+    for (size_t i = 0; i < list->size(); ++i) {
+        auto record = std::make_shared<T>();
+        const Json& object = (*list)[i];
+        if (!object.is_object()) {
+            errors.push_back(path + ": record " + std::to_string(i) + ": expected an object, found " + Shown(object));
+        } else {
+            FieldReader reader(path, i, object, errors);
+            read(reader, *record);
+            reader.Finish();
+        }
+        records.push_back(record);
+    }
+    out = std::move(records);
+    return true;
+}
+
+// ---- writing ------------------------------------------------------------------------------
+
+OrderedJson FloatValue(float value) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e9f) {
+        return static_cast<std::int64_t>(value);
+    }
+    // The shortest text that reads back as the same float, so 0.1f is written as 0.1.
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    double shortest = 0.0;
+    std::from_chars(buffer, end, shortest);
+    return shortest;
+}
+
+OrderedJson FloatList(const std::vector<float>& values) {
+    OrderedJson list = OrderedJson::array();
+    for (float value : values) list.push_back(FloatValue(value));
+    return list;
+}
+
+template <typename E, size_t N>
+const char* EnumText(E value, const EnumName<E> (&names)[N]) {
+    for (const auto& entry : names) {
+        if (entry.value == value) return entry.name;
+    }
+    return "?";
+}
+
+OrderedJson WriteKnife(const KnifeData& k) {
+    return {{"id", k.id},
+            {"indexPage", k.indexPage},
+            {"spriteKnife", k.spriteKnife},
+            {"spriteShadowKnife", k.spriteShadowKnife},
+            {"isUnlock", k.isUnlock},
+            {"cost", k.cost},
+            {"countVideo", k.countVideo},
+            {"challengeBoss", k.challengeBoss},
+            {"typeKnife", EnumText(k.typeKnife, kTypeKnifeNames)}};
+}
+
+OrderedJson WriteStage(const DataTarget& t) {
+    return {{"speed", FloatValue(t.speed)},
+            {"countKnifeNextStage", t.countKnifeNextStage},
+            {"posKnifeInTarget", FloatList(t.posKnifeInTarget)},
+            {"posApple1", FloatList(t.posApple1)},
+            {"posApple2", FloatList(t.posApple2)},
+            {"posApple3", FloatList(t.posApple3)},
+            {"posApple4", FloatList(t.posApple4)},
+            {"ranMin", t.ranMin},
+            {"ranMax", t.ranMax},
+            {"rotateID", t.rotateID},
+            {"typeTarget", EnumText(t.typeTarget, kTypeTargetNames)}};
+}
+
+OrderedJson WriteBoss(const DataBoss& b) {
+    return {{"s", b.s}, {"id", b.id}, {"shadowSprite", b.shadowSprite}, {"nameBoss", b.nameBoss}};
+}
+
+OrderedJson WriteItem(const DataItem& i) {
+    return {{"spriteItem", i.spriteItem},   {"id", i.id},
+            {"levelUnlock", i.levelUnlock}, {"baseRate", i.baseRate},
+            {"ownedRate", i.ownedRate},     {"rateUpgrade", i.rateUpgrade},
+            {"nameItem", i.nameItem},       {"description", i.description},
+            {"description2", i.description2}, {"description3", i.description3},
+            {"isUnlock", i.isUnlock}};
+}
+
+OrderedJson WriteLevel(const LevelData& l) { return {{"level", l.level}, {"expNextLevel", FloatValue(l.expNextLevel)}}; }
+
+OrderedJson WritePage(const PageScroll& p) {
+    return {{"namePage", p.namePage},
+            {"idKnifeMin", p.idKnifeMin},
+            {"idKnifeMax", p.idKnifeMax},
+            {"countAppleRandom", p.countAppleRandom}};
+}
+
+// Index of each referenced record in its array, found by identity: the references are the
+// very records of the arrays.
+template <typename T>
+OrderedJson ReferenceList(const std::vector<std::shared_ptr<T>>& references,
+                          const std::vector<std::shared_ptr<T>>& target, const std::string& where,
+                          const char* key, std::vector<std::string>& errors) {
+    std::unordered_map<const T*, int> index;
+    for (size_t i = 0; i < target.size(); ++i) index.emplace(target[i].get(), static_cast<int>(i));
+    OrderedJson list = OrderedJson::array();
+    for (size_t i = 0; i < references.size(); ++i) {
+        auto found = index.find(references[i].get());
+        if (references[i] && found != index.end()) {
+            list.push_back(found->second);
+        } else {
+            errors.push_back(where + ": field \"" + key + "\" entry " + std::to_string(i) +
+                             ": refers to a record that is not in its array");
+        }
+    }
+    return list;
+}
+
+OrderedJson WriteChallenge(const DataChallenge& c, const ContentRecords& records, const std::string& where,
+                           std::vector<std::string>& errors) {
+    return {{"spiteChallenge", c.spiteChallenge},
+            {"nameChallenge", c.nameChallenge},
+            {"levelBoss", c.levelBoss},
+            {"levelUnlock", c.levelUnlock},
+            {"idUnlock", c.idUnlock},
+            {"idBoss", ReferenceList(c.idBoss, records.dataBosses, where, "idBoss", errors)},
+            {"knifeUnlock", ReferenceList(c.knifeUnlock, records.dataKnife, where, "knifeUnlock", errors)},
+            {"idStage", c.idStage},
+            {"idRolling", c.idRolling},
+            {"exp", c.exp}};
+}
+
+bool IsScalarList(const OrderedJson& value) {
+    for (const auto& entry : value) {
+        if (entry.is_structured()) return false;
+    }
+    return true;
+}
+
+void Pretty(const OrderedJson& value, int depth, std::string& out) {
+    const std::string inner(static_cast<size_t>(depth + 1) * 2, ' ');
+    const std::string outer(static_cast<size_t>(depth) * 2, ' ');
+    if (value.is_object() && !value.empty()) {
+        out += "{\n";
+        size_t i = 0;
+        for (const auto& [key, entry] : value.items()) {
+            out += inner + OrderedJson(key).dump() + ": ";
+            Pretty(entry, depth + 1, out);
+            out += ++i < value.size() ? ",\n" : "\n";
+        }
+        out += outer + "}";
+    } else if (value.is_array() && !value.empty() && !IsScalarList(value)) {
+        out += "[\n";
+        for (size_t i = 0; i < value.size(); ++i) {
+            out += inner;
+            Pretty(value[i], depth + 1, out);
+            out += i + 1 < value.size() ? ",\n" : "\n";
+        }
+        out += outer + "]";
+    } else if (value.is_array()) {
+        out += "[";
+        for (size_t i = 0; i < value.size(); ++i) out += (i ? ", " : "") + value[i].dump();
+        out += "]";
+    } else {
+        out += value.dump();
+    }
+}
+
+template <typename T, typename WriteFn>
+OrderedJson WriteArray(const std::vector<std::shared_ptr<T>>& records, const std::string& fileName,
+                       std::vector<std::string>& errors, WriteFn write) {
+    OrderedJson list = OrderedJson::array();
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (!records[i]) {
+            errors.push_back(fileName + ": record " + std::to_string(i) + " is missing");
+            continue;
+        }
+        list.push_back(write(*records[i], fileName + ": record " + std::to_string(i)));
+    }
+    return list;
+}
+
+bool WriteWhole(const fs::path& path, const std::string& text, std::vector<std::string>& errors) {
+    {
+        std::ifstream existing(path, std::ios::binary);
+        std::ostringstream current;
+        if (existing && (current << existing.rdbuf(), current.str() == text)) return true;
+    }
+    // Write beside the file and rename over it, so a failed write never leaves half a file.
+    const fs::path temporary = path.string() + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << text;
+        file.close();
+        if (!file) {
+            errors.push_back(path.string() + ": could not be written");
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, path, ec);
+    if (ec) {
+        errors.push_back(path.string() + ": could not be replaced (" + ec.message() + ")");
+        fs::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ContentLoader::FileNames() {
+    static const std::vector<std::string> names = {kBossesFile, kStagesFile,     kKnivesFile,   kItemsFile,
+                                                   kLevelsFile, kChallengesFile, kShopPagesFile};
+    return names;
+}
+
+bool ContentLoader::Load(const std::string& dir, ContentRecords& records, std::vector<std::string>& errors) {
+    const size_t errorsBefore = errors.size();
+    auto path = [&](const char* name) { return (fs::path(dir) / name).string(); };
+
+    const bool bossesLoaded = LoadArray<DataBoss>(path(kBossesFile), records.dataBosses, errors, ReadBoss);
+    LoadArray<DataTarget>(path(kStagesFile), records.dataTarget, errors, ReadStage);
+    const bool knivesLoaded = LoadArray<KnifeData>(path(kKnivesFile), records.dataKnife, errors, ReadKnife);
+    LoadArray<DataItem>(path(kItemsFile), records.dataItem, errors, ReadItem);
+    LoadArray<LevelData>(path(kLevelsFile), records.dataLevel, errors, ReadLevel);
+
+    std::vector<std::shared_ptr<PageScroll>> pages;
+    if (LoadArray<PageScroll>(path(kShopPagesFile), pages, errors, ReadPage)) {
+        records.pageScrolls.clear();
+        for (const auto& page : pages) records.pageScrolls.push_back(*page);
+    }
+
+    const std::string challengesPath = path(kChallengesFile);
+    if (!bossesLoaded || !knivesLoaded) {
+        errors.push_back(challengesPath + ": references not resolved because " +
+                         (bossesLoaded ? kKnivesFile : kBossesFile) + " did not load");
+    }
+    LoadArray<DataChallenge>(challengesPath, records.dataChallenges, errors, [&](FieldReader& r, DataChallenge& c) {
+        std::vector<int> bosses;
+        std::vector<int> knives;
+        r.String("spiteChallenge", c.spiteChallenge);
+        r.String("nameChallenge", c.nameChallenge);
+        r.Int("levelBoss", c.levelBoss);
+        r.Int("levelUnlock", c.levelUnlock);
+        r.Int("idUnlock", c.idUnlock);
+        r.IntList("idBoss", bosses);
+        r.IntList("knifeUnlock", knives);
+        r.IntList("idStage", c.idStage);
+        r.IntList("idRolling", c.idRolling);
+        r.IntList("exp", c.exp);
+        if (bossesLoaded) ResolveReferences(r, "idBoss", bosses, records.dataBosses, kBossesFile, c.idBoss);
+        if (knivesLoaded) ResolveReferences(r, "knifeUnlock", knives, records.dataKnife, kKnivesFile, c.knifeUnlock);
+    });
+    return errors.size() == errorsBefore;
+}
+
+std::string ContentLoader::ToText(const ContentRecords& records, const std::string& fileName,
+                                  std::vector<std::string>& errors) {
+    OrderedJson list;
+    if (fileName == kBossesFile) {
+        list = WriteArray(records.dataBosses, fileName, errors, [](const DataBoss& b, const std::string&) { return WriteBoss(b); });
+    } else if (fileName == kStagesFile) {
+        list = WriteArray(records.dataTarget, fileName, errors, [](const DataTarget& t, const std::string&) { return WriteStage(t); });
+    } else if (fileName == kKnivesFile) {
+        list = WriteArray(records.dataKnife, fileName, errors, [](const KnifeData& k, const std::string&) { return WriteKnife(k); });
+    } else if (fileName == kItemsFile) {
+        list = WriteArray(records.dataItem, fileName, errors, [](const DataItem& i, const std::string&) { return WriteItem(i); });
+    } else if (fileName == kLevelsFile) {
+        list = WriteArray(records.dataLevel, fileName, errors, [](const LevelData& l, const std::string&) { return WriteLevel(l); });
+    } else if (fileName == kChallengesFile) {
+        list = WriteArray(records.dataChallenges, fileName, errors, [&](const DataChallenge& c, const std::string& where) {
+            return WriteChallenge(c, records, where, errors);
+        });
+    } else if (fileName == kShopPagesFile) {
+        list = OrderedJson::array();
+        for (const PageScroll& page : records.pageScrolls) list.push_back(WritePage(page));
+    } else {
+        errors.push_back(fileName + ": not a content records file");
+        return {};
+    }
+    std::string text;
+    Pretty(list, 0, text);
+    return text + "\n";
+}
+
+bool ContentLoader::Save(const std::string& dir, const ContentRecords& records, std::vector<std::string>& errors) {
+    const size_t errorsBefore = errors.size();
+    std::vector<std::pair<fs::path, std::string>> files;
+    for (const std::string& name : FileNames()) files.emplace_back(fs::path(dir) / name, ToText(records, name, errors));
+    if (errors.size() != errorsBefore) return false;
+    for (const auto& [path, text] : files) WriteWhole(path, text, errors);
+    return errors.size() == errorsBefore;
+}
