@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/headless/ManualClock.h"
+#include "backend/headless/RecordingAudio.h"
+#include "backend/headless/RecordingDevice.h"
+#include "backend/headless/ScriptedAdvertising.h"
+#include "backend/posix/PosixFileStore.h"
+#include "engine/Engine.h"
+#include "engine/Preferences.h"
+
+namespace backend {
+
+// Runs the engine with no window: fixed time steps, scripted input, a recording audio
+// sink, a scripted advertising service and a manual clock that advances with game time.
+// Ticks are numbered from 1: the first Tick() is tick 1.
+class HeadlessHost {
+public:
+    HeadlessHost(const std::string& dataFolder, std::uint64_t seed);
+    ~HeadlessHost();
+
+    engine::Engine& engine() { return *engine_; }
+    RecordingAudio& audio() { return audio_; }
+    ScriptedAdvertising& ads() { return ads_; }
+    RecordingDevice& device() { return device_; }
+    ManualClock& clock() { return clock_; }
+    engine::Preferences& prefs() { return *prefs_; }
+    PosixFileStore& files() { return files_; }
+    const std::string& dataFolder() const { return dataFolder_; }
+
+    // Scripted input for a given tick (1-based, absolute).
+    void PressAt(std::uint64_t tick, engine::Vec2 canvasPoint = {});
+    void KeyAt(std::uint64_t tick, engine::Key key);
+    void PauseAt(std::uint64_t tick);
+    void ResumeAt(std::uint64_t tick);
+    void QuitAt(std::uint64_t tick);
+    // Input for the very next tick.
+    void PressNext(engine::Vec2 canvasPoint = {}) { PressAt(nextTick(), canvasPoint); }
+    void KeyNext(engine::Key key) { KeyAt(nextTick(), key); }
+
+    std::uint64_t nextTick() const { return engine_->tickCount() + 1; }
+
+    void Tick();
+    void RunTicks(int count);
+    void RunSeconds(double seconds) { RunTicks(int(seconds * 60.0 + 0.5)); }
+    // Ticks until cond holds (checked after each tick) or maxTicks ran; true if it held.
+    bool RunUntil(const std::function<bool()>& cond, int maxTicks);
+    // Called after every tick with its number.
+    void SetTickObserver(std::function<void(std::uint64_t)> observer) { observer_ = std::move(observer); }
+
+private:
+    std::string dataFolder_;
+    PosixFileStore files_;
+    std::unique_ptr<engine::Preferences> prefs_;
+    RecordingAudio audio_;
+    ScriptedAdvertising ads_;
+    RecordingDevice device_;
+    ManualClock clock_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::map<std::uint64_t, engine::InputFrame> script_;
+    std::function<void(std::uint64_t)> observer_;
+};
+
+}  // namespace backend

@@ -1,0 +1,53 @@
+#include "backend/headless/RecordingAudio.h"
+
+namespace backend {
+
+void RecordingAudio::Play(int voice, const engine::AudioClipRef& clip, float, float, bool) {
+    std::string name = clip ? clip->name : "";
+    voices_[voice] = {name, true};
+    events_.push_back({tick_, Action::Start, name});
+}
+
+void RecordingAudio::Stop(int voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    // Stopping a voice that is silent changes nothing a listener could hear, but the
+    // request is still worth seeing in a test.
+    it->second.playing = false;
+    events_.push_back({tick_, Action::Stop, it->second.clip});
+}
+
+void RecordingAudio::Pause(int voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    it->second.playing = false;
+    events_.push_back({tick_, Action::Pause, it->second.clip});
+}
+
+bool RecordingAudio::IsPlaying(int voice) const {
+    auto it = voices_.find(voice);
+    return it != voices_.end() && it->second.playing;
+}
+
+std::vector<std::string> RecordingAudio::Started() const {
+    std::vector<std::string> out;
+    for (auto& e : events_)
+        if (e.action == Action::Start) out.push_back(e.clip);
+    return out;
+}
+
+std::vector<std::string> RecordingAudio::StartedOn(std::uint64_t tick) const {
+    std::vector<std::string> out;
+    for (auto& e : events_)
+        if (e.action == Action::Start && e.tick == tick) out.push_back(e.clip);
+    return out;
+}
+
+std::vector<std::string> RecordingAudio::Stopped() const {
+    std::vector<std::string> out;
+    for (auto& e : events_)
+        if (e.action == Action::Stop) out.push_back(e.clip);
+    return out;
+}
+
+}  // namespace backend

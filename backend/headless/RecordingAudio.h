@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/AudioDevice.h"
+
+namespace backend {
+
+// An audio device that plays nothing and remembers what it was asked to do, in order.
+class RecordingAudio : public engine::AudioDevice {
+public:
+    enum class Action { Start, Stop, Pause };
+    struct Event {
+        std::uint64_t tick;
+        Action action;
+        std::string clip;
+    };
+
+    void SetTick(std::uint64_t tick) { tick_ = tick; }
+
+    void Play(int voice, const engine::AudioClipRef& clip, float volume, float pitch, bool loop) override;
+    void Stop(int voice) override;
+    void Pause(int voice) override;
+    bool IsPlaying(int voice) const override;
+
+    const std::vector<Event>& events() const { return events_; }
+    // Names of the clips started, in order (optionally only those on one tick).
+    std::vector<std::string> Started() const;
+    std::vector<std::string> StartedOn(std::uint64_t tick) const;
+    std::vector<std::string> Stopped() const;
+    void Clear() { events_.clear(); }
+
+private:
+    struct Voice {
+        std::string clip;
+        bool playing = false;
+    };
+    std::map<int, Voice> voices_;
+    std::vector<Event> events_;
+    std::uint64_t tick_ = 0;
+};
+
+}  // namespace backend
