@@ -68,15 +68,15 @@ std::optional<std::string> ParseLine(std::string_view line, std::map<std::string
     if (space == std::string_view::npos) return "entry without a value";
     std::optional<std::string> key = Unescape(rest.substr(0, space));
     if (!key) return "badly escaped key";
-    if (into.count(*key)) return "key \"" + *key + "\" appears twice";
+    if (into.count(*key)) return "key \"" + Escape(*key) + "\" appears twice";
     std::string_view valueText = rest.substr(space + 1);
     if (line[0] == 'i') {
         std::optional<int> number = ParseInt(valueText);
-        if (!number) return "key \"" + *key + "\" has no whole number";
+        if (!number) return "key \"" + Escape(*key) + "\" has no whole number";
         into.emplace(std::move(*key), *number);
     } else {
         std::optional<std::string> text = Unescape(valueText);
-        if (!text) return "key \"" + *key + "\" has a badly escaped text";
+        if (!text) return "key \"" + Escape(*key) + "\" has a badly escaped text";
         into.emplace(std::move(*key), std::move(*text));
     }
     return std::nullopt;

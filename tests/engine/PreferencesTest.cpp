@@ -2,15 +2,15 @@
 // file or a failing disk never loses data silently.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
-
-#include <unistd.h>
 
 #include "backend/posix/PosixFileStore.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "support/FailingFileStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -20,17 +20,13 @@ using engine::Preferences;
 class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "whirlwood-prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
         engine::Log::SetSink([this](LogLevel level, const std::string& line) { log_.push_back({level, line}); });
     }
     void TearDown() override {
+        // A console sink like the test runner's: errors only.
         engine::Log::SetSink([](LogLevel level, const std::string& line) {
-            if (level >= LogLevel::Warning) std::fprintf(stderr, "whirlwood: %s\n", line.c_str());
+            if (level >= LogLevel::Error) std::fprintf(stderr, "whirlwood error: %s\n", line.c_str());
         });
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     std::string PrefsPath() const { return folder_ + "/prefs.txt"; }
@@ -49,7 +45,8 @@ protected:
         return count;
     }
 
-    std::string folder_;
+    testsupport::TempDir temp_;
+    std::string folder_ = temp_.path();
     backend::PosixFileStore disk_;
     std::vector<std::pair<LogLevel, std::string>> log_;
 };

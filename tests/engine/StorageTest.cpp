@@ -2,7 +2,9 @@
 // where the data folder is.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -15,25 +17,11 @@
 #include "backend/posix/PosixFileStore.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "support/TempDir.h"
 
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "whirlwood-storage-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using testsupport::TempDir;
 
 // Collects log lines with their levels while alive.
 class LogCapture {
@@ -41,9 +29,10 @@ public:
     LogCapture() {
         engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) { lines_.push_back({level, line}); });
     }
+    // Puts back a console sink like the test runner's: errors only.
     ~LogCapture() {
         engine::Log::SetSink([](engine::LogLevel level, const std::string& line) {
-            if (level >= engine::LogLevel::Warning) std::fprintf(stderr, "whirlwood: %s\n", line.c_str());
+            if (level >= engine::LogLevel::Error) std::fprintf(stderr, "whirlwood error: %s\n", line.c_str());
         });
     }
     int Count(engine::LogLevel level, const std::string& part) const {
@@ -77,7 +66,7 @@ private:
 };
 
 TEST(StorageTest, WriteAtomicReplacesTheWholeFileAndLeavesNoTemporaryFile) {
-    TempFolder folder;
+    TempDir folder;
     backend::PosixFileStore files;
     const std::string path = folder.File("save.fun");
 
@@ -85,14 +74,14 @@ TEST(StorageTest, WriteAtomicReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(files.WriteAtomic(path, "short", nullptr));
 
     EXPECT_EQ(files.Read(path, nullptr), "short");
-    EXPECT_EQ(files.List(folder.Path()), std::vector<std::string>{"save.fun"});
+    EXPECT_EQ(files.List(folder.path()), std::vector<std::string>{"save.fun"});
 
     ASSERT_TRUE(files.WriteAtomic(path, "", nullptr));
     EXPECT_EQ(files.Read(path, nullptr), "");
 }
 
 TEST(StorageTest, ExistsDeleteRenameAndReadOfAMissingFile) {
-    TempFolder folder;
+    TempDir folder;
     backend::PosixFileStore files;
     const std::string path = folder.File("a.txt");
 
@@ -113,7 +102,7 @@ TEST(StorageTest, ExistsDeleteRenameAndReadOfAMissingFile) {
 }
 
 TEST(StorageTest, WriteThatRunsOutOfSpaceKeepsThePreviousFile) {
-    TempFolder folder;
+    TempDir folder;
     backend::PosixFileStore files;
     const std::string path = folder.File("knife.fun");
     ASSERT_TRUE(files.WriteAtomic(path, "previous", nullptr));
@@ -127,13 +116,13 @@ TEST(StorageTest, WriteThatRunsOutOfSpaceKeepsThePreviousFile) {
 
     EXPECT_FALSE(written);
     EXPECT_EQ(files.Read(path, nullptr), "previous");
-    EXPECT_EQ(files.List(folder.Path()), std::vector<std::string>{"knife.fun"}) << "temporary file removed";
+    EXPECT_EQ(files.List(folder.path()), std::vector<std::string>{"knife.fun"}) << "temporary file removed";
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_NE(error.find("File too large"), std::string::npos) << error;
 }
 
 TEST(StorageTest, WriteThatCannotTakeThePlaceOfTheOldFileFails) {
-    TempFolder folder;
+    TempDir folder;
     backend::PosixFileStore files;
     std::string error;
 
@@ -143,7 +132,7 @@ TEST(StorageTest, WriteThatCannotTakeThePlaceOfTheOldFileFails) {
     EXPECT_FALSE(files.WriteAtomic(inTheWay, "data", &error));
     EXPECT_NE(error.find(inTheWay), std::string::npos) << error;
     EXPECT_TRUE(std::filesystem::is_directory(inTheWay + "/inside"));
-    EXPECT_EQ(files.List(folder.Path()), std::vector<std::string>{"items.fun"}) << "temporary file removed";
+    EXPECT_EQ(files.List(folder.path()), std::vector<std::string>{"items.fun"}) << "temporary file removed";
 
     // No folder at all: the temporary file cannot be made.
     const std::string nowhere = folder.File("missing/level.fun");
@@ -167,7 +156,7 @@ bool IsCompleteVersion(const std::string& content, long* number) {
 }
 
 TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
-    TempFolder folder;
+    TempDir folder;
     backend::PosixFileStore files;
     const std::string path = folder.File("iventory.fun");
     ASSERT_TRUE(files.WriteAtomic(path, Version(0), nullptr));
@@ -177,15 +166,35 @@ TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
     std::mt19937 timing(2026);
     int roundsWithProgress = 0;
     for (int round = 1; round <= kRounds; ++round) {
+        const long firstNumber = round * kNumbersPerRound;
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             backend::PosixFileStore childFiles;
-            for (long number = round * kNumbersPerRound;; ++number) {
+            for (long number = firstNumber;; ++number) {
                 if (!childFiles.WriteAtomic(path, Version(number), nullptr)) ::_exit(3);
             }
         }
-        ::usleep(2000 + timing() % 30000);
+        // Read while the child writes: a reader, too, must only ever see whole versions.
+        // The last round waits until the child has finished a write, so the test cannot
+        // pass by killing a writer that never got anywhere.
+        using Clock = std::chrono::steady_clock;
+        const auto killAt = Clock::now() + std::chrono::microseconds(2000 + timing() % 30000);
+        const auto giveUpAt = Clock::now() + std::chrono::seconds(1);
+        bool progress = false;
+        for (;;) {
+            const bool waitForProgress = round == kRounds && !progress && Clock::now() < giveUpAt;
+            if (Clock::now() >= killAt && !waitForProgress) break;
+            std::optional<std::string> content = files.Read(path, nullptr);
+            long number = -1;
+            if (!content || !IsCompleteVersion(*content, &number)) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, nullptr, 0);
+                FAIL() << "round " << round << ": a reader saw a torn file";
+            }
+            progress |= number >= firstNumber;
+            ::usleep(500);
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -196,7 +205,7 @@ TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
         long number = -1;
         ASSERT_TRUE(IsCompleteVersion(*content, &number)) << "round " << round << ": torn file of "
                                                           << content->size() << " bytes";
-        roundsWithProgress += number >= round * kNumbersPerRound;
+        roundsWithProgress += number >= firstNumber;
     }
     EXPECT_GT(roundsWithProgress, 0) << "the writer never finished a write before being killed";
 }
@@ -247,15 +256,15 @@ TEST(StorageTest, DataFolderArgumentForms) {
 }
 
 TEST(StorageTest, DataFolderIsCreatedOrTheFailureNamesIt) {
-    TempFolder folder;
+    TempDir folder;
     backend::PosixFileStore files;
     LogCapture log;
     auto homeOnly = [&folder](const std::string& name) -> std::optional<std::string> {
-        if (name == "HOME") return folder.Path();
+        if (name == "HOME") return folder.path();
         return std::nullopt;
     };
 
-    const std::string expected = folder.Path() + "/.local/share/whirlwood";
+    const std::string expected = folder.path() + "/.local/share/whirlwood";
     EXPECT_EQ(engine::DataFolder::Prepare(files, std::nullopt, homeOnly), expected);
     EXPECT_TRUE(std::filesystem::is_directory(expected));
 
