@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view kHeaderLine = "whirlwood-preferences 1";
 constexpr int kMaxCorruptCopies = 1000;
 
+using ValueMap = std::map<std::string, std::variant<int, std::string>>;
+
 std::string Escape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -61,7 +63,7 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 // Reads one entry line ("i key 12" or "s key text"); returns a reason when it is broken.
-std::optional<std::string> ParseLine(std::string_view line, std::map<std::string, std::variant<int, std::string>>& into) {
+std::optional<std::string> ParseLine(std::string_view line, ValueMap& into) {
     if (line.size() < 3 || line[1] != ' ' || (line[0] != 'i' && line[0] != 's')) return "unknown entry";
     std::string_view rest = line.substr(2);
     std::size_t space = rest.find(' ');
@@ -83,8 +85,7 @@ std::optional<std::string> ParseLine(std::string_view line, std::map<std::string
 }
 
 // Parses the whole file; on failure returns the reason and leaves `into` unspecified.
-std::optional<std::string> ParseFile(std::string_view content,
-                                     std::map<std::string, std::variant<int, std::string>>& into) {
+std::optional<std::string> ParseFile(std::string_view content, ValueMap& into) {
     // Every line we write ends in a line feed, so a missing one means the file was cut short.
     if (content.empty() || content.back() != '\n') return "the file is cut short";
     int lineNumber = 0;
@@ -94,7 +95,7 @@ std::optional<std::string> ParseFile(std::string_view content,
         content.remove_prefix(end + 1);
         ++lineNumber;
         if (lineNumber == 1) {
-            if (line != kHeaderLine) return std::string("the first line is not \"") + std::string(kHeaderLine) + "\"";
+            if (line != kHeaderLine) return "the first line is not \"" + std::string(kHeaderLine) + "\"";
             continue;
         }
         if (std::optional<std::string> reason = ParseLine(line, into)) {
