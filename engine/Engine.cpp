@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/Random.h"
+#include "engine/UIClicks.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void Engine::Tick(const InputFrame& input) {
     // 1. Input and app events that arrived since the last tick.
     input_.BeginTick(input);
     DeliverAppEvents(input);
+    if (input.pointerPressed) DispatchClick(*this, input.pointerCanvas);
     // 2. Start of components created since the last tick.
     scene_->RunStarts();
     // 3. Physics: move bodies, report new overlaps.

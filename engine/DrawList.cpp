@@ -1,0 +1,144 @@
+#include "engine/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "engine/RectTransform.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/UIImage.h"
+
+namespace engine {
+namespace {
+
+struct Sorted {
+    int order;
+    size_t seq;
+    DrawCommand cmd;
+};
+
+void AddSprite(std::vector<Sorted>& out, const SpriteRenderer& r) {
+    if (!r.sprite || r.color.a <= 0) return;
+    const Transform& t = r.transform();
+    Vec2 size = r.sprite->WorldSize();
+    Vec3 s = t.lossyScale();
+    DrawCommand c;
+    c.sprite = r.sprite;
+    c.size = {size.x * s.x * (r.flipX ? -1 : 1), size.y * s.y};
+    // The pivot sits at the object's position; the quad is drawn about its centre.
+    Vec2 pivotOffset{(0.5f - r.sprite->pivot.x) * size.x * s.x, (0.5f - r.sprite->pivot.y) * size.y * s.y};
+    Vec2 off = RotateDeg(pivotOffset, t.rotation());
+    Vec3 p = t.position();
+    c.center = {p.x + off.x, p.y + off.y};
+    c.rotationDeg = t.rotation();
+    c.color = r.color;
+    out.push_back({r.sortingOrder, out.size(), std::move(c)});
+}
+
+void AddSkeleton(std::vector<Sorted>& out, Engine& engine, const SkeletonAnimation& skel,
+                 std::vector<SpritePart>& parts) {
+    if (!skel.look) return;
+    parts.clear();
+    skel.look->Draw(skel.pose(), parts);
+    const Transform& t = skel.transform();
+    Vec3 s = t.lossyScale();
+    Vec3 p = t.position();
+    float rot = t.rotation();
+    for (const SpritePart& part : parts) {
+        SpriteRef sprite = engine.sprites().Find(part.sprite);
+        if (!sprite || part.alpha <= 0) continue;
+        Vec2 size = sprite->WorldSize();
+        DrawCommand c;
+        c.sprite = sprite;
+        c.size = {size.x * s.x * part.scale.x, size.y * s.y * part.scale.y};
+        Vec2 off = RotateDeg({part.offset.x * s.x, part.offset.y * s.y}, rot);
+        c.center = {p.x + off.x, p.y + off.y};
+        c.rotationDeg = rot + part.rotationDeg;
+        Color col = skel.color();
+        col.a *= part.alpha;
+        c.color = col;
+        out.push_back({skel.sortingOrder, out.size(), std::move(c)});
+    }
+}
+
+struct UiWalk {
+    DrawList& out;
+    float unitsPerCanvas;
+
+    Vec2 ToWorld(Vec2 canvas) const {
+        return {out.viewCenter.x + canvas.x * unitsPerCanvas, out.viewCenter.y + canvas.y * unitsPerCanvas};
+    }
+
+    void Visit(const GameObject& obj, float alpha) {
+        if (!obj.ActiveInHierarchy()) return;
+        if (auto* g = obj.GetComponent<CanvasGroup>(); g && g->enabled()) alpha *= g->alpha;
+        if (alpha <= 0.001f) return;
+        if (auto* rt = obj.GetComponent<RectTransform>()) Draw(obj, *rt, alpha);
+        for (Transform* child : obj.transform.children()) Visit(child->gameObject(), alpha);
+    }
+
+    void Draw(const GameObject& obj, const RectTransform& rt, float alpha) {
+        RectTransform::Rect r = rt.CanvasRect();
+        Vec2 center = ToWorld(r.Center(rt.pivot));
+        Vec2 size{r.size.x * r.scale.x * unitsPerCanvas, r.size.y * r.scale.y * unitsPerCanvas};
+        if (auto* img = obj.GetComponent<UIImage>(); img && img->enabled() && img->sprite) {
+            DrawCommand c;
+            c.sprite = img->sprite;
+            c.center = center;
+            c.size = size;
+            if (img->preserveAspect && img->sprite->image.height > 0) {
+                float aspect = float(img->sprite->image.width) / float(img->sprite->image.height);
+                float w = std::min(size.x, size.y * aspect);
+                c.size = {w, w / aspect};
+            }
+            c.color = img->color;
+            c.color.a *= alpha;
+            out.commands.push_back(std::move(c));
+        }
+        if (auto* txt = obj.GetComponent<UIText>(); txt && txt->enabled() && !txt->text.empty()) {
+            DrawCommand c;
+            c.kind = DrawCommand::Kind::Text;
+            c.center = center;
+            c.size = size;
+            c.text = txt->text;
+            c.lineHeight = txt->fontSize * r.scale.y * unitsPerCanvas;
+            c.align = txt->align;
+            c.bold = txt->bold;
+            c.color = txt->color;
+            c.color.a *= alpha;
+            out.commands.push_back(std::move(c));
+        }
+    }
+};
+
+}  // namespace
+
+void CollectDrawList(Engine& engine, DrawList& out) {
+    out.commands.clear();
+    if (Camera* cam = Camera::main) {
+        Vec3 p = cam->transform().position();
+        out.viewCenter = {p.x, p.y};
+        out.viewHeight = cam->VisibleHeight();
+        out.viewWidth = cam->VisibleWidth();
+        out.clearColor = cam->backgroundColor;
+    }
+    std::vector<Sorted> world;
+    std::vector<SpritePart> parts;
+    std::vector<const Canvas*> canvases;
+    engine.scene().ForEachActiveComponent([&](Component& c) {
+        if (auto* r = dynamic_cast<SpriteRenderer*>(&c)) AddSprite(world, *r);
+        else if (auto* s = dynamic_cast<SkeletonAnimation*>(&c)) AddSkeleton(world, engine, *s, parts);
+        else if (auto* cv = dynamic_cast<Canvas*>(&c)) canvases.push_back(cv);
+    });
+    std::stable_sort(world.begin(), world.end(), [](const Sorted& a, const Sorted& b) { return a.order < b.order; });
+    for (auto& w : world) out.commands.push_back(std::move(w.cmd));
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    UiWalk walk{out, out.viewHeight / RectTransform::kCanvasHeight};
+    for (const Canvas* cv : canvases) walk.Visit(cv->gameObject(), 1.0f);
+}
+
+}  // namespace engine

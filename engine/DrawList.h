@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Sprite.h"
+#include "engine/UIText.h"
+
+namespace engine {
+
+class Engine;
+
+// One thing to draw, in world units (the UI is mapped onto the camera's view).
+struct DrawCommand {
+    enum class Kind { Sprite, Text };
+    Kind kind = Kind::Sprite;
+    SpriteRef sprite;
+    Vec2 center{};
+    Vec2 size{};           // world size; negative x mirrors
+    float rotationDeg = 0;  // counter-clockwise
+    Color color = Color::White();
+    std::string text;       // for Text: lines split on "\n"
+    float lineHeight = 0;   // for Text: world units
+    TextAlign align = TextAlign::Center;
+    bool bold = true;
+};
+
+// Everything a backend needs to draw one frame, back to front.
+struct DrawList {
+    Color clearColor{0, 0, 0, 1};
+    Vec2 viewCenter{};
+    float viewWidth = 5.625f;
+    float viewHeight = 10.0f;
+    std::vector<DrawCommand> commands;
+};
+
+// Walks the scene: world sprites and skeletons by sorting order, then the canvases.
+void CollectDrawList(Engine& engine, DrawList& out);
+
+}  // namespace engine

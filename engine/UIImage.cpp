@@ -1,0 +1,14 @@
+#include "engine/UIImage.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+
+namespace engine {
+
+void UIImage::SetNativeSize() {
+    auto* rt = gameObject().GetComponent<RectTransform>();
+    if (!rt || !sprite) return;
+    rt->sizeDelta = {float(sprite->image.width), float(sprite->image.height)};
+}
+
+}  // namespace engine
