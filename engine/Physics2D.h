@@ -1,21 +1,45 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "engine/Collider2D.h"
 #include "engine/Math.h"
 
 namespace engine {
 
-class Collider2D;
+class GameObject;
 class Rigidbody2D;
 
 // 2D trigger physics of a scene (tick phase 3): moves the bodies, then reports every new
 // overlap between colliders of different bodies with OnTriggerEnter2D.
+//
+// Nothing tunnels: a step is cut into sub-steps so that no collider point travels farther
+// than kMaxSubStepUnits, nor farther than half the narrowest collider taking part, within
+// one sub-step; overlaps are tested after every sub-step, and a contact is reported at
+// the sub-step where it begins. Velocities are read again at every sub-step, so a contact
+// callback that stops a body stops it where it touched.
+//
+// Enter events: a pair that overlaps now and did not before gets one OnTriggerEnter2D on
+// every active component of each side's object and, for a collider on a child of its body,
+// on the components of the body's object too. Pairs are visited in registration order.
+// Contact callbacks may disable, deactivate, destroy, create and re-parent objects and change
+// velocities: a side whose collider no longer takes part receives no further events.
 class Physics2D {
 public:
-    Vec2 gravity{0.0f, -9.81f};
+    static constexpr float kMaxSubStepUnits = 0.05f;
+    // Floor for very thin colliders, so a degenerate size cannot stall the step.
+    static constexpr float kMinSubStepUnits = 0.001f;
+    // NOTE: past this many sub-steps the rest of the step is taken in one move, and a
+    // body that fast may pass through thin colliders. 1024 covers 50 units per step at the
+    // coarsest sub-step length.
+    static constexpr int kMaxSubSteps = 1024;
+    // Smallest mass a force divides by; keeps a zero mass from producing infinite speeds.
+    static constexpr float kMinMass = 1e-4f;
+
+    Vec2 gravity{0.0f, -9.81f};  // world units per second squared
 
     void Step(double deltaSeconds);
 
@@ -24,13 +48,54 @@ public:
     void RemoveCollider(Collider2D* c);
     void AddBody(Rigidbody2D* b);
     void RemoveBody(Rigidbody2D* b);
+    // Drops every recorded overlap of the collider (it was switched off).
+    void ForgetContacts(const Collider2D& c);
 
-    size_t ColliderCount() const { return colliders_.size(); }
+    size_t ColliderCount() const;
+    size_t ContactCount() const { return contacts_.size(); }
+    // Whether the two colliders overlapped at the end of the last step (and still take part).
+    bool IsTouching(const Collider2D& a, const Collider2D& b) const;
+    // Sub-steps the last Step took (0 when nothing moved).
+    int lastSubStepCount() const { return lastSubSteps_; }
 
 private:
-    std::vector<Collider2D*> colliders_;
+    // A collider taking part in the current sub-step, with its placed shape.
+    struct Entry {
+        size_t slot;  // index in colliders_, stable for the whole step
+        std::uint64_t id;
+        Collider2D::WorldShape shape;
+        Rigidbody2D* body;  // nearest body, may be null
+        bool moving;        // this sub-step moved it (its body or a body above it moved)
+        bool trigger;
+    };
+    using ContactKey = std::pair<std::uint64_t, std::uint64_t>;  // lower id first
+
+    static bool TakesPart(const Collider2D& c);
+    void IntegrateForces(float dt);
+    float FastestPointSpeed() const;
+    int SubStepsFor(double remainingSeconds, float speed, int subStepsTaken) const;
+    void MoveBodies(double seconds);
+    void ClearMoved();
+    void Snapshot();
+    // Tests the pairs (all on the final sub-step, else those with a moving side), updates
+    // the contact set and delivers the new overlaps. Returns whether any callback ran.
+    bool DetectAndDeliver(bool finalSubStep);
+    bool CanTouch(const Entry& a, const Entry& b) const;
+    void TestPair(const Entry& a, const Entry& b, std::vector<std::pair<size_t, size_t>>& began);
+    void DropContactsOfAbsent();
+    void Deliver(size_t selfSlot, size_t otherSlot);
+    void DeliverTo(GameObject& receiver, size_t selfSlot, size_t otherSlot, const GameObject* bodyObject);
+    void Compact();
+
+    std::vector<Collider2D*> colliders_;  // registration order; null where removed mid-step
     std::vector<Rigidbody2D*> bodies_;
-    std::set<std::pair<const Collider2D*, const Collider2D*>> contacts_;
+    std::set<ContactKey> contacts_;
+    std::vector<Entry> entries_;          // snapshot of the current sub-step
+    std::vector<size_t> movingEntries_;   // indices into entries_
+    float narrowestExtent_ = 0.0f;
+    std::uint64_t nextColliderId_ = 1;
+    bool stepping_ = false;
+    int lastSubSteps_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/CircleCollider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+Collider2D::WorldShape CircleCollider2D::ComputeWorldShape() const {
+    Vec3 scale = transform().lossyScale();
+    WorldShape shape;
+    shape.kind = WorldShape::Kind::Circle;
+    shape.center = WorldCenter();
+    shape.radius = std::fabs(radius) * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    shape.boundsMin = shape.center - Vec2{shape.radius, shape.radius};
+    shape.boundsMax = shape.center + Vec2{shape.radius, shape.radius};
+    return shape;
+}
+
+}  // namespace engine

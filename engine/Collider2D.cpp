@@ -1,0 +1,36 @@
+#include "engine/Collider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Rigidbody2D.h"
+
+namespace engine {
+
+float Collider2D::WorldShape::MinExtent() const {
+    return kind == Kind::Circle ? 2.0f * radius : 2.0f * std::min(halfSize.x, halfSize.y);
+}
+
+float Collider2D::WorldShape::BoundingRadius() const {
+    return kind == Kind::Circle ? radius : halfSize.Length();
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    for (const Transform* t = &transform(); t; t = t->parent())
+        if (auto* body = t->gameObject().GetComponent<Rigidbody2D>()) return body;
+    return nullptr;
+}
+
+const std::string& Collider2D::tag() const { return gameObject().tag; }
+
+void Collider2D::OnDisable() { engine().physics().ForgetContacts(*this); }
+
+void Collider2D::OnAttached() { engine().physics().AddCollider(this); }
+
+void Collider2D::OnDetached() { engine().physics().RemoveCollider(this); }
+
+Vec2 Collider2D::WorldCenter() const { return transform().TransformPoint(Vec3(offset)).xy(); }
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Rigidbody2D;
+
+// Base of the 2D colliders. A collider takes part in contacts while the component is
+// enabled and its object is active in the hierarchy (and not queued for destruction).
+// It belongs to the nearest Rigidbody2D at or above its object; colliders of one body
+// never touch each other, and a collider without a body is static.
+//
+// Contacts are reported when at least one of the two colliders is a trigger. There is no
+// contact response: solid colliders (isTrigger false) neither push nor report each other.
+class Collider2D : public Component {
+public:
+    // A collider's shape placed in the world, as the overlap tests need it.
+    struct WorldShape {
+        enum class Kind { Circle, Box };
+        Kind kind = Kind::Circle;
+        Vec2 center{};
+        float radius = 0.0f;     // circle
+        Vec2 halfSize{};         // box, along its own axes
+        Vec2 axisX{1.0f, 0.0f};  // box orientation, unit vectors
+        Vec2 axisY{0.0f, 1.0f};
+        Vec2 boundsMin{}, boundsMax{};  // axis-aligned bounds
+
+        // The narrowest width of the shape (a circle's diameter, a box's shorter side).
+        float MinExtent() const;
+        // Radius of the smallest circle about center that holds the shape.
+        float BoundingRadius() const;
+    };
+
+    Vec2 offset{};         // centre, in the object's local space
+    bool isTrigger = true;
+
+    Rigidbody2D* attachedRigidbody() const;
+    const std::string& tag() const;
+
+    // The shape in world space from the current transforms of the object chain.
+    virtual WorldShape ComputeWorldShape() const = 0;
+
+    // Leaving the contact set at once means touching again is a new enter, even when
+    // the collider is switched back on before the next step.
+    void OnDisable() override;
+
+protected:
+    void OnAttached() override;
+    void OnDetached() override;
+    Vec2 WorldCenter() const;
+
+private:
+    friend class Physics2D;
+    std::uint64_t physicsId_ = 0;  // registration serial; contacts are keyed by it
+};
+
+}  // namespace engine

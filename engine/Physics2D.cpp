@@ -1,0 +1,316 @@
+#include "engine/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Rigidbody2D.h"
+
+namespace engine {
+
+namespace {
+
+using Shape = Collider2D::WorldShape;
+
+bool BoundsOverlap(const Shape& a, const Shape& b) {
+    return a.boundsMin.x <= b.boundsMax.x && b.boundsMin.x <= a.boundsMax.x &&
+           a.boundsMin.y <= b.boundsMax.y && b.boundsMin.y <= a.boundsMax.y;
+}
+
+bool CircleCircle(const Shape& a, const Shape& b) {
+    Vec2 d = b.center - a.center;
+    float reach = a.radius + b.radius;
+    return d.Dot(d) <= reach * reach;
+}
+
+// The point of the box nearest to the circle's centre lies within the radius.
+bool CircleBox(const Shape& circle, const Shape& box) {
+    Vec2 d = circle.center - box.center;
+    float u = std::clamp(d.Dot(box.axisX), -box.halfSize.x, box.halfSize.x);
+    float v = std::clamp(d.Dot(box.axisY), -box.halfSize.y, box.halfSize.y);
+    Vec2 nearest = box.center + box.axisX * u + box.axisY * v;
+    Vec2 gap = circle.center - nearest;
+    return gap.Dot(gap) <= circle.radius * circle.radius;
+}
+
+float ProjectedHalfWidth(const Shape& box, Vec2 axis) {
+    return std::fabs(box.axisX.Dot(axis)) * box.halfSize.x + std::fabs(box.axisY.Dot(axis)) * box.halfSize.y;
+}
+
+// Separating axes: two rectangles are apart exactly when one of their four edge normals
+// separates their projections.
+bool BoxBox(const Shape& a, const Shape& b) {
+    Vec2 d = b.center - a.center;
+    for (Vec2 axis : {a.axisX, a.axisY, b.axisX, b.axisY})
+        if (std::fabs(d.Dot(axis)) > ProjectedHalfWidth(a, axis) + ProjectedHalfWidth(b, axis)) return false;
+    return true;
+}
+
+bool ShapesOverlap(const Shape& a, const Shape& b) {
+    if (!BoundsOverlap(a, b)) return false;
+    const bool aCircle = a.kind == Shape::Kind::Circle;
+    const bool bCircle = b.kind == Shape::Kind::Circle;
+    if (aCircle && bCircle) return CircleCircle(a, b);
+    if (aCircle) return CircleBox(a, b);
+    if (bCircle) return CircleBox(b, a);
+    return BoxBox(a, b);
+}
+
+bool IsStaticSide(const Rigidbody2D* body) { return !body || body->bodyType == RigidbodyType2D::Static; }
+
+}  // namespace
+
+// --- the step ------------------------------------------------------------------------------
+
+void Physics2D::Step(double deltaSeconds) {
+    stepping_ = true;
+    // 1. Gravity and added forces change the dynamic bodies' velocities once per step.
+    IntegrateForces(float(deltaSeconds));
+    // 2. Where everything is now: the reach of turning bodies and the narrowest collider
+    //    set the sub-step length.
+    ClearMoved();
+    Snapshot();
+    double remaining = deltaSeconds > 0 ? deltaSeconds : 0.0;
+    int subSteps = 0;
+    bool snapshotStale = false;
+    for (;;) {
+        // 3. Velocities are read afresh: a callback in the last sub-step may have stopped a body.
+        float speed = remaining > 0 ? FastestPointSpeed() : 0.0f;
+        if (speed <= 0.0f) {
+            // Nothing (or nothing more) moves: one look at every pair, for objects placed or
+            // turned through their transforms since the last step.
+            if (snapshotStale) {
+                ClearMoved();
+                Snapshot();
+            }
+            DetectAndDeliver(true);
+            break;
+        }
+        // 4. Move by one sub-step, then test and report what began touching.
+        int left = SubStepsFor(remaining, speed, subSteps);
+        double seconds = left == 1 ? remaining : remaining / left;
+        MoveBodies(seconds);
+        remaining -= seconds;
+        ++subSteps;
+        Snapshot();
+        snapshotStale = DetectAndDeliver(left == 1);
+        if (left == 1) break;
+    }
+    lastSubSteps_ = subSteps;
+    stepping_ = false;
+    Compact();
+}
+
+bool Physics2D::TakesPart(const Collider2D& c) {
+    return c.IsActiveAndEnabled() && !c.gameObject().IsDestroyed();
+}
+
+void Physics2D::IntegrateForces(float dt) {
+    for (Rigidbody2D* b : bodies_) {
+        if (!b) continue;
+        Vec2 force = b->pendingForce_;
+        b->pendingForce_ = {};
+        if (b->bodyType != RigidbodyType2D::Dynamic || !b->Simulated()) continue;
+        float inverseMass = 1.0f / std::max(b->mass, kMinMass);
+        b->velocity = b->velocity + (gravity * b->gravityScale + force * inverseMass) * dt;
+    }
+}
+
+// The fastest any collider point moves: the body's own speed plus the rim speed of its
+// turning at the farthest collider point.
+float Physics2D::FastestPointSpeed() const {
+    float fastest = 0.0f;
+    for (const Rigidbody2D* b : bodies_) {
+        if (!b || !b->Simulated()) continue;
+        float speed = b->FreeVelocity().Length() + std::fabs(b->FreeAngularVelocity()) * kDegToRad * b->reach_;
+        fastest = std::max(fastest, speed);
+    }
+    return fastest;
+}
+
+int Physics2D::SubStepsFor(double remainingSeconds, float speed, int subStepsTaken) const {
+    float stepUnits = kMaxSubStepUnits;
+    if (narrowestExtent_ > 0.0f) stepUnits = std::min(stepUnits, 0.5f * narrowestExtent_);
+    stepUnits = std::max(stepUnits, kMinSubStepUnits);
+    double wanted = std::ceil(remainingSeconds * double(speed) / double(stepUnits));
+    int budget = std::max(1, kMaxSubSteps - subStepsTaken);
+    if (!(wanted < double(budget))) return budget;  // also catches NaN
+    return std::max(1, int(wanted));
+}
+
+void Physics2D::MoveBodies(double seconds) {
+    for (Rigidbody2D* b : bodies_) {
+        if (!b) continue;
+        b->movedThisSubStep_ = false;
+        if (!b->Simulated()) continue;
+        b->velocity = b->FreeVelocity();
+        b->angularVelocity = b->FreeAngularVelocity();
+        Vec2 shift = b->velocity * float(seconds);
+        float turn = b->angularVelocity * float(seconds);
+        if (shift.x != 0.0f || shift.y != 0.0f) b->transform().Translate(Vec3(shift));
+        if (turn != 0.0f) b->transform().Rotate(turn);
+        b->movedThisSubStep_ = shift.x != 0.0f || shift.y != 0.0f || turn != 0.0f;
+    }
+}
+
+void Physics2D::ClearMoved() {
+    for (Rigidbody2D* b : bodies_)
+        if (b) b->movedThisSubStep_ = false;
+}
+
+void Physics2D::Snapshot() {
+    entries_.clear();
+    movingEntries_.clear();
+    narrowestExtent_ = 0.0f;
+    for (Rigidbody2D* b : bodies_)
+        if (b) b->reach_ = 0.0f;
+    for (size_t slot = 0; slot < colliders_.size(); ++slot) {
+        Collider2D* c = colliders_[slot];
+        if (!c || !TakesPart(*c)) continue;
+        Entry e{slot, c->physicsId_, c->ComputeWorldShape(), nullptr, false, c->isTrigger};
+        // The nearest body owns the collider; any moving body above it carries it along.
+        for (const Transform* t = &c->transform(); t; t = t->parent()) {
+            if (auto* b = t->gameObject().GetComponent<Rigidbody2D>()) {
+                if (!e.body) e.body = b;
+                e.moving = e.moving || b->movedThisSubStep_;
+            }
+        }
+        if (e.body) {
+            Vec2 origin = e.body->transform().position().xy();
+            float reach = (e.shape.center - origin).Length() + e.shape.BoundingRadius();
+            e.body->reach_ = std::max(e.body->reach_, reach);
+        }
+        float extent = e.shape.MinExtent();
+        if (extent > 0.0f && (narrowestExtent_ == 0.0f || extent < narrowestExtent_)) narrowestExtent_ = extent;
+        if (e.moving) movingEntries_.push_back(entries_.size());
+        entries_.push_back(e);
+    }
+}
+
+// --- contacts ------------------------------------------------------------------------------
+
+bool Physics2D::CanTouch(const Entry& a, const Entry& b) const {
+    if (a.body == b.body) return false;  // one body, or two static colliders
+    if (!a.trigger && !b.trigger) return false;
+    return !(IsStaticSide(a.body) && IsStaticSide(b.body));
+}
+
+void Physics2D::TestPair(const Entry& a, const Entry& b, std::vector<std::pair<size_t, size_t>>& began) {
+    ContactKey key = std::minmax(a.id, b.id);
+    if (!CanTouch(a, b) || !ShapesOverlap(a.shape, b.shape)) {
+        if (!contacts_.empty()) contacts_.erase(key);
+        return;
+    }
+    if (contacts_.insert(key).second) began.emplace_back(a.slot, b.slot);
+}
+
+void Physics2D::DropContactsOfAbsent() {
+    auto present = [this](std::uint64_t id) {
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                   [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
+        return it != entries_.end() && it->id == id;
+    };
+    for (auto it = contacts_.begin(); it != contacts_.end();)
+        it = present(it->first) && present(it->second) ? std::next(it) : contacts_.erase(it);
+}
+
+bool Physics2D::DetectAndDeliver(bool finalSubStep) {
+    DropContactsOfAbsent();
+    std::vector<std::pair<size_t, size_t>> began;
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (finalSubStep || entries_[i].moving) {
+            for (size_t j = i + 1; j < count; ++j) TestPair(entries_[i], entries_[j], began);
+            continue;
+        }
+        // Between sub-steps only what moved can have begun touching.
+        auto first = std::upper_bound(movingEntries_.begin(), movingEntries_.end(), i);
+        for (auto m = first; m != movingEntries_.end(); ++m) TestPair(entries_[i], entries_[*m], began);
+    }
+    for (auto [slotA, slotB] : began) {
+        Collider2D* a = colliders_[slotA];
+        Collider2D* b = colliders_[slotB];
+        // An earlier callback of this sub-step may have switched either collider off.
+        if (!a || !b || !TakesPart(*a) || !TakesPart(*b)) continue;
+        Deliver(slotA, slotB);
+        Deliver(slotB, slotA);
+    }
+    return !began.empty();
+}
+
+// One side of a new contact: the collider's own object, then its body's object when the
+// collider sits on a child of the body.
+void Physics2D::Deliver(size_t selfSlot, size_t otherSlot) {
+    Collider2D* self = colliders_[selfSlot];
+    if (!self || !TakesPart(*self)) return;  // the other side's callbacks switched it off
+    DeliverTo(self->gameObject(), selfSlot, otherSlot, nullptr);
+    self = colliders_[selfSlot];
+    if (!self || !TakesPart(*self)) return;
+    Rigidbody2D* body = self->attachedRigidbody();
+    if (body && &body->gameObject() != &self->gameObject())
+        DeliverTo(body->gameObject(), selfSlot, otherSlot, &body->gameObject());
+}
+
+// NOTE: any call may disable, re-parent or (through a scene change) delete what this loop
+// touches, so everything is checked again before each call: the receiving side's collider
+// must still take part, the other collider must still exist, and a body object must still
+// be the collider's body (which also proves it is alive).
+void Physics2D::DeliverTo(GameObject& receiver, size_t selfSlot, size_t otherSlot, const GameObject* bodyObject) {
+    const size_t count = receiver.components().size();  // components added by callbacks wait
+    for (size_t k = 0; k < count; ++k) {
+        Collider2D* self = colliders_[selfSlot];
+        Collider2D* other = colliders_[otherSlot];
+        if (!self || !other || !TakesPart(*self)) return;
+        if (bodyObject) {
+            Rigidbody2D* body = self->attachedRigidbody();
+            if (!body || &body->gameObject() != bodyObject) return;
+        }
+        Component* c = receiver.components()[k].get();
+        if (c->IsActiveAndEnabled()) c->OnTriggerEnter2D(*other);
+    }
+}
+
+void Physics2D::ForgetContacts(const Collider2D& c) {
+    for (auto it = contacts_.begin(); it != contacts_.end();)
+        it = it->first == c.physicsId_ || it->second == c.physicsId_ ? contacts_.erase(it) : std::next(it);
+}
+
+bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
+    return contacts_.count(std::minmax(a.physicsId_, b.physicsId_)) > 0;
+}
+
+// --- registration --------------------------------------------------------------------------
+
+void Physics2D::AddCollider(Collider2D* c) {
+    c->physicsId_ = nextColliderId_++;
+    colliders_.push_back(c);
+}
+
+void Physics2D::RemoveCollider(Collider2D* c) {
+    ForgetContacts(*c);
+    auto it = std::find(colliders_.begin(), colliders_.end(), c);
+    if (it == colliders_.end()) return;
+    // NOTE: mid-step the slot is only cleared: pending events refer to colliders by slot.
+    if (stepping_) *it = nullptr;
+    else colliders_.erase(it);
+}
+
+void Physics2D::AddBody(Rigidbody2D* b) { bodies_.push_back(b); }
+
+void Physics2D::RemoveBody(Rigidbody2D* b) {
+    auto it = std::find(bodies_.begin(), bodies_.end(), b);
+    if (it == bodies_.end()) return;
+    if (stepping_) *it = nullptr;
+    else bodies_.erase(it);
+}
+
+void Physics2D::Compact() {
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), nullptr), colliders_.end());
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), nullptr), bodies_.end());
+}
+
+size_t Physics2D::ColliderCount() const {
+    return size_t(std::count_if(colliders_.begin(), colliders_.end(), [](const Collider2D* c) { return c != nullptr; }));
+}
+
+}  // namespace engine
