@@ -1,0 +1,228 @@
+#include "game/audio/MusicTheme.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "game/audio/SynthInstrument.h"
+#include "game/audio/SynthNoise.h"
+#include "game/audio/SynthReverb.h"
+
+namespace {
+
+constexpr int kSixteenthsPerBar = 16;
+constexpr int kEighthsPerBar = 8;
+
+struct Chord {
+    int bassRoot;               // MIDI note, second octave
+    std::array<int, 4> pad;     // close voicing around middle C
+    std::array<int, 3> arp;     // the three tones the marimba breaks
+};
+
+constexpr Chord kC{36, {55, 60, 64, 67}, {64, 67, 72}};
+constexpr Chord kAm{45, {57, 60, 64, 67}, {64, 69, 72}};
+constexpr Chord kF{41, {57, 60, 65, 67}, {65, 69, 72}};
+constexpr Chord kG{43, {55, 59, 62, 67}, {62, 67, 71}};
+constexpr Chord kDm{38, {57, 60, 62, 65}, {62, 65, 69}};
+constexpr Chord kEm{40, {55, 59, 64, 67}, {64, 67, 71}};
+
+// Two eight-bar phrases; the last bar's G leads back into the first bar's C.
+constexpr std::array<Chord, MusicTheme::kBars> kProgression = {
+    kC, kAm, kF, kG, kC, kAm, kDm, kG, kF, kG, kEm, kAm, kDm, kEm, kF, kG,
+};
+
+struct Note {
+    int bar;
+    int eighth;   // start within the bar
+    int eighths;  // length
+    int midi;
+};
+
+constexpr Note kMelody[] = {
+    {0, 0, 3, 76},  {0, 3, 1, 74},  {0, 4, 2, 72},  {0, 6, 2, 76},
+    {1, 0, 4, 81},  {1, 4, 2, 79},  {1, 6, 2, 76},
+    {2, 0, 3, 77},  {2, 3, 1, 76},  {2, 4, 2, 72},  {2, 6, 2, 69},
+    {3, 0, 6, 74},
+    {4, 0, 3, 76},  {4, 3, 1, 74},  {4, 4, 2, 72},  {4, 6, 2, 79},
+    {5, 0, 2, 81},  {5, 2, 2, 84},  {5, 4, 2, 83},  {5, 6, 2, 81},
+    {6, 0, 3, 77},  {6, 3, 1, 76},  {6, 4, 2, 74},  {6, 6, 2, 77},
+    {7, 0, 2, 79},  {7, 2, 2, 77},  {7, 4, 4, 74},
+    {8, 0, 3, 84},  {8, 3, 1, 81},  {8, 4, 2, 77},  {8, 6, 2, 81},
+    {9, 0, 3, 83},  {9, 3, 1, 79},  {9, 4, 2, 74},  {9, 6, 2, 79},
+    {10, 0, 3, 79}, {10, 3, 1, 76}, {10, 4, 2, 71}, {10, 6, 2, 76},
+    {11, 0, 4, 81}, {11, 4, 2, 84}, {11, 6, 2, 83},
+    {12, 0, 3, 81}, {12, 3, 1, 77}, {12, 4, 2, 74}, {12, 6, 2, 77},
+    {13, 0, 3, 79}, {13, 3, 1, 76}, {13, 4, 2, 71}, {13, 6, 2, 79},
+    {14, 0, 2, 81}, {14, 2, 2, 79}, {14, 4, 2, 77}, {14, 6, 2, 76},
+    {15, 0, 6, 74}, {15, 6, 1, 72}, {15, 7, 1, 74},
+};
+
+// Broken-chord patterns (indices into the chord's arp tones, 3 = top tone an octave up):
+// the first phrase rocks like an Alberti bass, the second climbs and falls.
+constexpr std::array<int, kEighthsPerBar> kArpPatternA = {0, 2, 1, 2, 0, 2, 1, 2};
+constexpr std::array<int, kEighthsPerBar> kArpPatternB = {0, 1, 2, 3, 2, 1, 2, 1};
+
+// Mix levels and reverb sends.
+constexpr float kPadGain = 0.28f, kPadSend = 0.6f;
+constexpr float kArpGain = 0.16f, kArpSend = 0.5f;
+constexpr float kMelodyGain = 0.30f, kMelodySend = 0.6f;
+constexpr float kBassGain = 0.32f;
+constexpr float kKickGain = 0.32f;
+constexpr float kRimGain = 0.10f, kRimSend = 0.4f;
+constexpr float kShakerGain = 0.05f, kShakerSend = 0.2f;
+constexpr float kReverbWetGain = 0.55f;
+constexpr double kReverbWarmUpSeconds = 6.0;
+
+// Everything is mixed circularly into one loop-length bus plus a reverb send. Notes that
+// recur (the same chord, the same marimba pitch) are rendered once and reused: the piece
+// has hundreds of notes but only a few dozen distinct ones.
+struct Bus {
+    int sampleRate;
+    std::size_t sixteenth;
+    Synth::Buffer dry;
+    Synth::Buffer send;
+
+    std::size_t At(int bar, int sixteenths) const {
+        return (std::size_t(bar) * kSixteenthsPerBar + std::size_t(sixteenths)) * sixteenth;
+    }
+    double Seconds(int sixteenths) const { return double(sixteenths) * double(sixteenth) / sampleRate; }
+    void Add(const Synth::Buffer& note, std::size_t at, float gain, float sendLevel) {
+        Synth::MixInto(dry, note, at, gain, true);
+        if (sendLevel > 0.0f) Synth::MixInto(send, note, at, gain * sendLevel, true);
+    }
+    // The rendered note for key, made by render on first use.
+    template <typename Render>
+    const Synth::Buffer& Cached(std::map<long, Synth::Buffer>& cache, long key, Render render) {
+        auto it = cache.find(key);
+        if (it == cache.end()) it = cache.emplace(key, render()).first;
+        return it->second;
+    }
+};
+
+void AddPads(Bus& bus) {
+    const double barSeconds = bus.Seconds(kSixteenthsPerBar);
+    std::map<long, Synth::Buffer> chords;
+    for (int bar = 0; bar < MusicTheme::kBars; ++bar) {
+        const Chord& chord = kProgression[bar];
+        const auto& pad = bus.Cached(chords, chord.bassRoot, [&] {
+            std::vector<double> hz;
+            for (int midi : chord.pad) hz.push_back(Synth::MidiToHz(midi));
+            return SynthInstrument::Pad(bus.sampleRate, hz, barSeconds - 0.25, 0.45, 0.9, 900.0, 7.0);
+        });
+        bus.Add(pad, bus.At(bar, 0), kPadGain, kPadSend);
+    }
+}
+
+// Marimba bar: fundamental, its fourth harmonic-ish overtone and a brief high ping.
+Synth::Buffer Marimba(int sampleRate, int midi) {
+    static const std::vector<SynthPartial> kBar = {{1.0, 1.0f, 0.32}, {3.93, 0.22f, 0.07}, {9.2, 0.06f, 0.02}};
+    return SynthInstrument::Struck(sampleRate, Synth::MidiToHz(midi), kBar, 1.2, 0.002);
+}
+
+void AddArpeggio(Bus& bus) {
+    SynthNoise humanise(0x7A3E);
+    std::map<long, Synth::Buffer> notes;
+    for (int bar = 0; bar < MusicTheme::kBars; ++bar) {
+        const auto& tones = kProgression[bar].arp;
+        const auto& pattern = bar < MusicTheme::kBars / 2 ? kArpPatternA : kArpPatternB;
+        for (int e = 0; e < kEighthsPerBar; ++e) {
+            const int index = pattern[e];
+            const int midi = index < 3 ? tones[index] : tones[0] + 12;
+            const float accent = (e % 2 == 0 ? 1.0f : 0.75f) * humanise.Uniform(0.85f, 1.0f);
+            const auto& note = bus.Cached(notes, midi, [&] { return Marimba(bus.sampleRate, midi); });
+            bus.Add(note, bus.At(bar, e * 2), kArpGain * accent, kArpSend);
+        }
+    }
+}
+
+void AddMelody(Bus& bus) {
+    std::map<long, Synth::Buffer> notes;
+    for (const Note& n : kMelody) {
+        const auto& note = bus.Cached(notes, n.midi * 100L + n.eighths, [&] {
+            const double held = bus.Seconds(n.eighths * 2);
+            Synth::Buffer tone =
+                SynthInstrument::FmBell(bus.sampleRate, Synth::MidiToHz(n.midi), 1.0, 1.6, 0.35, 1.1, held + 0.35);
+            Synth::FadeOut(tone, bus.sampleRate, 0.3);
+            return tone;
+        });
+        bus.Add(note, bus.At(n.bar, n.eighth * 2), kMelodyGain, kMelodySend);
+    }
+}
+
+void AddBass(Bus& bus) {
+    struct Step { int eighth, eighths, interval; };
+    static constexpr Step kPattern[] = {{0, 3, 0}, {3, 1, 0}, {4, 2, 7}, {6, 2, 12}};
+    std::map<long, Synth::Buffer> notes;
+    for (int bar = 0; bar < MusicTheme::kBars; ++bar) {
+        for (const Step& s : kPattern) {
+            const int midi = kProgression[bar].bassRoot + s.interval;
+            const auto& note = bus.Cached(notes, midi * 100L + s.eighths, [&] {
+                SynthInstrument::ToneSpec spec;
+                spec.wave = SynthOscillator::Wave::Triangle;
+                spec.startHz = Synth::MidiToHz(midi);
+                spec.seconds = bus.Seconds(s.eighths * 2) + 0.05;
+                spec.attackSeconds = 0.006;
+                spec.decaySeconds = 0.55;
+                spec.lowPassHz = 500.0;
+                Synth::Buffer tone = SynthInstrument::Tone(bus.sampleRate, spec);
+                Synth::FadeOut(tone, bus.sampleRate, 0.04);
+                return tone;
+            });
+            bus.Add(note, bus.At(bar, s.eighth * 2), kBassGain, 0.0f);
+        }
+    }
+}
+
+void AddPercussion(Bus& bus) {
+    const int sr = bus.sampleRate;
+    const Synth::Buffer kick = SynthInstrument::Drum(sr, 120.0, 48.0, 0.025, 0.11, 0.15f, 0x4B1C);
+    static const std::vector<SynthPartial> kBlock = {{1.0, 1.0f, 0.025}, {2.71, 0.5f, 0.012}, {4.9, 0.2f, 0.006}};
+    const Synth::Buffer rim = SynthInstrument::Struck(sr, 820.0, kBlock, 0.12, 0.0008);
+    SynthInstrument::NoiseSpec shake;
+    shake.seed = 0x5A4B;
+    shake.seconds = 0.09;
+    shake.attackSeconds = 0.008;
+    shake.decaySeconds = 0.025;
+    shake.mode = SynthFilter::Mode::HighPass;
+    shake.startHz = shake.endHz = 6500.0;
+    const Synth::Buffer shaker = SynthInstrument::Noise(sr, shake);
+
+    for (int bar = 0; bar < MusicTheme::kBars; ++bar) {
+        bus.Add(kick, bus.At(bar, 0), kKickGain, 0.0f);
+        bus.Add(kick, bus.At(bar, 8), kKickGain * 0.8f, 0.0f);
+        bus.Add(rim, bus.At(bar, 4), kRimGain, kRimSend);
+        bus.Add(rim, bus.At(bar, 12), kRimGain, kRimSend);
+        for (int s = 0; s < kSixteenthsPerBar; s += 2)
+            bus.Add(shaker, bus.At(bar, s), kShakerGain * (s % 4 == 2 ? 1.0f : 0.6f), kShakerSend);
+    }
+    // A soft pickup on the last beat, rolling back into the first bar.
+    const int last = MusicTheme::kBars - 1;
+    bus.Add(rim, bus.At(last, 14), kRimGain * 0.6f, kRimSend);
+    bus.Add(rim, bus.At(last, 15), kRimGain * 0.8f, kRimSend);
+}
+
+}  // namespace
+
+std::size_t MusicTheme::SamplesPerSixteenth(int sampleRate) {
+    return std::size_t(std::llround(double(sampleRate) * 60.0 / kBeatsPerMinute / 4.0));
+}
+
+std::size_t MusicTheme::SamplesPerBar(int sampleRate) { return SamplesPerSixteenth(sampleRate) * kSixteenthsPerBar; }
+
+std::size_t MusicTheme::LoopSamples(int sampleRate) { return SamplesPerBar(sampleRate) * kBars; }
+
+Synth::Buffer MusicTheme::Render(int sampleRate) {
+    Bus bus{sampleRate, SamplesPerSixteenth(sampleRate), Synth::Buffer(LoopSamples(sampleRate), 0.0f),
+            Synth::Buffer(LoopSamples(sampleRate), 0.0f)};
+    AddPads(bus);
+    AddArpeggio(bus);
+    AddMelody(bus);
+    AddBass(bus);
+    AddPercussion(bus);
+
+    SynthReverb room(sampleRate, 0.82f, 0.35f);
+    const Synth::Buffer wet = room.ProcessLoop(bus.send, kReverbWarmUpSeconds);
+    for (std::size_t i = 0; i < bus.dry.size(); ++i) bus.dry[i] += wet[i] * kReverbWetGain;
+    return bus.dry;
+}

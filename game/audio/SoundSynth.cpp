@@ -1,0 +1,84 @@
+#include "game/audio/SoundSynth.h"
+
+#include <functional>
+
+#include "engine/Log.h"
+#include "game/audio/MusicTheme.h"
+#include "game/audio/SoundName.h"
+#include "game/audio/SynthEffects.h"
+
+namespace {
+
+struct Recipe {
+    const std::string& name;
+    std::function<Synth::Buffer(int)> render;
+    float peak;  // final level: the loudness balance of the catalogue lives here
+    bool loop;
+};
+
+// Peaks are tuned by ear-by-numbers: impacts near the top, rewards a little below,
+// interface sounds soft, the music low enough to sit under everything.
+const std::vector<Recipe>& Recipes() {
+    using E = SynthEffects;
+    static const std::vector<Recipe> recipes = {
+        {SoundName::AppleHit1, [](int sr) { return E::AppleHit(sr, 1); }, 0.85f, false},
+        {SoundName::AppleHit2, [](int sr) { return E::AppleHit(sr, 2); }, 0.85f, false},
+        {SoundName::KnifeHit1, [](int sr) { return E::KnifeHit(sr, 1); }, 0.8f, false},
+        {SoundName::KnifeHit2, [](int sr) { return E::KnifeHit(sr, 2); }, 0.8f, false},
+        {SoundName::TargetHit1, [](int sr) { return E::TargetHit(sr, 1); }, 0.85f, false},
+        {SoundName::TargetHit2, [](int sr) { return E::TargetHit(sr, 2); }, 0.85f, false},
+        {SoundName::LastHit, E::LastHit, 0.92f, false},
+        {SoundName::LevelUp, E::LevelUp, 0.8f, false},
+        {SoundName::ShopSelect, E::ShopSelect, 0.6f, false},
+        {SoundName::FightBoss, E::FightBoss, 0.9f, false},
+        {SoundName::SpawnTarget, E::SpawnTarget, 0.7f, false},
+        {SoundName::Buy, E::Buy, 0.8f, false},
+        {SoundName::Click, E::Click, 0.55f, false},
+        {SoundName::RandomPower, E::RandomPower, 0.75f, false},
+        {SoundName::ExpFill, E::ExpFill, 0.6f, false},
+        {SoundName::DoubleExp, E::DoubleExp, 0.75f, false},
+        {SoundName::SecondChance, E::SecondChance, 0.8f, false},
+        {SoundName::Extra, E::Extra, 0.7f, false},
+        {SoundName::GameOver, E::GameOver, 0.75f, false},
+        {SoundName::CoolDown, E::CoolDown, 0.6f, false},
+        {SoundName::Chest, E::Chest, 0.8f, false},
+        {SoundName::OpenChest, E::OpenChest, 0.8f, false},
+        {SoundName::Theme, MusicTheme::Render, 0.5f, true},
+    };
+    return recipes;
+}
+
+int CheckedSampleRate(int sampleRate) {
+    if (sampleRate >= SoundSynth::kMinSampleRate && sampleRate <= SoundSynth::kMaxSampleRate) return sampleRate;
+    engine::Log::Warning("Sound synthesis: sample rate " + std::to_string(sampleRate) + " Hz is outside " +
+                         std::to_string(SoundSynth::kMinSampleRate) + ".." + std::to_string(SoundSynth::kMaxSampleRate) +
+                         " Hz; using " + std::to_string(SoundSynth::kDefaultSampleRate) + " Hz");
+    return SoundSynth::kDefaultSampleRate;
+}
+
+engine::AudioClipRef Make(const Recipe& recipe, int sampleRate) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = recipe.name;
+    clip->sampleRate = sampleRate;
+    clip->samples = recipe.render(sampleRate);
+    clip->loop = recipe.loop;
+    Synth::ScaleToPeak(clip->samples, recipe.peak);
+    return clip;
+}
+
+}  // namespace
+
+std::vector<engine::AudioClipRef> SoundSynth::SynthesizeAll(int sampleRate) {
+    const int rate = CheckedSampleRate(sampleRate);
+    std::vector<engine::AudioClipRef> clips;
+    clips.reserve(Recipes().size());
+    for (const Recipe& recipe : Recipes()) clips.push_back(Make(recipe, rate));
+    return clips;
+}
+
+engine::AudioClipRef SoundSynth::Synthesize(const std::string& name, int sampleRate) {
+    for (const Recipe& recipe : Recipes())
+        if (recipe.name == name) return Make(recipe, CheckedSampleRate(sampleRate));
+    engine::Log::Warning("Sound synthesis: no recipe for sound \"" + name + "\"");
+    return nullptr;
+}
