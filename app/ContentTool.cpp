@@ -102,11 +102,13 @@ ContentCheck::SpriteNames ContentTool::SpriteNameLists() {
     return names;
 }
 
-int ContentTool::Run(int argc, char** argv) { return Run(argc, argv, std::cout, std::cerr); }
-
-int ContentTool::Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
+int ContentTool::Run(int argc, char** argv) {
     // The tool reports every problem itself; the game's log would only repeat them.
     engine::Log::SetSink({});
+    return Run(argc, argv, std::cout, std::cerr);
+}
+
+int ContentTool::Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const Command* command = nullptr;
     std::string contentOverride;

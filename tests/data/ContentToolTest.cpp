@@ -1,0 +1,114 @@
+#include "app/ContentTool.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/data/ContentLoader.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+RunResult RunTool(std::vector<std::string> args) {
+    args.insert(args.begin(), "whirlwood-content");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    std::ostringstream out, err;
+    const int code = ContentTool::Run(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+struct ShippedCopy {
+    testsupport::TempDir dir;
+    ShippedCopy() {
+        for (const auto& entry : fs::directory_iterator(WHIRLWOOD_SOURCE_CONTENT_DIR))
+            fs::copy_file(entry.path(), fs::path(dir.path()) / entry.path().filename());
+    }
+    fs::path File(const std::string& name) const { return fs::path(dir.path()) / name; }
+    void Replace(const std::string& name, const std::string& from, const std::string& to) {
+        std::string text = ReadFile(File(name));
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        std::ofstream(File(name), std::ios::binary) << text.replace(at, from.size(), to);
+    }
+};
+
+TEST(ContentToolTest, ChecksTheShippedContent) {
+    const RunResult result = RunTool({"check"});
+    EXPECT_EQ(result.code, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("content OK: 140 knives"), std::string::npos) << result.out;
+}
+
+TEST(ContentToolTest, CommandLineMistakesExitWithTwo) {
+    EXPECT_EQ(RunTool({}).code, 2);
+    EXPECT_EQ(RunTool({"sounds"}).code, 2);
+    EXPECT_EQ(RunTool({"check", "--verbose"}).code, 2);
+    EXPECT_EQ(RunTool({"check", "--content"}).code, 2);
+    const RunResult help = RunTool({"--help"});
+    EXPECT_EQ(help.code, 0);
+    for (const ContentTool::Command& command : ContentTool::Commands())
+        EXPECT_NE(help.out.find(command.name), std::string::npos) << command.name;
+}
+
+TEST(ContentToolTest, ImportOfUnchangedTablesChangesNoFile) {
+    ShippedCopy copy;
+    const RunResult result = RunTool({"import", "--content", copy.dir.path()});
+    EXPECT_EQ(result.code, 0) << result.err;
+    for (const std::string& name : ContentLoader::FileNames())
+        EXPECT_EQ(ReadFile(copy.File(name)), ReadFile(fs::path(WHIRLWOOD_SOURCE_CONTENT_DIR) / name)) << name;
+}
+
+TEST(ContentToolTest, CheckFlagsATableChangeUntilItIsImported) {
+    ShippedCopy copy;
+    copy.Replace("DataBoss.csv", "\n7,Sir Sawdust\n", "\n7,Lady Lathe\n");
+    const RunResult stale = RunTool({"check", "--content=" + copy.dir.path()});
+    EXPECT_EQ(stale.code, 1);
+    EXPECT_NE(stale.out.find("content/bosses.json row 7: nameBoss \"Sir Sawdust\" differs from content/DataBoss.csv "
+                             "(\"Lady Lathe\")"),
+              std::string::npos)
+        << stale.out;
+    EXPECT_EQ(RunTool({"import", "--content", copy.dir.path()}).code, 0);
+    EXPECT_NE(ReadFile(copy.File("bosses.json")).find("\"nameBoss\": \"Lady Lathe\""), std::string::npos);
+    const RunResult fresh = RunTool({"check", "--content", copy.dir.path()});
+    EXPECT_EQ(fresh.code, 0) << fresh.out;
+}
+
+TEST(ContentToolTest, ImportStopsAtABrokenRowAndWritesNothing) {
+    ShippedCopy copy;
+    copy.Replace("DataTarget.csv", ",steady cw,0\n", ",steady cw\n");
+    const std::string before = ReadFile(copy.File("stages.json"));
+    const RunResult result = RunTool({"import", "--content", copy.dir.path()});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.err.find("DataTarget line 2 (record 0): the row lacks column 8"), std::string::npos) << result.err;
+    EXPECT_EQ(ReadFile(copy.File("stages.json")), before);
+}
+
+TEST(ContentToolTest, CheckReportsRecordsThatDoNotLoad) {
+    ShippedCopy copy;
+    copy.Replace("levels.json", "\"expNextLevel\": 100", "\"expNextLevel\": \"lots\"");
+    const RunResult result = RunTool({"check", "--content", copy.dir.path()});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.out.find("levels.json: record 0: field \"expNextLevel\": expected a number"), std::string::npos)
+        << result.out;
+}
+
+}  // namespace
