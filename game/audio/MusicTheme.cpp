@@ -67,10 +67,10 @@ constexpr std::array<int, kEighthsPerBar> kArpPatternB = {0, 1, 2, 3, 2, 1, 2, 1
 constexpr float kPadGain = 0.28f, kPadSend = 0.6f;
 constexpr float kArpGain = 0.16f, kArpSend = 0.5f;
 constexpr float kMelodyGain = 0.30f, kMelodySend = 0.6f;
-constexpr float kBassGain = 0.32f;
+constexpr float kBassGain = 0.23f;
 constexpr float kKickGain = 0.32f;
-constexpr float kRimGain = 0.10f, kRimSend = 0.4f;
-constexpr float kShakerGain = 0.05f, kShakerSend = 0.2f;
+constexpr float kRimGain = 0.16f, kRimSend = 0.4f;
+constexpr float kShakerGain = 0.08f, kShakerSend = 0.2f;
 constexpr float kReverbWetGain = 0.55f;
 constexpr double kReverbWarmUpSeconds = 6.0;
 

@@ -1,5 +1,6 @@
 #include "game/audio/SoundSynth.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/Log.h"
@@ -12,38 +13,41 @@ namespace {
 struct Recipe {
     const std::string& name;
     std::function<Synth::Buffer(int)> render;
-    float peak;  // final level: the loudness balance of the catalogue lives here
+    float loudness;  // target Synth::Loudness: the balance of the whole catalogue lives here
     bool loop;
 };
 
-// Peaks are tuned by ear-by-numbers: impacts near the top, rewards a little below,
-// interface sounds soft, the music low enough to sit under everything.
+// Headroom under full scale, so volume, pitch and resampling in playback never clip.
+constexpr float kPeakCeiling = 0.92f;
+
+// Impacts loudest (about -14 dB), rewards a little below, interface sounds soft, the
+// countdown unobtrusive, and the music about 7 dB under the hits so it sits beneath play.
 const std::vector<Recipe>& Recipes() {
     using E = SynthEffects;
     static const std::vector<Recipe> recipes = {
-        {SoundName::AppleHit1, [](int sr) { return E::AppleHit(sr, 1); }, 0.85f, false},
-        {SoundName::AppleHit2, [](int sr) { return E::AppleHit(sr, 2); }, 0.85f, false},
-        {SoundName::KnifeHit1, [](int sr) { return E::KnifeHit(sr, 1); }, 0.8f, false},
-        {SoundName::KnifeHit2, [](int sr) { return E::KnifeHit(sr, 2); }, 0.8f, false},
-        {SoundName::TargetHit1, [](int sr) { return E::TargetHit(sr, 1); }, 0.85f, false},
-        {SoundName::TargetHit2, [](int sr) { return E::TargetHit(sr, 2); }, 0.85f, false},
-        {SoundName::LastHit, E::LastHit, 0.92f, false},
-        {SoundName::LevelUp, E::LevelUp, 0.8f, false},
-        {SoundName::ShopSelect, E::ShopSelect, 0.6f, false},
-        {SoundName::FightBoss, E::FightBoss, 0.9f, false},
-        {SoundName::SpawnTarget, E::SpawnTarget, 0.7f, false},
-        {SoundName::Buy, E::Buy, 0.8f, false},
-        {SoundName::Click, E::Click, 0.55f, false},
-        {SoundName::RandomPower, E::RandomPower, 0.75f, false},
-        {SoundName::ExpFill, E::ExpFill, 0.6f, false},
-        {SoundName::DoubleExp, E::DoubleExp, 0.75f, false},
-        {SoundName::SecondChance, E::SecondChance, 0.8f, false},
-        {SoundName::Extra, E::Extra, 0.7f, false},
-        {SoundName::GameOver, E::GameOver, 0.75f, false},
-        {SoundName::CoolDown, E::CoolDown, 0.6f, false},
-        {SoundName::Chest, E::Chest, 0.8f, false},
-        {SoundName::OpenChest, E::OpenChest, 0.8f, false},
-        {SoundName::Theme, MusicTheme::Render, 0.5f, true},
+        {SoundName::AppleHit1, [](int sr) { return E::AppleHit(sr, 1); }, 0.19f, false},
+        {SoundName::AppleHit2, [](int sr) { return E::AppleHit(sr, 2); }, 0.19f, false},
+        {SoundName::KnifeHit1, [](int sr) { return E::KnifeHit(sr, 1); }, 0.19f, false},
+        {SoundName::KnifeHit2, [](int sr) { return E::KnifeHit(sr, 2); }, 0.19f, false},
+        {SoundName::TargetHit1, [](int sr) { return E::TargetHit(sr, 1); }, 0.2f, false},
+        {SoundName::TargetHit2, [](int sr) { return E::TargetHit(sr, 2); }, 0.2f, false},
+        {SoundName::LastHit, E::LastHit, 0.23f, false},
+        {SoundName::LevelUp, E::LevelUp, 0.18f, false},
+        {SoundName::ShopSelect, E::ShopSelect, 0.12f, false},
+        {SoundName::FightBoss, E::FightBoss, 0.17f, false},
+        {SoundName::SpawnTarget, E::SpawnTarget, 0.14f, false},
+        {SoundName::Buy, E::Buy, 0.17f, false},
+        {SoundName::Click, E::Click, 0.08f, false},
+        {SoundName::RandomPower, E::RandomPower, 0.16f, false},
+        {SoundName::ExpFill, E::ExpFill, 0.14f, false},
+        {SoundName::DoubleExp, E::DoubleExp, 0.16f, false},
+        {SoundName::SecondChance, E::SecondChance, 0.16f, false},
+        {SoundName::Extra, E::Extra, 0.15f, false},
+        {SoundName::GameOver, E::GameOver, 0.17f, false},
+        {SoundName::CoolDown, E::CoolDown, 0.11f, false},
+        {SoundName::Chest, E::Chest, 0.15f, false},
+        {SoundName::OpenChest, E::OpenChest, 0.17f, false},
+        {SoundName::Theme, MusicTheme::Render, 0.085f, true},
     };
     return recipes;
 }
@@ -62,7 +66,12 @@ engine::AudioClipRef Make(const Recipe& recipe, int sampleRate) {
     clip->sampleRate = sampleRate;
     clip->samples = recipe.render(sampleRate);
     clip->loop = recipe.loop;
-    Synth::ScaleToPeak(clip->samples, recipe.peak);
+    const float loudness = Synth::Loudness(clip->samples, sampleRate);
+    const float peak = Synth::Peak(clip->samples);
+    if (loudness > 0.0f && peak > 0.0f) {
+        const float gain = std::min(recipe.loudness / loudness, kPeakCeiling / peak);
+        for (float& s : clip->samples) s *= gain;
+    }
     return clip;
 }
 

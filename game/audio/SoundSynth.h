@@ -5,8 +5,8 @@
 #include "engine/AudioClip.h"
 
 // Builds every clip of the sound catalogue at start-up; the game ships no sound files.
-// Output is deterministic (fixed seeds) and every clip peaks below full scale, at a
-// level balanced against the others: hits loudest, interface ticks soft, music beneath.
+// Output is deterministic (fixed seeds). Each clip is set to a loudness balanced against
+// the others (hits loudest, interface ticks soft, music beneath) and peaks below full scale.
 class SoundSynth {
 public:
     static constexpr int kDefaultSampleRate = 44100;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "game/audio/SynthFilter.h"
+
 namespace {
 
 std::array<float, synth_detail::kSineTableSize + 1> MakeSineTable() {
@@ -52,20 +54,6 @@ float Synth::Peak(const Buffer& buffer) {
     return peak;
 }
 
-float Synth::Rms(const Buffer& buffer) {
-    if (buffer.empty()) return 0.0f;
-    double sum = 0.0;
-    for (float s : buffer) sum += double(s) * double(s);
-    return float(std::sqrt(sum / double(buffer.size())));
-}
-
-void Synth::ScaleToPeak(Buffer& buffer, float peak) {
-    const float current = Peak(buffer);
-    if (current <= 0.0f) return;
-    const float gain = peak / current;
-    for (float& s : buffer) s *= gain;
-}
-
 void Synth::FadeIn(Buffer& buffer, int sampleRate, double seconds) {
     const std::size_t n = std::min(buffer.size(), SecondsToSamples(sampleRate, seconds));
     for (std::size_t i = 0; i < n; ++i)
@@ -79,7 +67,25 @@ void Synth::FadeOut(Buffer& buffer, int sampleRate, double seconds) {
         buffer[start + i] *= float(0.5 + 0.5 * Sine(0.25 + 0.5 * double(i + 1) / double(n)));
 }
 
-void Synth::SoftClip(Buffer& buffer, float drive) {
-    const float norm = 1.0f / std::tanh(drive);
-    for (float& s : buffer) s = std::tanh(s * drive) * norm;
+float Synth::Loudness(const Buffer& buffer, int sampleRate) {
+    constexpr double kWindowSeconds = 0.1;
+    constexpr double kBassCutHz = 100.0;
+    constexpr double kPresenceHz = 1500.0;
+    constexpr float kPresenceBoost = 0.6f;  // about +4 dB above the presence corner
+    SynthFilter bassCut(SynthFilter::Mode::HighPass, sampleRate, kBassCutHz);
+    SynthFilter presence(SynthFilter::Mode::HighPass, sampleRate, kPresenceHz);
+    std::vector<double> squares(buffer.size());
+    for (std::size_t i = 0; i < buffer.size(); ++i) {
+        const float x = bassCut.Process(buffer[i]);
+        const double w = x + kPresenceBoost * presence.Process(x);
+        squares[i] = w * w;
+    }
+    const std::size_t window = std::max<std::size_t>(1, SecondsToSamples(sampleRate, kWindowSeconds));
+    double sum = 0.0, loudest = 0.0;
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        sum += squares[i];
+        if (i >= window) sum -= squares[i - window];
+        loudest = std::max(loudest, sum);
+    }
+    return float(std::sqrt(std::max(loudest, 0.0) / double(window)));
 }

@@ -51,12 +51,11 @@ public:
     // its last notes into its first bar.
     static void MixInto(Buffer& dst, const Buffer& src, std::size_t offset, float gain, bool wrap = false);
     static float Peak(const Buffer& buffer);
-    static float Rms(const Buffer& buffer);
-    // Scales the whole buffer so its largest magnitude is peak (a silent buffer stays silent).
-    static void ScaleToPeak(Buffer& buffer, float peak);
     // Raised-cosine fades, so a one-shot never starts or stops on a click.
     static void FadeIn(Buffer& buffer, int sampleRate, double seconds);
     static void FadeOut(Buffer& buffer, int sampleRate, double seconds);
-    // Gentle saturation for layered hits: keeps transients full without hard clipping.
-    static void SoftClip(Buffer& buffer, float drive);
+    // How loud the buffer sounds at its loudest moment: the RMS of its loudest 100 ms,
+    // weighted roughly like the ear (deep bass counts less, presence more). Used to
+    // balance clips against each other; peaks alone would let a dense buzz drown a click.
+    static float Loudness(const Buffer& buffer, int sampleRate);
 };

@@ -66,9 +66,9 @@ SynthInstrument::ToneSpec StruckTone(Wave wave, double startHz, double endHz, do
 
 double Note(int midi) { return Synth::MidiToHz(midi); }
 
-// A small glassy bell (FM at a non-integer ratio) used by the reward chimes.
+// A small glassy bell (FM at the classic 1:1.4 bell ratio) used by the reward chimes.
 Buffer Bell(int sampleRate, double hz, double decaySeconds) {
-    return SynthInstrument::FmBell(sampleRate, hz, 3.5, 2.2, 0.12, decaySeconds, decaySeconds * 5.0);
+    return SynthInstrument::FmBell(sampleRate, hz, 1.4, 1.8, 0.15, decaySeconds, decaySeconds * 5.0);
 }
 
 // Brass-like note: detuned saws through a low-pass that opens with the attack.
@@ -101,16 +101,21 @@ Buffer SynthEffects::TargetHit(int sr, int variant) {
 Buffer SynthEffects::KnifeHit(int sr, int variant) {
     const bool second = variant == 2;
     Buffer out = Synth::Silence(sr, 0.75);
+    // The strike: a hard click and a brief scrape of steel on steel.
     Place(out, SynthInstrument::Noise(sr, NoiseBurst(second ? 0x3C2 : 0x3C1, 0.03, 0.0003, 0.004, Mode::HighPass,
                                                      4000.0, 4000.0, 0.7)),
           sr, 0.0, 0.8f);
-    // Blade on blade: inharmonic partials of a thin steel bar, a second bar slightly off
+    Place(out, SynthInstrument::Noise(sr, NoiseBurst(second ? 0x3D2 : 0x3D1, 0.12, 0.001, 0.025, Mode::BandPass,
+                                                     second ? 7000.0 : 6000.0, 4500.0, 1.5)),
+          sr, 0.0, 0.5f);
+    // The clang: dense inharmonic modes of a thin blade, with a second blade slightly off
     // pitch beating against it.
-    const std::vector<SynthPartial> steel = {
-        {1.0, 1.0f, 0.30}, {2.76, 0.65f, 0.22}, {5.40, 0.45f, 0.14}, {8.93, 0.28f, 0.08}, {13.34, 0.15f, 0.05}};
-    const double base = second ? 1420.0 : 1130.0;
-    Place(out, SynthInstrument::Struck(sr, base, steel, 0.75, 0.0003), sr, 0.0, 0.5f);
-    Place(out, SynthInstrument::Struck(sr, base * 1.0045, steel, 0.75, 0.0003), sr, 0.0, 0.3f);
+    const std::vector<SynthPartial> steel = {{1.0, 1.0f, 0.32},  {1.58, 0.5f, 0.2},   {2.76, 0.7f, 0.22},
+                                             {3.52, 0.35f, 0.14}, {5.40, 0.45f, 0.12}, {6.3, 0.25f, 0.08},
+                                             {8.93, 0.2f, 0.05}};
+    const double base = second ? 960.0 : 780.0;
+    Place(out, SynthInstrument::Struck(sr, base, steel, 0.75, 0.0003), sr, 0.0, 0.45f);
+    Place(out, SynthInstrument::Struck(sr, base * 1.006, steel, 0.75, 0.0003), sr, 0.0, 0.3f);
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "game/audio/MusicTheme.h"
 #include "game/audio/SoundName.h"
+#include "game/audio/Synth.h"
 #include "game/audio/WavWriter.h"
 
 namespace {
@@ -140,6 +141,25 @@ TEST_F(SoundSynthTest, ClipsArePairwiseDistinct) {
     }
 }
 
+TEST_F(SoundSynthTest, LoudnessIsBalancedAcrossTheCatalogue) {
+    std::map<std::string, float> measured;
+    for (const std::string& name : SoundName::All())
+        measured[name] = Synth::Loudness(Decoded(name).samples, Decoded(name).sampleRate);
+    auto loudness = [&](const std::string& name) { return measured.at(name); };
+    const float hit = loudness(SoundName::TargetHit1);  // the sound heard most often
+    for (const std::string& name : SoundName::All()) {
+        SCOPED_TRACE(name);
+        // No clip jumps out more than 3 dB over the hits, none is lost 12 dB under them...
+        EXPECT_LE(loudness(name), hit * 1.41f);
+        EXPECT_GE(loudness(name), hit * 0.25f);
+    }
+    // ...and the music and the interface tick stay under the gameplay they accompany.
+    for (const std::string& name : {SoundName::TargetHit1, SoundName::KnifeHit1, SoundName::AppleHit1}) {
+        EXPECT_LT(loudness(SoundName::Theme), loudness(name) * 0.7f) << name;
+        EXPECT_LT(loudness(SoundName::Click), loudness(name)) << name;
+    }
+}
+
 TEST_F(SoundSynthTest, SynthesisIsDeterministic) {
     for (std::size_t i : {std::size_t(0), std::size_t(21)}) {
         const engine::AudioClipRef again = SoundSynth::Synthesize((*clips)[i]->name);
@@ -167,17 +187,18 @@ TEST_F(SoundSynthTest, ThemeLoopsAndItsEndJoinsItsStartWithoutASeam) {
     }
     EXPECT_LE(std::fabs(s[0] - s[n - 1]), localMaxStep * 1.2f);
 
-    // Level: across the seam the short-window level changes no more than across any other
-    // bar line, so reverb and decays carry on into the first bar instead of cutting off.
+    // Level: across the seam the short-window level changes like it does across a typical
+    // bar line (where new notes start too), not like a cut.
     const std::size_t window = std::size_t(rate) / 50;  // 20 ms
     const std::size_t bar = MusicTheme::SamplesPerBar(rate);
     auto jumpAt = [&](std::size_t at) {
         const double before = at == 0 ? Rms(s, n - window, window) : Rms(s, at - window, window);
         return std::fabs(std::log(Rms(s, at, window) / before));
     };
-    double largestInteriorJump = 0.0;
-    for (int b = 1; b < MusicTheme::kBars; ++b) largestInteriorJump = std::max(largestInteriorJump, jumpAt(b * bar));
-    EXPECT_LE(jumpAt(0), largestInteriorJump * 1.1);
+    std::vector<double> interior;
+    for (int b = 1; b < MusicTheme::kBars; ++b) interior.push_back(jumpAt(b * bar));
+    std::nth_element(interior.begin(), interior.begin() + interior.size() / 2, interior.end());
+    EXPECT_LE(jumpAt(0), interior[interior.size() / 2] * 1.5);
     // And the level just before the seam shows the tail is still sounding.
     EXPECT_GT(Rms(s, n - window, window), 0.02);
 }
