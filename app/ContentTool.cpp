@@ -167,11 +167,11 @@ int ContentTool::Import(const Options& options, std::ostream& out, std::ostream&
     }
     const ContentCheck::SpriteNames sprites = SpriteNameLists();
     std::string error;
-    const bool read = ContentTables::ReadLevel(*tables.level, records.dataLevel, &error) &&
-                      ContentTables::ReadKnife(*tables.knife, records.dataKnife, sprites.knives, sprites.knifeShadows,
-                                               &error) &&
-                      ContentTables::ReadBoss(*tables.boss, records.dataBosses, &error) &&
-                      ContentTables::ReadStage(*tables.stage, records.dataTarget, &error);
+    const bool read =
+        ContentTables::ReadLevel(*tables.level, records.dataLevel, &error) &&
+        ContentTables::ReadKnife(*tables.knife, records.dataKnife, sprites.knives, sprites.knifeShadows, &error) &&
+        ContentTables::ReadBoss(*tables.boss, records.dataBosses, &error) &&
+        ContentTables::ReadStage(*tables.stage, records.dataTarget, &error);
     if (!read) {
         // Writing a half-read table would spread the fault into the records.
         err << error << "\nnothing was imported\n";

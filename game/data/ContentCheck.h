@@ -41,23 +41,23 @@ public:
     static constexpr int kCoinOffsetMinDegrees = 20;
     static constexpr int kCoinOffsetMaxDegrees = 24;
 
-    static constexpr int kPageKnifeCount = 136;      // knives 0..135 live on the shop pages
-    static constexpr int kKnifePageCount = 9;        // pages 0..8 hold them
-    static constexpr int kApplePageCount = 3;        // pages 0..2 sell for apples
-    static constexpr int kPageCells = 16;            // a page's grid
+    static constexpr int kPageKnifeCount = 136;  // knives 0..135 live on the shop pages
+    static constexpr int kKnifePageCount = 9;    // pages 0..8 hold them
+    static constexpr int kApplePageCount = 3;    // pages 0..2 sell for apples
+    static constexpr int kPageCells = 16;        // a page's grid
     static constexpr int kMinOwnedKnives = 4;
-    static constexpr int kChestKnifeMin = 80;        // the chest draws ids 80..119
+    static constexpr int kChestKnifeMin = 80;  // the chest draws ids 80..119
     static constexpr int kChestKnifeMax = 119;
-    static constexpr int kMinSkins = 40;             // 0..1 ordinary, 2 challenge, 3..39 bosses
+    static constexpr int kMinSkins = 40;  // 0..1 ordinary, 2 challenge, 3..39 bosses
     static constexpr int kAuthoredStageRows = 50;
-    static constexpr int kMinStretchStageRows = 46;  // stretches start at rows up to 45
+    static constexpr int kMinStretchStageRows = 46;    // stretches start at rows up to 45
     static constexpr int kMinChallengeStageRows = 31;  // challenge targets draw layout rows 0..30
-    static constexpr int kRotateIdCount = 29;        // rotation routines 0..28
+    static constexpr int kRotateIdCount = 29;          // rotation routines 0..28
     static constexpr int kPowerUpCount = 6;
-    static constexpr int kMinLevels = 50;            // levels 0..49 are read
+    static constexpr int kMinLevels = 50;  // levels 0..49 are read
     static constexpr int kMinChallenges = 4;
     static constexpr int kChallengeRungs = 10;
-    static constexpr int kFirstRewardRung = 3;       // levelUnlock after a data reset
+    static constexpr int kFirstRewardRung = 3;  // levelUnlock after a data reset
     static constexpr int kRewardRungStep = 2;
 
     // Rows where an endless stretch may start.

@@ -57,14 +57,18 @@ public:
     void Bool(const char* key, bool& out) {
         const Json* value = Find(key);
         if (!value) return;
-        if (value->is_boolean()) out = value->get<bool>();
-        else Error(key, -1, "expected true or false, found " + Shown(*value));
+        if (value->is_boolean())
+            out = value->get<bool>();
+        else
+            Error(key, -1, "expected true or false, found " + Shown(*value));
     }
     void String(const char* key, std::string& out) {
         const Json* value = Find(key);
         if (!value) return;
-        if (value->is_string()) out = value->get<std::string>();
-        else Error(key, -1, "expected a string, found " + Shown(*value));
+        if (value->is_string())
+            out = value->get<std::string>();
+        else
+            Error(key, -1, "expected a string, found " + Shown(*value));
     }
     void FloatList(const char* key, std::vector<float>& out) {
         const Json* list = FindArray(key);
@@ -345,15 +349,17 @@ OrderedJson WriteBoss(const DataBoss& b) {
 }
 
 OrderedJson WriteItem(const DataItem& i) {
-    return {{"spriteItem", i.spriteItem},   {"id", i.id},
-            {"levelUnlock", i.levelUnlock}, {"baseRate", i.baseRate},
-            {"ownedRate", i.ownedRate},     {"rateUpgrade", i.rateUpgrade},
-            {"nameItem", i.nameItem},       {"description", i.description},
+    return {{"spriteItem", i.spriteItem},     {"id", i.id},
+            {"levelUnlock", i.levelUnlock},   {"baseRate", i.baseRate},
+            {"ownedRate", i.ownedRate},       {"rateUpgrade", i.rateUpgrade},
+            {"nameItem", i.nameItem},         {"description", i.description},
             {"description2", i.description2}, {"description3", i.description3},
             {"isUnlock", i.isUnlock}};
 }
 
-OrderedJson WriteLevel(const LevelData& l) { return {{"level", l.level}, {"expNextLevel", FloatValue(l.expNextLevel)}}; }
+OrderedJson WriteLevel(const LevelData& l) {
+    return {{"level", l.level}, {"expNextLevel", FloatValue(l.expNextLevel)}};
+}
 
 OrderedJson WritePage(const PageScroll& p) {
     return {{"namePage", p.namePage},
@@ -366,8 +372,8 @@ OrderedJson WritePage(const PageScroll& p) {
 // very records of the arrays.
 template <typename T>
 OrderedJson ReferenceList(const std::vector<std::shared_ptr<T>>& references,
-                          const std::vector<std::shared_ptr<T>>& target, const std::string& where,
-                          const char* key, std::vector<std::string>& errors) {
+                          const std::vector<std::shared_ptr<T>>& target, const std::string& where, const char* key,
+                          std::vector<std::string>& errors) {
     std::unordered_map<const T*, int> index;
     for (size_t i = 0; i < target.size(); ++i) index.emplace(target[i].get(), static_cast<int>(i));
     OrderedJson list = OrderedJson::array();
@@ -526,19 +532,25 @@ std::string ContentLoader::ToText(const ContentRecords& records, const std::stri
                                   std::vector<std::string>& errors) {
     OrderedJson list;
     if (fileName == kBossesFile) {
-        list = WriteArray(records.dataBosses, fileName, errors, [](const DataBoss& b, const std::string&) { return WriteBoss(b); });
+        list = WriteArray(records.dataBosses, fileName, errors,
+                          [](const DataBoss& b, const std::string&) { return WriteBoss(b); });
     } else if (fileName == kStagesFile) {
-        list = WriteArray(records.dataTarget, fileName, errors, [](const DataTarget& t, const std::string&) { return WriteStage(t); });
+        list = WriteArray(records.dataTarget, fileName, errors,
+                          [](const DataTarget& t, const std::string&) { return WriteStage(t); });
     } else if (fileName == kKnivesFile) {
-        list = WriteArray(records.dataKnife, fileName, errors, [](const KnifeData& k, const std::string&) { return WriteKnife(k); });
+        list = WriteArray(records.dataKnife, fileName, errors,
+                          [](const KnifeData& k, const std::string&) { return WriteKnife(k); });
     } else if (fileName == kItemsFile) {
-        list = WriteArray(records.dataItem, fileName, errors, [](const DataItem& i, const std::string&) { return WriteItem(i); });
+        list = WriteArray(records.dataItem, fileName, errors,
+                          [](const DataItem& i, const std::string&) { return WriteItem(i); });
     } else if (fileName == kLevelsFile) {
-        list = WriteArray(records.dataLevel, fileName, errors, [](const LevelData& l, const std::string&) { return WriteLevel(l); });
+        list = WriteArray(records.dataLevel, fileName, errors,
+                          [](const LevelData& l, const std::string&) { return WriteLevel(l); });
     } else if (fileName == kChallengesFile) {
-        list = WriteArray(records.dataChallenges, fileName, errors, [&](const DataChallenge& c, const std::string& where) {
-            return WriteChallenge(c, records, where, errors);
-        });
+        list =
+            WriteArray(records.dataChallenges, fileName, errors, [&](const DataChallenge& c, const std::string& where) {
+                return WriteChallenge(c, records, where, errors);
+            });
     } else if (fileName == kShopPagesFile) {
         list = OrderedJson::array();
         for (const PageScroll& page : records.pageScrolls) list.push_back(WritePage(page));

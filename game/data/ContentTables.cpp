@@ -40,8 +40,7 @@ bool ReadRows(std::string_view table, std::string_view text, size_t recordCount,
     for (size_t line = 1; line + 1 < lines.size(); ++line) {
         const size_t record = line - 1;
         if (record >= recordCount) {
-            ReportError(table, line,
-                        "more data rows than the " + std::to_string(recordCount) + " records", error);
+            ReportError(table, line, "more data rows than the " + std::to_string(recordCount) + " records", error);
             return false;
         }
         const std::string problem = readRow(ContentTables::Split(lines[line], ','), record);
@@ -113,27 +112,28 @@ bool ContentTables::ReadLevel(std::string_view text, const std::vector<std::shar
 bool ContentTables::ReadKnife(std::string_view text, const std::vector<std::shared_ptr<KnifeData>>& dataKnife,
                               const std::vector<std::string>& knifeSpriteNames,
                               const std::vector<std::string>& knifeShadowSpriteNames, std::string* error) {
-    return ReadRows(
-        "DataKnife", text, dataKnife.size(), error,
-        [&](const std::vector<std::string_view>& cells, size_t record) -> std::string {
-            if (cells.size() < 3) return MissingColumn(2, cells.size());
-            const std::string_view spriteName = cells[1];
-            const std::vector<std::string_view> nameParts = Split(spriteName, '_');
-            if (nameParts.size() < 2) return "the sprite name \"" + std::string(spriteName) + "\" has no \"_\"";
-            if (!dataKnife[record]) return "the knife record is missing";
-            KnifeData& knife = *dataKnife[record];
-            knife.id = ParseIntCell(cells[0]);
-            // Names are the sprites' identity, so "the last match wins" lands on the same name.
-            for (const std::string& name : knifeSpriteNames) {
-                if (name == spriteName) knife.spriteKnife = name;
-            }
-            const std::string shadowName = std::string(nameParts[0]) + "_shadow_" + std::string(nameParts[1]);
-            for (const std::string& name : knifeShadowSpriteNames) {
-                if (name == shadowName) knife.spriteShadowKnife = name;
-            }
-            knife.cost = ParseIntCell(cells[2]);
-            return {};
-        });
+    return ReadRows("DataKnife", text, dataKnife.size(), error,
+                    [&](const std::vector<std::string_view>& cells, size_t record) -> std::string {
+                        if (cells.size() < 3) return MissingColumn(2, cells.size());
+                        const std::string_view spriteName = cells[1];
+                        const std::vector<std::string_view> nameParts = Split(spriteName, '_');
+                        if (nameParts.size() < 2)
+                            return "the sprite name \"" + std::string(spriteName) + "\" has no \"_\"";
+                        if (!dataKnife[record]) return "the knife record is missing";
+                        KnifeData& knife = *dataKnife[record];
+                        knife.id = ParseIntCell(cells[0]);
+                        // Names are the sprites' identity, so "the last match wins" lands on the same name.
+                        for (const std::string& name : knifeSpriteNames) {
+                            if (name == spriteName) knife.spriteKnife = name;
+                        }
+                        const std::string shadowName =
+                            std::string(nameParts[0]) + "_shadow_" + std::string(nameParts[1]);
+                        for (const std::string& name : knifeShadowSpriteNames) {
+                            if (name == shadowName) knife.spriteShadowKnife = name;
+                        }
+                        knife.cost = ParseIntCell(cells[2]);
+                        return {};
+                    });
 }
 
 bool ContentTables::ReadBoss(std::string_view text, const std::vector<std::shared_ptr<DataBoss>>& dataBosses,

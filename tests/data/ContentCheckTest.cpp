@@ -56,8 +56,10 @@ TEST(ContentCheckTest, ShippedStagesPutABossOnEveryFifthRowAndGetHarder) {
     for (size_t start = 5; start < stages.size(); start += 5) {
         int before = 0, now = 0;
         for (size_t i = 0; i < 5; ++i) {
-            before += stages[start - 5 + i]->countKnifeNextStage + static_cast<int>(stages[start - 5 + i]->posKnifeInTarget.size());
-            now += stages[start + i]->countKnifeNextStage + static_cast<int>(stages[start + i]->posKnifeInTarget.size());
+            before += stages[start - 5 + i]->countKnifeNextStage +
+                      static_cast<int>(stages[start - 5 + i]->posKnifeInTarget.size());
+            now +=
+                stages[start + i]->countKnifeNextStage + static_cast<int>(stages[start + i]->posKnifeInTarget.size());
         }
         EXPECT_GE(now, before) << "stretch from row " << start;
     }
@@ -121,8 +123,8 @@ const std::vector<BrokenCase>& BrokenCases() {
     static const std::vector<BrokenCase> cases = {
         {"rotation out of range", [](ContentRecords& r) { r.dataTarget[12]->rotateID = 31; }, "content/stages.json", 12,
          "rotateID 31 is outside 0..28"},
-        {"no knives to land", [](ContentRecords& r) { r.dataTarget[3]->countKnifeNextStage = 0; }, "content/stages.json", 3,
-         "at least one knife"},
+        {"no knives to land", [](ContentRecords& r) { r.dataTarget[3]->countKnifeNextStage = 0; },
+         "content/stages.json", 3, "at least one knife"},
         {"no coin anchor", [](ContentRecords& r) { r.dataTarget[7]->posApple4.clear(); }, "content/stages.json", 7,
          "posApple4 is empty"},
         {"angle past the rim", [](ContentRecords& r) { r.dataTarget[8]->posApple2 = {400}; }, "content/stages.json", 8,
@@ -145,17 +147,18 @@ const std::vector<BrokenCase>& BrokenCases() {
          "needs at least 46"},
         {"challenge layout rows", [](ContentRecords& r) { r.dataTarget.resize(30); }, "content/stages.json", -1,
          "needs at least 31"},
-        {"knife id", [](ContentRecords& r) { r.dataKnife[7]->id = 8; }, "content/knives.json", 7, "id 8 differs from its index"},
+        {"knife id", [](ContentRecords& r) { r.dataKnife[7]->id = 8; }, "content/knives.json", 7,
+         "id 8 differs from its index"},
         {"starting knife locked", [](ContentRecords& r) { r.dataKnife[0]->isUnlock = false; }, "content/knives.json", 0,
          "knife 0 is the starting knife"},
         {"chest draws a video knife", [](ContentRecords& r) { r.dataKnife[85]->typeKnife = TypeKnife::Video; },
          "content/knives.json", 85, "must be a Chest knife, not Video"},
         {"video knife on an apple page", [](ContentRecords& r) { r.dataKnife[20]->typeKnife = TypeKnife::Video; },
          "content/knives.json", 20, "apple pages hold Apple knives only"},
-        {"knife on the wrong page", [](ContentRecords& r) { r.dataKnife[50]->indexPage = 2; }, "content/knives.json", 50,
-         "page 2 shows knives 32..47"},
-        {"owned knife locked", [](ContentRecords& r) { r.dataKnife[137]->isUnlock = false; }, "content/knives.json", 137,
-         "owned from the start"},
+        {"knife on the wrong page", [](ContentRecords& r) { r.dataKnife[50]->indexPage = 2; }, "content/knives.json",
+         50, "page 2 shows knives 32..47"},
+        {"owned knife locked", [](ContentRecords& r) { r.dataKnife[137]->isUnlock = false; }, "content/knives.json",
+         137, "owned from the start"},
         {"too few owned knives", [](ContentRecords& r) { r.dataKnife.resize(139); }, "content/knives.json", -1,
          "at least 4 Owned"},
         {"page ranges", [](ContentRecords& r) { r.pageScrolls[3].idKnifeMin = 50; }, "content/shop_pages.json", 3,
@@ -168,23 +171,24 @@ const std::vector<BrokenCase>& BrokenCases() {
          "content/bosses.json", 4, "does not start with the skin id 4"},
         {"too few skins", [](ContentRecords& r) { r.dataBosses.resize(39); }, "content/bosses.json", -1,
          "needs at least 40"},
-        {"five power-ups", [](ContentRecords& r) { r.dataItem.pop_back(); }, "content/items.json", -1, "needs exactly 6"},
+        {"five power-ups", [](ContentRecords& r) { r.dataItem.pop_back(); }, "content/items.json", -1,
+         "needs exactly 6"},
         {"free level", [](ContentRecords& r) { r.dataLevel[30]->expNextLevel = 0; }, "content/levels.json", 30,
          "must be above 0"},
-        {"rung layout row", [](ContentRecords& r) { r.dataChallenges[2]->idStage[4] = 60; }, "content/challenges.json", 2,
-         "idStage entry 4: row 60 is not a stage row (0..49)"},
-        {"rung rotation row", [](ContentRecords& r) { r.dataChallenges[0]->idRolling[9] = -1; }, "content/challenges.json",
-         0, "idRolling entry 9"},
+        {"rung layout row", [](ContentRecords& r) { r.dataChallenges[2]->idStage[4] = 60; }, "content/challenges.json",
+         2, "idStage entry 4: row 60 is not a stage row (0..49)"},
+        {"rung rotation row", [](ContentRecords& r) { r.dataChallenges[0]->idRolling[9] = -1; },
+         "content/challenges.json", 0, "idRolling entry 9"},
         {"nine bosses", [](ContentRecords& r) { r.dataChallenges[1]->idBoss.pop_back(); }, "content/challenges.json", 1,
          "idBoss has 9 entries"},
-        {"three rewards", [](ContentRecords& r) { r.dataChallenges[3]->knifeUnlock.pop_back(); }, "content/challenges.json",
-         3, "rungs 3, 5, 7 and 9 need 4"},
+        {"three rewards", [](ContentRecords& r) { r.dataChallenges[3]->knifeUnlock.pop_back(); },
+         "content/challenges.json", 3, "rungs 3, 5, 7 and 9 need 4"},
         {"reward is an apple knife", [](ContentRecords& r) { r.dataChallenges[1]->knifeUnlock[2] = r.dataKnife[5]; },
          "content/challenges.json", 1, "knife 5 is Apple; reward knives are Challenge knives"},
         {"unrewarded challenge knife", [](ContentRecords& r) { r.dataChallenges[1]->knifeUnlock[2] = r.dataKnife[5]; },
          "content/knives.json", 126, "can never be won"},
-        {"reward rung moved", [](ContentRecords& r) { r.dataChallenges[0]->levelUnlock = 5; }, "content/challenges.json", 0,
-         "levelUnlock starts at 5"},
+        {"reward rung moved", [](ContentRecords& r) { r.dataChallenges[0]->levelUnlock = 5; },
+         "content/challenges.json", 0, "levelUnlock starts at 5"},
     };
     return cases;
 }

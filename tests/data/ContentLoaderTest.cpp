@@ -32,7 +32,8 @@ void WriteFile(const std::string& path, const std::string& text) { std::ofstream
 struct ContentCopy {
     testsupport::TempDir dir;
     ContentCopy() {
-        for (const std::string& name : ContentLoader::FileNames()) fs::copy_file(fs::path(kShipped) / name, dir.File(name));
+        for (const std::string& name : ContentLoader::FileNames())
+            fs::copy_file(fs::path(kShipped) / name, dir.File(name));
     }
     void Edit(const std::string& name, const std::function<void(nlohmann::json&)>& edit) {
         nlohmann::json records = nlohmann::json::parse(ReadFile(dir.File(name)));
@@ -97,8 +98,7 @@ struct LoadErrorCase {
 
 TEST(ContentLoaderTest, EveryErrorNamesFileRecordAndFieldAndLosesNothingElse) {
     const std::vector<LoadErrorCase> cases = {
-        {"bad JSON",
-         [](ContentCopy& c) { WriteFile(c.dir.File("knives.json"), "[\n  {\"id\": 0,,\n]"); },
+        {"bad JSON", [](ContentCopy& c) { WriteFile(c.dir.File("knives.json"), "[\n  {\"id\": 0,,\n]"); },
          "knives.json: line 2, column 12: syntax error"},
         {"missing file", [](ContentCopy& c) { fs::remove(c.dir.File("items.json")); }, "items.json: file not found"},
         {"not a list", [](ContentCopy& c) { WriteFile(c.dir.File("levels.json"), "{}"); },
@@ -110,7 +110,9 @@ TEST(ContentLoaderTest, EveryErrorNamesFileRecordAndFieldAndLosesNothingElse) {
         {"fraction for an integer", [](ContentCopy& c) { c.Edit("knives.json", [](auto& j) { j[4]["cost"] = 1.5; }); },
          "knives.json: record 4: field \"cost\": expected an integer, found 1.5"},
         {"wrong list entry",
-         [](ContentCopy& c) { c.Edit("stages.json", [](auto& j) { j[6]["posApple3"] = {10, "x"}; }); },
+         [](ContentCopy& c) { c.Edit("stages.json", [](auto& j) {
+                                  j[6]["posApple3"] = {10, "x"};
+                              }); },
          "stages.json: record 6: field \"posApple3\" entry 1: expected a number, found \"x\""},
         {"unknown route", [](ContentCopy& c) { c.Edit("knives.json", [](auto& j) { j[3]["typeKnife"] = "Gold"; }); },
          "knives.json: record 3: field \"typeKnife\": expected one of \"Apple\", \"Video\", \"Chest\", \"Challenge\", "
@@ -173,9 +175,10 @@ TEST(ContentLoaderTest, SaveWritesNothingWhenAReferenceIsOutsideTheArrays) {
     records.dataChallenges[1]->idBoss[3] = std::make_shared<DataBoss>();
     testsupport::TempDir out;
     EXPECT_FALSE(ContentLoader::Save(out.path(), records, errors));
-    EXPECT_NE(Join(errors).find("challenges.json: record 1: field \"idBoss\" entry 3: refers to a record that is not in "
-                                "its array"),
-              std::string::npos)
+    EXPECT_NE(
+        Join(errors).find("challenges.json: record 1: field \"idBoss\" entry 3: refers to a record that is not in "
+                          "its array"),
+        std::string::npos)
         << Join(errors);
     EXPECT_TRUE(fs::is_empty(out.path()));
 }

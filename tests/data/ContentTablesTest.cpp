@@ -26,8 +26,8 @@ std::vector<std::shared_ptr<LevelData>> UntouchedLevels(size_t count) {
 
 int CountLinesContaining(const std::string& part) {
     const auto& lines = engine::Log::History();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
 }
 
 // The tutorial: a "Level" table fills one record per data row, in order, and logs its line count.
@@ -60,7 +60,8 @@ TEST_P(ContentTablesLines, FillsTheExpectedRecords) {
     auto levels = UntouchedLevels(c.expected.size());
     std::string error;
     EXPECT_EQ(ContentTables::ReadLevel(c.text, levels, &error), c.readAll);
-    for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_FLOAT_EQ(levels[i]->expNextLevel, c.expected[i]) << "record " << i;
+    for (size_t i = 0; i < c.expected.size(); ++i)
+        EXPECT_FLOAT_EQ(levels[i]->expNextLevel, c.expected[i]) << "record " << i;
     if (c.errorPart) {
         EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
         EXPECT_EQ(CountLinesContaining("Level line"), 1);
@@ -81,17 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"CarriageReturnAndSpacesAroundNumbers", "h\r\n 0 ,\t100\r\n1, 200 \r\n", {100, 200}, true, nullptr},
         LinesCase{"CellThatDoesNotParseStoresZero", "h\n0,abc\n1,\n2,1e3x\n", {0, 0, 0}, true, nullptr},
         LinesCase{"FloatForms", "h\n0,12.5\n1,+7\n2,1e2\n", {12.5f, 7, 100}, true, nullptr},
-        LinesCase{"MissingColumnStopsAndKeepsEarlierRows", "h\n0,100\n1\n2,300\n", {100, U, U}, false,
+        LinesCase{"MissingColumnStopsAndKeepsEarlierRows",
+                  "h\n0,100\n1\n2,300\n",
+                  {100, U, U},
+                  false,
                   "Level line 3 (record 1): the row lacks column 1 (it has 1 column)"},
         LinesCase{"BlankLineInsideStops", "h\n0,100\n\n2,300\n", {100, U, U}, false, "Level line 3 (record 1)"},
-        LinesCase{"MoreRowsThanRecords", "h\n0,1\n1,2\n2,3\n3,4\n", {1, 2, 3}, false,
+        LinesCase{"MoreRowsThanRecords",
+                  "h\n0,1\n1,2\n2,3\n3,4\n",
+                  {1, 2, 3},
+                  false,
                   "Level line 5 (record 3): more data rows than the 3 records"}),
     [](const testing::TestParamInfo<LinesCase>& info) { return info.param.name; });
 
 TEST(ContentTablesTest, NumberCellsParseAsWholeDecimalsOrGiveZero) {
-    const std::pair<const char*, int> ints[] = {{"12", 12},  {" 12 ", 12}, {"12\r", 12}, {"-3", -3}, {"+4", 4},
-                                                {"1.5", 0},  {"abc", 0},   {"", 0},      {"12a", 0}, {"+-3", 0},
-                                                {"99999999999", 0}, {"0x10", 0}};
+    const std::pair<const char*, int> ints[] = {{"12", 12}, {" 12 ", 12}, {"12\r", 12},       {"-3", -3},
+                                                {"+4", 4},  {"1.5", 0},   {"abc", 0},         {"", 0},
+                                                {"12a", 0}, {"+-3", 0},   {"99999999999", 0}, {"0x10", 0}};
     for (const auto& [cell, value] : ints) EXPECT_EQ(ContentTables::ParseIntCell(cell), value) << "\"" << cell << "\"";
     const std::pair<const char*, float> floats[] = {{"1.5", 1.5f}, {" 2.25\r", 2.25f}, {"1e2", 100.0f},
                                                     {"nan", 0.0f}, {"inf", 0.0f},      {"x", 0.0f}};
@@ -120,18 +127,15 @@ TEST_P(ContentTablesLists, ParsesTheCell) {
     EXPECT_TRUE(stages[0]->posApple1.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ContentTablesLists,
-                         testing::Values(ListCase{"Null", "null", {}},
-                                         ListCase{"NullFirstPartWhateverFollows", "null-30", {}},
-                                         ListCase{"LaterNullPartIsZero", "30-null", {30, 0}},
-                                         ListCase{"LeadingDashGivesZeroEntry", "-30", {0, 30}},
-                                         ListCase{"SingleNumber", "45", {45}},
-                                         ListCase{"SpacesAroundParts", " 30 - 60 ", {30, 60}},
-                                         ListCase{"EmptyPartIsZero", "30--60", {30, 0, 60}},
-                                         ListCase{"EmptyCellIsOneZero", "", {0}},
-                                         ListCase{"NullIsCaseSensitive", "Null", {0}},
-                                         ListCase{"FractionIsNotAnInteger", "12.5", {0}}),
-                         [](const testing::TestParamInfo<ListCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentTablesLists,
+    testing::Values(ListCase{"Null", "null", {}}, ListCase{"NullFirstPartWhateverFollows", "null-30", {}},
+                    ListCase{"LaterNullPartIsZero", "30-null", {30, 0}},
+                    ListCase{"LeadingDashGivesZeroEntry", "-30", {0, 30}}, ListCase{"SingleNumber", "45", {45}},
+                    ListCase{"SpacesAroundParts", " 30 - 60 ", {30, 60}},
+                    ListCase{"EmptyPartIsZero", "30--60", {30, 0, 60}}, ListCase{"EmptyCellIsOneZero", "", {0}},
+                    ListCase{"NullIsCaseSensitive", "Null", {0}}, ListCase{"FractionIsNotAnInteger", "12.5", {0}}),
+    [](const testing::TestParamInfo<ListCase>& info) { return info.param.name; });
 
 TEST(ContentTablesTest, StageRowFillsCountRotationAndLists) {
     DataTarget before;
@@ -157,8 +161,8 @@ TEST(ContentTablesTest, StageRowWithoutColumnEightLeavesItsRecordAlone) {
     before.posKnifeInTarget = {5};
     auto stages = MakeRecords(3, before);
     std::string error;
-    EXPECT_FALSE(ContentTables::ReadStage("h\ns,7,30,270,null,90,10,note,3\ns,8,40,270,null,90,10,note\ns,9,null,1,2,3,4,n,5\n",
-                                          stages, &error));
+    EXPECT_FALSE(ContentTables::ReadStage(
+        "h\ns,7,30,270,null,90,10,note,3\ns,8,40,270,null,90,10,note\ns,9,null,1,2,3,4,n,5\n", stages, &error));
     EXPECT_EQ(stages[0]->countKnifeNextStage, 7);
     EXPECT_EQ(stages[1]->countKnifeNextStage, 99);
     EXPECT_EQ(stages[1]->posKnifeInTarget, (std::vector<float>{5}));
@@ -204,7 +208,8 @@ TEST(ContentTablesTest, KnifeNameWithoutUnderscoreStopsAtItsRow) {
     EXPECT_EQ(f.knives[1]->cost, -1);
     EXPECT_EQ(f.knives[1]->spriteKnife, "old");
     EXPECT_EQ(f.knives[2]->cost, -1);
-    EXPECT_NE(error.find("DataKnife line 3 (record 1): the sprite name \"knife1\" has no \"_\""), std::string::npos) << error;
+    EXPECT_NE(error.find("DataKnife line 3 (record 1): the sprite name \"knife1\" has no \"_\""), std::string::npos)
+        << error;
     EXPECT_EQ(CountLinesContaining("DataKnife line"), 1);
 }
 
