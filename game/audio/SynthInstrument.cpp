@@ -170,24 +170,27 @@ SynthInstrument::Buffer SynthInstrument::Drum(int sampleRate, double startHz, do
 SynthInstrument::Buffer SynthInstrument::FmBell(int sampleRate, double hz, double modRatio, double modIndex,
                                                 double indexDecaySeconds, double decaySeconds, double seconds) {
     Buffer out = Synth::Silence(sampleRate, seconds);
-    const double carrierStep = hz / sampleRate;
-    const double modStep = hz * modRatio / sampleRate;
-    const double indexFall = std::exp(-1.0 / (std::max(indexDecaySeconds, 1e-4) * sampleRate));
     // Keep the strongest sidebands (up to index + 1 of them) below Nyquist: high bells
     // would otherwise fold back as a metallic hiss.
     const double modHz = hz * modRatio;
     const double indexLimit = modHz > 0.0 ? (0.45 * sampleRate - hz) / modHz - 1.0 : modIndex;
-    double index = std::clamp(modIndex, 0.0, std::max(0.0, indexLimit));
+    const double index = std::clamp(modIndex, 0.0, std::max(0.0, indexLimit));
+    // The modulator, index * e^(-t/indexDecay) * sin(wm t), is a damped resonator, so it
+    // costs two multiplies a sample instead of a sine lookup and an exp.
+    const double w = Synth::kTwoPi * modHz / sampleRate;
+    const double r = std::exp(-1.0 / (std::max(indexDecaySeconds, 1e-4) * sampleRate));
+    const double c1 = 2.0 * r * std::cos(w), c2 = r * r;
+    double modNow = 0.0, modNext = index * r * std::sin(w) / Synth::kTwoPi;  // in cycles of carrier phase
     SynthEnvelope envelope(sampleRate, 0.002, decaySeconds);
-    double carrier = 0.0, mod = 0.0;
+    const double carrierStep = hz / sampleRate;
+    double carrier = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double m = index * Synth::Sine(mod) / Synth::kTwoPi;
-        out[i] = Synth::Sine(carrier + m) * envelope.Next();
+        out[i] = Synth::Sine(carrier + modNow) * envelope.Next();
         carrier += carrierStep;
         if (carrier >= 1.0) carrier -= 1.0;
-        mod += modStep;
-        if (mod >= 1.0) mod -= 1.0;
-        index *= indexFall;
+        const double modAfter = c1 * modNext - c2 * modNow;
+        modNow = modNext;
+        modNext = modAfter;
     }
     Synth::FadeOut(out, sampleRate, kEndFadeSeconds);
     return out;
