@@ -76,6 +76,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_.AfterReparent(wasActive);
 }
 
+void Transform::SetAsFirstSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.insert(siblings.begin(), this);
+}
+
+int Transform::SiblingIndex() const {
+    if (!parent_) return 0;
+    auto& siblings = parent_->children_;
+    return int(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
 void Transform::DetachSilently() {
     if (!parent_) return;
     auto& siblings = parent_->children_;

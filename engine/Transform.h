@@ -44,6 +44,10 @@ public:
     // and (as far as uniform scales allow) its world scale. parent may be null (root).
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
+    // Moves this object to the front of its parent's children (drawn first).
+    void SetAsFirstSibling();
+    int SiblingIndex() const;
+
     // Local point -> world point, world point -> local point.
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;

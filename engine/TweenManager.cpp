@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -63,6 +65,19 @@ Tween TweenManager::Rotate(Transform& t, float toDeg, float duration) {
     if (delta < -180.0f) delta += 360.0f;
     Transform* tr = &t;
     return Add(&t.gameObject(), duration, [tr, from, delta](float p) { tr->SetRotation(from + delta * p); });
+}
+
+Tween TweenManager::MoveAnchored(RectTransform& rt, Vec2 to, float duration) {
+    Vec2 from = rt.anchoredPosition;
+    RectTransform* r = &rt;
+    return Add(&rt.gameObject(), duration, [r, from, to](float p) {
+        r->anchoredPosition = {Lerp(from.x, to.x, p), Lerp(from.y, to.y, p)};
+    });
+}
+
+Tween TweenManager::Fade(CanvasGroup& group, float alpha, float duration) {
+    CanvasGroup* g = &group;
+    return Float(&group.gameObject(), group.alpha, alpha, duration, [g](float a) { g->alpha = a; });
 }
 
 void TweenManager::Advance(double dt) {

@@ -9,7 +9,9 @@
 
 namespace engine {
 
+class CanvasGroup;
 class GameObject;
+class RectTransform;
 class Transform;
 
 // Runs every tween of the scene (tick phase 6). Start values are taken when the tween
@@ -26,6 +28,10 @@ public:
     Tween Scale(Transform& t, Vec3 localScale, float duration);
     // Turns to the world z angle by the shortest way round.
     Tween Rotate(Transform& t, float worldDeg, float duration);
+
+    // UI: anchored position of a rectangle, alpha of a fading group.
+    Tween MoveAnchored(RectTransform& rt, Vec2 anchored, float duration);
+    Tween Fade(CanvasGroup& group, float alpha, float duration);
 
     void Advance(double deltaSeconds);
     void KillFor(std::uint64_t targetId);

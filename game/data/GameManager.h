@@ -1,0 +1,85 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "game/data/ContentRecords.h"
+
+namespace engine {
+class GameObject;
+class SkeletonAnimation;
+}  // namespace engine
+
+// Owner of the player's state and of the content record arrays. Lives as long as the app;
+// every change of progress is saved by the operation that makes it.
+class GameManager : public engine::Component {
+public:
+    static inline GameManager* ins = nullptr;
+
+    int idKnifeSelect = 0;
+    int countApple = 0;
+    int countDola = 0;
+    int scoreKnife = 0;
+    int rewardMultiplier = 1;  // multiplies the timed gift's apples and a boss's experience
+    int highScore = 0;
+    int highStage = 1;
+    engine::SkeletonAnimation* test = nullptr;
+    std::vector<engine::GameObject*> imageDola;
+    std::vector<std::shared_ptr<DataBoss>> dataBosses;
+    std::vector<std::shared_ptr<DataTarget>> dataTarget;
+    std::vector<std::shared_ptr<KnifeData>> dataKnife;
+    std::vector<std::shared_ptr<DataItem>> dataItem;
+    std::vector<std::shared_ptr<LevelData>> dataLevel;
+    std::vector<std::shared_ptr<DataChallenge>> dataChallenges;
+    std::vector<std::string> KnifeSprites;        // sprite names the knife table is matched against
+    std::vector<std::string> KnifeShadowSprites;
+    std::string spriteDola;
+    bool resetData = false;
+    std::vector<std::string> spriteShadow;        // boss shadow sprite names
+    int indexSkin = 0;
+
+    static constexpr int low = 2;
+    static constexpr int normal = 3;
+    static constexpr int high = 4;
+
+    // Scene values beyond the records: where the text tables are read from, and whether
+    // the debug keys H, K, J, E act.
+    std::string contentDir;
+    bool debugKeys = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void AddApple(int amount);
+    void UpdateScoreKnife();
+    void UnlockKnife(int id);
+    void SecondsChange(int indexChange, const std::function<void(bool)>& action);
+    void ExtraContinue(int indexChange, const std::function<void(bool)>& action);
+    void DoubleExp(int indexChange, const std::function<void(bool)>& action);
+
+    // Content import: the text tables onto the records.
+    void ReadLevel();
+    void ReadKnife();
+    void ReadBoss();
+    void ReadStage();
+    void GetSpriteShadow();
+
+    // Saves and loads of the progress files.
+    void LoadKnife();
+    void LoadItems();
+    void LoadChall();
+    void LoadIven();
+    void SaveKnifes();
+    void SaveItems();
+    void SaveChallenge();
+    void SaveIven();
+    void ResetData();
+
+private:
+    bool Roll(int recordIndex, int indexChange) const;
+    void RunDebugKeys();
+};

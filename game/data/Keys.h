@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+// Preference key names; each holds its own name. Values are ints except "Offline".
+struct Keys {
+    static inline const std::string Sound = "Sound";
+    static inline const std::string Vibration = "Vibration";
+    static inline const std::string LeftHand = "LeftHand";
+    static inline const std::string AllKnife = "AllKnife";
+    static inline const std::string Offline = "Offline";
+    static inline const std::string HighStage = "HighStage";
+    static inline const std::string HighScore = "HighScore";
+    static inline const std::string MoreGame = "MoreGame";
+    static inline const std::string Rate = "Rate";
+    static inline const std::string JoinGroup = "JoinGroup";
+    static inline const std::string Like = "Like";
+};

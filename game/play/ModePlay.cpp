@@ -1,0 +1,3 @@
+#include "game/play/ModePlay.h"
+
+const char* ModePlayName(ModePlay mode) { return mode == ModePlay::Challenge ? "Challenge" : "Normal"; }

@@ -1,0 +1,86 @@
+#include "game/screens/Revive.h"
+
+#include <string>
+
+#include "engine/Advertising.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Slider.h"
+#include "engine/UIText.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/SoundName.h"
+#include "game/data/GameManager.h"
+#include "game/play/ControlGame.h"
+#include "game/play/PoolKnife.h"
+#include "game/play/PoolTarget.h"
+#include "game/screens/UI.h"
+#include "game/screens/UIChest.h"
+#include "game/screens/UIEndGame.h"
+
+namespace {
+constexpr float kCountdownSeconds = 7.0f;
+constexpr float kNoThanksDelaySeconds = 3.0f;
+constexpr float kBarSeconds = 0.2f;
+}  // namespace
+
+void Revive::Show(bool value) {
+    ControlUI::Show(value);
+    if (!value) return;
+    timeRevive = kCountdownSeconds;
+    if (knife) knife->anchoredPosition = posBegin;
+    if (t.Valid()) t.Kill();
+    if (_sliderTime) {
+        _sliderTime->transform().localScale = {0, 0, 0};
+        engine().tweens().Scale(_sliderTime->transform(), engine::Vec3::One(), kBarSeconds);
+    }
+    if (txtScoreKnife && GameManager::ins) txtScoreKnife->text = std::to_string(GameManager::ins->scoreKnife);
+    if (knife) t = engine().tweens().MoveAnchored(*knife, posEnd, kCountdownSeconds);
+    CancelInvoke("ActiveNoThank");
+    Invoke("ActiveNoThank", kNoThanksDelaySeconds, [this] { ActiveNoThank(); });
+    if (_sliderTime) _sliderTime->value = kCountdownSeconds;
+    if (btnNoThanks) btnNoThanks->SetActive(false);
+    if (AudioManager::instance) AudioManager::instance->Play(SoundName::CoolDown);
+}
+
+void Revive::Update() {
+    timeRevive -= float(engine().deltaTime());
+    if (_sliderTime) _sliderTime->value = timeRevive;
+    if (timeRevive <= 0) {
+        Nothanks();
+        timeRevive = kCountdownSeconds;
+    }
+}
+
+void Revive::ActiveNoThank() {
+    if (btnNoThanks) btnNoThanks->SetActive(true);
+}
+
+engine::Tween Revive::CloseBar() {
+    if (!_sliderTime) return engine().tweens().Add(&gameObject(), kBarSeconds, [](float) {});
+    return engine().tweens().Scale(_sliderTime->transform(), {0, 0, 0}, kBarSeconds);
+}
+
+void Revive::Continue() {
+    engine().ads().ShowRewardedVideo([this](bool) {
+        if (AudioManager::instance) AudioManager::instance->Stop(SoundName::CoolDown);
+        CloseBar().OnComplete([this] {
+            Show(false);
+            ControlGame::ins->gameStatus = GameStatus::Play;
+            ControlGame::ins->SpawnKnife();
+        });
+    });
+}
+
+void Revive::Nothanks() {
+    if (AudioManager::instance) AudioManager::instance->Stop(SoundName::CoolDown);
+    if (PoolKnife::pool) PoolKnife::pool->DespawnAll();
+    if (PoolTarget::pool) PoolTarget::pool->DespawnAll();
+    CloseBar().OnComplete([] {
+        if (GameManager::ins && GameManager::ins->countDola < 3) {
+            if (UI::ins->endGame) UI::ins->endGame->ShowEndGame();
+        } else if (UI::ins->chest) {
+            UI::ins->chest->ShowChest();
+        }
+    });
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/Component.h"
+#include "game/screens/MenuUI.h"
+
+class UIGamePlay;
+class UIEndGame;
+class UIHome;
+class UIShop;
+class UIChest;
+class UIBackGround;
+
+// Switches the full screens: exactly one is shown at a time.
+class UI : public engine::Component {
+public:
+    static inline UI* ins = nullptr;
+
+    UIGamePlay* gamePlay = nullptr;
+    UIEndGame* endGame = nullptr;
+    UIHome* home = nullptr;
+    UIShop* shop = nullptr;
+    UIChest* chest = nullptr;
+    UIBackGround* backGround = nullptr;
+
+    MenuUI current = MenuUI::None;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void ChangeUI(MenuUI menu);
+    void Click();
+};

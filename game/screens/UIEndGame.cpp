@@ -1,0 +1,86 @@
+#include "game/screens/UIEndGame.h"
+
+#include <string>
+
+#include "engine/Advertising.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/SpriteCatalog.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/SoundName.h"
+#include "game/data/GameManager.h"
+#include "game/play/ControlGame.h"
+#include "game/screens/UI.h"
+#include "game/shop/UIShop.h"
+
+void UIEndGame::Show(bool value) {
+    ControlUI::Show(value);
+    if (!value) return;
+    if (_canvasGroup) _canvasGroup->alpha = 1;
+    if (AudioManager::instance) AudioManager::instance->Play(SoundName::GameOver);
+    engine().ads().ShowInterstitial();
+}
+
+void UIEndGame::ShowEndGame() {
+    ControlGame* game = ControlGame::ins;
+    GameManager* gm = GameManager::ins;
+    if (game->modePlay == ModePlay::Challenge && game->idChallenge >= 0 &&
+        game->idChallenge < int(gm->dataChallenges.size())) {
+        const DataChallenge& c = *gm->dataChallenges[game->idChallenge];
+        if (logoChallenge) {
+            logoChallenge->sprite = engine().sprites().Find(c.spiteChallenge);
+            logoChallenge->SetNativeSize();
+        }
+        if (txtFailed)
+            txtFailed->text = c.nameChallenge + "\n" + " CHALLENGE " + std::to_string(c.levelBoss + 1) + " FAILED!";
+        if (imageScore) imageScore->gameObject().SetActive(false);
+        if (imageFailedChallenge) imageFailedChallenge->gameObject().SetActive(true);
+    } else {
+        if (txtScore) txtScore->text = std::to_string(gm->scoreKnife);
+        if (txtStage) txtStage->text = "STAGE " + std::to_string(game->countStage + 1);
+        if (imageScore) {
+            imageScore->gameObject().SetActive(true);
+            imageScore->transform().localScale = {3, 3, 3};
+            engine().tweens().Scale(imageScore->transform(), engine::Vec3::One(), 0.3f);
+        }
+        if (imageFailedChallenge) imageFailedChallenge->gameObject().SetActive(false);
+        // The badge marks a run that set (or equalled) the best score.
+        if (imageBest) imageBest->SetActive(gm->scoreKnife > 0 && gm->scoreKnife >= gm->highScore);
+    }
+    UI::ins->ChangeUI(MenuUI::EndGame);
+}
+
+engine::Sequence UIEndGame::Hide(std::function<void()> callback) {
+    co_await engine::WaitSeconds(hideSeconds);
+    if (callback) callback();
+}
+
+void UIEndGame::Restart() {
+    StartCoroutine(Hide([] {
+        // Challenge replays come with the challenge screen; until then a run restarts.
+        ControlGame::ins->RestartGame();
+    }));
+}
+
+void UIEndGame::KnifeShop() {
+    StartCoroutine(Hide([] {
+        if (UI::ins->shop) UI::ins->shop->Shop();
+    }));
+}
+
+void UIEndGame::GetMoreKnife() {
+    StartCoroutine(Hide([] {
+        if (UI::ins->shop) UI::ins->shop->GetMoreKnife();
+    }));
+}
+
+void UIEndGame::MoreApple() {
+    engine().ads().ShowRewardedVideo([](bool success) {
+        GameManager* gm = GameManager::ins;
+        if (success && gm && gm->dataItem.size() > 4) gm->AddApple(gm->dataItem[4]->ownedRate + 50);
+    });
+}
