@@ -117,7 +117,9 @@ void AddPads(Bus& bus) {
 // Marimba bar: fundamental, its fourth harmonic-ish overtone and a brief high ping.
 Synth::Buffer Marimba(int sampleRate, int midi) {
     static const std::vector<SynthPartial> kBar = {{1.0, 1.0f, 0.32}, {3.93, 0.22f, 0.07}, {9.2, 0.06f, 0.02}};
-    return SynthInstrument::Struck(sampleRate, Synth::MidiToHz(midi), kBar, 1.2, 0.002);
+    Synth::Buffer note = SynthInstrument::Struck(sampleRate, Synth::MidiToHz(midi), kBar, 1.2, 0.002);
+    Synth::FadeOut(note, sampleRate, 0.1);  // a felt-covered damp rather than a cut
+    return note;
 }
 
 void AddArpeggio(Bus& bus) {
@@ -146,7 +148,9 @@ void AddMelody(Bus& bus) {
             Synth::FadeOut(tone, bus.sampleRate, 0.3);
             return tone;
         });
-        bus.Add(note, bus.At(n.bar, n.eighth * 2), kMelodyGain, kMelodySend);
+        // Phrasing: downbeats lean in, offbeat passing notes are lighter.
+        const float accent = n.eighth == 0 ? 1.0f : n.eighth % 2 == 0 ? 0.88f : 0.78f;
+        bus.Add(note, bus.At(n.bar, n.eighth * 2), kMelodyGain * accent, kMelodySend);
     }
 }
 

@@ -1,1 +1,0 @@
-// Keeps the SDL backend library non-empty while it is being written.
