@@ -1,0 +1,37 @@
+#include "backend/sdl/SdlAdvertising.h"
+
+#include "engine/Log.h"
+
+namespace backend {
+
+void SdlAdvertising::ShowBanner() {
+    // Screens show the banner on every visit; one line per change is enough.
+    if (bannerVisible_) return;
+    bannerVisible_ = true;
+    engine::Log::Info("ads: banner shown (the desktop has no ad network; nothing is displayed)");
+}
+
+void SdlAdvertising::HideBanner() {
+    if (!bannerVisible_) return;
+    bannerVisible_ = false;
+    engine::Log::Info("ads: banner hidden");
+}
+
+void SdlAdvertising::ShowInterstitial() {
+    engine::Log::Info("ads: interstitial requested (the desktop has no ad network; skipped)");
+}
+
+void SdlAdvertising::ShowRewardedVideo(VideoDone onDone) {
+    engine::Log::Info("ads: rewarded video requested; the desktop has no videos, the reward is granted at once");
+    if (onDone) onDone(true);
+}
+
+void SdlAdvertising::OpenRatePage() {
+    engine::Log::Info("ads: rating page requested (the desktop has no store page to open)");
+}
+
+void SdlAdvertising::OpenMoreGames() {
+    engine::Log::Info("ads: more-games page requested (the desktop has no store page to open)");
+}
+
+}  // namespace backend

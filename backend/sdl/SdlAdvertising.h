@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/Advertising.h"
+
+namespace backend {
+
+// Advertising on the desktop, where there is no ad network: every request is logged
+// so a player or tester can see what the game asked for, and a rewarded video grants
+// its reward at once (the game never withholds a reward because the desktop has no
+// videos to show).
+class SdlAdvertising : public engine::Advertising {
+public:
+    void ShowBanner() override;
+    void HideBanner() override;
+    void ShowInterstitial() override;
+    // Calls `onDone(true)` before returning.
+    void ShowRewardedVideo(VideoDone onDone) override;
+    bool IsRewardedVideoReady() const override { return true; }
+    void OpenRatePage() override;
+    void OpenMoreGames() override;
+
+private:
+    bool bannerVisible_ = false;
+};
+
+}  // namespace backend

@@ -1,0 +1,187 @@
+#include "backend/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace backend {
+namespace {
+
+constexpr int kFirstChannelCount = 16;
+constexpr int kMaxChannelCount = 256;
+// Conversions beyond this many are dropped when silent; pitches that vary per play
+// would otherwise grow the cache without end.
+constexpr size_t kMaxConversions = 192;
+constexpr int kBufferFrames = 1024;
+// A pitch outside this range is a content slip; clamping keeps a pitch of 0.001 from
+// turning one clip into gigabytes of samples.
+constexpr float kMinPitch = 0.1f;
+constexpr float kMaxPitch = 10.0f;
+
+// The clip resampled to `rate` Hz at `pitch` (1 = as authored), linear interpolation,
+// written to every one of `channels`.
+std::vector<std::int16_t> Resample(const engine::AudioClip& clip, int rate, int channels, float pitch) {
+    std::vector<std::int16_t> out;
+    const std::vector<float>& in = clip.samples;
+    if (in.empty() || clip.sampleRate <= 0 || rate <= 0 || pitch <= 0) return out;
+    double step = double(clip.sampleRate) * pitch / double(rate);  // input samples per output
+    size_t frames = size_t(std::floor(double(in.size()) / step));
+    if (frames == 0) frames = 1;
+    out.reserve(frames * channels);
+    for (size_t i = 0; i < frames; ++i) {
+        double pos = double(i) * step;
+        size_t a = size_t(pos);
+        if (a >= in.size()) a = in.size() - 1;
+        // A looping clip wraps to its start so the join stays seamless; a one-shot holds.
+        size_t b = a + 1 < in.size() ? a + 1 : (clip.loop ? 0 : a);
+        float t = float(pos - double(a));
+        float v = std::clamp(in[a] + (in[b] - in[a]) * t, -1.0f, 1.0f);
+        auto s = static_cast<std::int16_t>(std::lround(v * 32767.0f));
+        for (int c = 0; c < channels; ++c) out.push_back(s);
+    }
+    return out;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        engine::Log::Warning(std::string("no audio device (") + SDL_GetError() + "); the game runs silent");
+        return;
+    }
+    // The format stays 16-bit (SDL converts if the card wants another); rate and channel
+    // count follow the device, and clips are converted to match.
+    if (Mix_OpenAudioDevice(kSampleRateHz, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+        engine::Log::Warning(std::string("no audio device (") + Mix_GetError() + "); the game runs silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&deviceRateHz_, &format, &deviceChannels_);
+    if (deviceChannels_ < 1) deviceChannels_ = 1;
+    if (deviceChannels_ > 2) {
+        // Surround output: stereo chunks are spread by the mixer's own channel mapping.
+        deviceChannels_ = 2;
+    }
+    channelVoice_.assign(Mix_AllocateChannels(kFirstChannelCount), 0);
+    open_ = true;
+    engine::Log::Info("audio: " + std::to_string(deviceRateHz_) + " Hz, " + std::to_string(deviceChannels_) +
+                      " channel(s)");
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [key, conv] : converted_) Mix_FreeChunk(conv->chunk);
+    converted_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::ChunkFor(const engine::AudioClipRef& clip, float pitch) {
+    if (!(pitch > 0)) pitch = 1.0f;  // also NaN
+    pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
+    Key key{clip.get(), int(std::lround(pitch * 1000.0f))};
+    if (auto it = converted_.find(key); it != converted_.end()) return it->second->chunk;
+    if (converted_.size() >= kMaxConversions) EvictSilentConversions();
+
+    auto conv = std::make_unique<Converted>();
+    conv->clip = clip;
+    conv->pcm = Resample(*clip, deviceRateHz_, deviceChannels_, float(key.second) / 1000.0f);
+    if (conv->pcm.empty()) return nullptr;
+    // NOTE: QuickLoad_RAW borrows the buffer; `pcm` lives exactly as long as the chunk.
+    conv->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(conv->pcm.data()),
+                                    Uint32(conv->pcm.size() * sizeof(std::int16_t)));
+    if (!conv->chunk) {
+        engine::Log::Warning("audio: cannot prepare clip \"" + clip->name + "\": " + Mix_GetError());
+        return nullptr;
+    }
+    Mix_Chunk* chunk = conv->chunk;
+    converted_[key] = std::move(conv);
+    return chunk;
+}
+
+void SdlAudio::EvictSilentConversions() {
+    std::vector<Mix_Chunk*> inUse;
+    for (int ch = 0; ch < int(channelVoice_.size()); ++ch)
+        if (Mix_Playing(ch)) inUse.push_back(Mix_GetChunk(ch));
+    for (auto it = converted_.begin(); it != converted_.end();) {
+        if (std::find(inUse.begin(), inUse.end(), it->second->chunk) == inUse.end()) {
+            Mix_FreeChunk(it->second->chunk);
+            it = converted_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+int SdlAudio::ChannelOf(int voice) const {
+    auto it = voiceChannel_.find(voice);
+    return it == voiceChannel_.end() ? -1 : it->second;
+}
+
+int SdlAudio::FreeChannel() {
+    // Mix_Playing counts paused channels as playing, so a paused voice keeps its channel.
+    for (int ch = 0; ch < int(channelVoice_.size()); ++ch)
+        if (!Mix_Playing(ch)) return ch;
+    int count = int(channelVoice_.size());
+    if (count >= kMaxChannelCount) return -1;
+    int grown = Mix_AllocateChannels(std::min(count * 2, kMaxChannelCount));
+    channelVoice_.resize(size_t(grown), 0);
+    return grown > count ? count : -1;
+}
+
+int SdlAudio::ChannelFor(int voice) {
+    if (int ch = ChannelOf(voice); ch >= 0) return ch;
+    int ch = FreeChannel();
+    if (ch < 0) return -1;
+    if (int previous = channelVoice_[size_t(ch)]; previous != 0) voiceChannel_.erase(previous);
+    channelVoice_[size_t(ch)] = voice;
+    voiceChannel_[voice] = ch;
+    return ch;
+}
+
+void SdlAudio::Play(int voice, const engine::AudioClipRef& clip, float volume, float pitch, bool loop) {
+    if (!open_ || !clip) return;
+    Mix_Chunk* chunk = ChunkFor(clip, pitch);
+    if (!chunk) return;
+    int ch = ChannelFor(voice);
+    if (ch < 0) {
+        engine::Log::Debug("audio: every channel is busy; \"" + clip->name + "\" not played");
+        return;
+    }
+    // Starting a voice that is playing restarts it.
+    Mix_HaltChannel(ch);
+    Mix_Volume(ch, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_PlayChannel(ch, chunk, loop ? -1 : 0);
+}
+
+void SdlAudio::Stop(int voice) {
+    if (!open_) return;
+    if (int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
+}
+
+void SdlAudio::Pause(int voice) {
+    if (!open_) return;
+    if (int ch = ChannelOf(voice); ch >= 0 && Mix_Playing(ch)) Mix_Pause(ch);
+}
+
+bool SdlAudio::IsPlaying(int voice) const {
+    if (!open_) return false;
+    int ch = ChannelOf(voice);
+    return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
+}
+
+void SdlAudio::SetMuted(bool muted) {
+    muted_ = muted;
+    if (open_) Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    engine::Log::Info(muted ? "audio muted" : "audio unmuted");
+}
+
+}  // namespace backend

@@ -1,0 +1,274 @@
+#include "backend/sdl/SdlHost.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include "backend/sdl/SdlAudio.h"
+#include "backend/sdl/SdlLetterbox.h"
+#include "backend/sdl/SdlRenderer.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+
+namespace backend {
+namespace {
+
+// Longest a held (background) game sleeps between looks at its window: short enough to
+// notice a quit promptly, long enough to cost nothing.
+constexpr int kHeldWaitMs = 250;
+
+double NowSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+}  // namespace
+
+int SdlHost::Run(const SdlRunOptions& options) {
+    // Only video here: audio starts in SdlAudio, where failing is not fatal. Leaving out
+    // the other subsystems (joystick, haptic, sensors) keeps start-up fast.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr,
+                     "whirlwood: no display available (%s); use --headless or --screenshot to run without a window\n",
+                     SDL_GetError());
+        return 1;
+    }
+    int code = 0;
+    {
+        std::unique_ptr<SdlHost> host(new SdlHost(options));
+        std::string error;
+        if (!host->window_.Open(options.title, options.windowWidth, options.windowHeight, options.fullscreen,
+                                &error)) {
+            std::fprintf(stderr,
+                         "whirlwood: no display available (%s); use --headless or --screenshot to run without a "
+                         "window\n",
+                         error.c_str());
+            code = 1;
+        } else if (!host->Start(error)) {
+            std::fprintf(stderr, "whirlwood: cannot start: %s\n", error.c_str());
+            code = 1;
+        } else {
+            host->Loop();
+        }
+    }
+    SDL_Quit();
+    return code;
+}
+
+SdlHost::SdlHost(const SdlRunOptions& options) : options_(options) {}
+
+SdlHost::~SdlHost() {
+    // The engine goes first, while the services it may touch on the way out still live;
+    // the drawing code goes before the window's renderer.
+    engine_.reset();
+    renderer_.reset();
+}
+
+bool SdlHost::Start(std::string& error) {
+    std::string folderError;
+    if (!files_.CreateDirectories(options_.dataFolder, &folderError)) engine::Log::Error(folderError);
+    prefs_ = std::make_unique<engine::Preferences>(files_, options_.dataFolder);
+    audio_ = std::make_unique<SdlAudio>();
+
+    engine::EngineServices services;
+    services.files = &files_;
+    services.prefs = prefs_.get();
+    services.audio = audio_.get();
+    services.ads = &ads_;
+    services.device = &device_;
+    services.clock = &clock_;
+    services.dataFolder = options_.dataFolder;
+    services.seed = options_.seed;
+    engine_ = std::make_unique<engine::Engine>(services);
+
+    if (options_.buildScene && !options_.buildScene(*engine_, error)) {
+        if (error.empty()) error = "the scene could not be built";
+        return false;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(window_.renderer());
+    vsyncWatch_ = SdlVsyncWatch(window_.vsync());
+    window_.Show();
+    return true;
+}
+
+// One pass per drawn frame: events, the ticks that are due, the latest state drawn,
+// then (when vsync does not hold the loop back) a sleep to the next frame's deadline.
+void SdlHost::Loop() {
+    double last = NowSeconds();
+    while (!quit_) {
+        if (holding_) {
+            WaitWhileHeld();
+            last = NowSeconds();  // the time away is not owed as ticks
+            continue;
+        }
+        double frameStart = NowSeconds();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+        if (quit_) break;
+        UpdateHold();
+        if (holding_) continue;
+
+        RunDueTicks(pacer_.Advance(frameStart - last));
+        last = frameStart;
+        if (quit_) break;
+        DrawFrame();
+        vsyncWatch_.OnFrame(NowSeconds() - frameStart, window_.DisplayPeriodSeconds());
+        if (vsyncWatch_.VsyncIgnored()) SleepToDeadline();
+    }
+    Finish();
+}
+
+void SdlHost::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_KEYDOWN: HandleKey(event); break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches also arrive as synthetic mouse clicks; the finger event counts.
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                int ww = 0, wh = 0, ow = 0, oh = 0;
+                window_.WindowSize(ww, wh);
+                window_.OutputSize(ow, oh);
+                engine::Vec2 p = SdlLetterbox::WindowToOutput(float(event.button.x), float(event.button.y), ww, wh, ow, oh);
+                AddPointer(p.x, p.y);
+            }
+            break;
+        case SDL_FINGERDOWN: {
+            int ow = 0, oh = 0;
+            window_.OutputSize(ow, oh);  // finger positions are fractions of the window
+            AddPointer(event.tfinger.x * float(ow), event.tfinger.y * float(oh));
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.windowID != window_.id()) break;
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+                case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_ = true; break;
+                case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+
+void SdlHost::HandleKey(const SDL_Event& event) {
+    if (event.key.repeat) return;  // a held key is one press
+    SDL_Keycode code = event.key.keysym.sym;
+    bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && alt) {
+        window_.ToggleFullscreen();
+        return;
+    }
+    engine::Key key = SdlInput::KeyFromSdl(code);
+    switch (key) {
+        case engine::Key::Escape: quit_ = true; break;
+        case engine::Key::F11: window_.ToggleFullscreen(); break;
+        case engine::Key::F12: screenshotWanted_ = true; break;
+        case engine::Key::M: audio_->SetMuted(!audio_->muted()); break;
+        case engine::Key::Space:
+        case engine::Key::Enter: input_.AddPress(SdlInput::kKeyPressPoint); break;
+        default: break;
+    }
+    // Escape reaches the game with the quit, in the last tick.
+    input_.AddKey(key);
+}
+
+void SdlHost::AddPointer(float outputX, float outputY) {
+    int ow = 0, oh = 0;
+    window_.OutputSize(ow, oh);
+    input_.AddPress(SdlLetterbox::OutputToCanvas(SdlLetterbox::PlayField(ow, oh), outputX, outputY));
+}
+
+// Goes into or out of the background. The pause reaches the game at once, in a tick of
+// its own, since no tick runs while held; the resume comes with the next tick.
+void SdlHost::UpdateHold() {
+    bool hold = !focused_ || minimized_;
+    if (hold == holding_) return;
+    holding_ = hold;
+    if (hold) {
+        input_.AddPaused();
+        DrainInput();
+        engine::Log::Info("window in the background: game paused");
+    } else {
+        input_.AddResumed();
+        pacer_.Reset();
+        engine::Log::Info("window in front again: game resumed");
+    }
+}
+
+void SdlHost::WaitWhileHeld() {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, kHeldWaitMs)) {
+        HandleEvent(event);
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+    }
+    if (quit_) return;
+    UpdateHold();
+    // Still visible behind another window: keep the picture intact when uncovered.
+    if (holding_ && !minimized_ && (redraw_ || screenshotWanted_)) DrawFrame();
+}
+
+void SdlHost::RunDueTicks(int count) {
+    for (int i = 0; i < count && !quit_; ++i) {
+        engine::InputFrame frame = input_.Take();
+        engine_->Tick(frame);
+        // The game asked to quit (a quit button): it still hears appQuit in Finish.
+        if (engine_->quitRequested()) quit_ = true;
+    }
+}
+
+void SdlHost::DrainInput() {
+    while (input_.HasPending()) engine_->Tick(input_.Take());
+}
+
+// The game's last tick: whatever input is still waiting, then appQuit.
+void SdlHost::Finish() {
+    if (!engine_) return;
+    input_.AddQuit();
+    DrainInput();
+    engine::Log::Info("window closed");
+}
+
+void SdlHost::DrawFrame() {
+    redraw_ = false;
+    int w = 0, h = 0;
+    window_.OutputSize(w, h);
+    engine::CollectDrawList(*engine_, drawList_);
+    renderer_->Draw(drawList_, w, h);
+    // The picture is read before the present: after it the back buffer is undefined.
+    if (screenshotWanted_) SaveScreenshot();
+    SDL_RenderPresent(window_.renderer());
+}
+
+void SdlHost::SaveScreenshot() {
+    screenshotWanted_ = false;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = options_.dataFolder + "/screenshot-" + stamp;
+    std::string path = base + ".png";
+    // Two shots in one second keep both.
+    for (int n = 2; files_.Exists(path) && n < 100; ++n) path = base + "-" + std::to_string(n) + ".png";
+    std::string error;
+    if (window_.SaveFrame(path, &error)) engine::Log::Info("screenshot saved: " + path);
+    else engine::Log::Error(error);
+}
+
+void SdlHost::SleepToDeadline() {
+    double period = window_.DisplayPeriodSeconds();
+    double now = NowSeconds();
+    // Deadlines follow each other a period apart so the rate holds on average even
+    // though SDL_Delay sleeps whole milliseconds; after a stall the schedule restarts.
+    if (deadlineSeconds_ < now - period) deadlineSeconds_ = now;
+    deadlineSeconds_ += period;
+    double wait = deadlineSeconds_ - now;
+    if (wait >= 0.001) SDL_Delay(Uint32(wait * 1000.0));
+}
+
+}  // namespace backend

@@ -1,0 +1,93 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backend/posix/PosixFileStore.h"
+#include "backend/sdl/SdlAdvertising.h"
+#include "backend/sdl/SdlDevice.h"
+#include "backend/sdl/SdlInput.h"
+#include "backend/sdl/SdlTickPacer.h"
+#include "backend/sdl/SdlVsyncWatch.h"
+#include "backend/sdl/SdlWindow.h"
+#include "engine/DrawList.h"
+#include "engine/Engine.h"
+#include "engine/SystemClock.h"
+
+union SDL_Event;
+
+namespace backend {
+
+class SdlAudio;
+class SdlRenderer;
+
+struct SdlRunOptions {
+    std::string title = "Whirlwood";
+    std::string dataFolder;  // saves, preferences and screenshots; created when missing
+    std::uint64_t seed = 1;
+    int windowWidth = 450;
+    int windowHeight = 800;
+    bool fullscreen = false;
+    // Builds the game's scene into the engine; returning false (with a reason in
+    // `error`) refuses to start.
+    std::function<bool(engine::Engine&, std::string& error)> buildScene;
+};
+
+// Runs the game in a window until the player closes it: fixed 60 ticks per second, the
+// latest state drawn at the display's rate, input and app events delivered in ticks.
+//
+// Window keys: Esc or closing quits (the game sees appQuit in one last tick); F11 and
+// Alt+Enter toggle fullscreen; M mutes all sound (the game sees only the key); F12
+// saves "screenshot-YYYYMMDD-HHMMSS.png" in the data folder. While the window is
+// unfocused or minimised the game holds still, like a phone app in the background.
+class SdlHost {
+public:
+    // Exit code: 0 after a clean quit; 1 with one line on stderr when there is no
+    // display or the scene refused to start.
+    static int Run(const SdlRunOptions& options);
+
+    ~SdlHost();
+
+private:
+    explicit SdlHost(const SdlRunOptions& options);
+    bool Start(std::string& error);
+    void Loop();
+    void HandleEvent(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    void AddPointer(float outputX, float outputY);
+    void UpdateHold();
+    void WaitWhileHeld();
+    void RunDueTicks(int count);
+    void DrainInput();
+    void Finish();
+    void DrawFrame();
+    void SaveScreenshot();
+    void SleepToDeadline();
+
+    SdlRunOptions options_;
+    SdlWindow window_;
+    // Services the engine uses; declared before it so they outlive it.
+    PosixFileStore files_;
+    std::unique_ptr<engine::Preferences> prefs_;
+    std::unique_ptr<SdlAudio> audio_;
+    SdlAdvertising ads_;
+    SdlDevice device_;
+    engine::SystemClock clock_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<SdlRenderer> renderer_;
+
+    SdlInput input_;
+    SdlTickPacer pacer_;
+    SdlVsyncWatch vsyncWatch_{true};
+    engine::DrawList drawList_;
+    double deadlineSeconds_ = 0;
+    bool focused_ = true;  // NOTE: assumed at start; some window managers never say
+    bool minimized_ = false;
+    bool holding_ = false;
+    bool redraw_ = false;
+    bool quit_ = false;
+    bool screenshotWanted_ = false;
+};
+
+}  // namespace backend

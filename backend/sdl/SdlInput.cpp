@@ -1,0 +1,57 @@
+#include "backend/sdl/SdlInput.h"
+
+#include <SDL.h>
+
+namespace backend {
+
+engine::InputFrame& SdlInput::Back() {
+    if (frames_.empty()) frames_.emplace_back();
+    return frames_.back();
+}
+
+void SdlInput::AddPress(engine::Vec2 canvasPoint) {
+    if (!frames_.empty() && frames_.back().pointerPressed) {
+        if (frames_.size() >= kMaxPendingFrames) return;
+        frames_.emplace_back();
+    }
+    engine::InputFrame& f = Back();
+    f.pointerPressed = true;
+    f.pointerCanvas = canvasPoint;
+}
+
+void SdlInput::AddKey(engine::Key key) {
+    if (key != engine::Key::Unknown) Back().keysPressed.push_back(key);
+}
+
+engine::InputFrame SdlInput::Take() {
+    if (frames_.empty()) return {};
+    engine::InputFrame f = std::move(frames_.front());
+    frames_.pop_front();
+    return f;
+}
+
+engine::Key SdlInput::KeyFromSdl(int sdlKeycode) {
+    using engine::Key;
+    switch (sdlKeycode) {
+        case SDLK_a: return Key::A;
+        case SDLK_s: return Key::S;
+        case SDLK_h: return Key::H;
+        case SDLK_k: return Key::K;
+        case SDLK_j: return Key::J;
+        case SDLK_e: return Key::E;
+        case SDLK_m: return Key::M;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_F11: return Key::F11;
+        case SDLK_F12: return Key::F12;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        default: return Key::Unknown;
+    }
+}
+
+}  // namespace backend

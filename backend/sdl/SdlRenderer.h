@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "backend/sdl/SdlLetterbox.h"
+#include "backend/sdl/SdlTextCache.h"
+#include "engine/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace backend {
+
+// Draws a DrawList with an SDL renderer: the window's (accelerated or not) or a software
+// renderer onto a surface for screenshots, through the same code.
+//
+// Each sprite becomes a texture the first time it is drawn (linear filtering, straight
+// alpha, blended) and is kept while the game still holds the sprite. The world is mapped from the
+// list's view onto the 9:16 play field; outside it the output shows black bars.
+class SdlRenderer {
+public:
+    // Frames a sprite the game let go of may go undrawn before its texture is dropped.
+    static constexpr std::uint64_t kUnusedFramesBeforeEvict = 600;
+
+    // `renderer` is not owned and must outlive this object.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Draws one frame over the whole output (its size in pixels). Does not present.
+    void Draw(const engine::DrawList& list, int outputWidth, int outputHeight);
+
+    bool hasFont() const { return text_.hasFont(); }
+    size_t textureCount() const { return textures_.size(); }
+
+private:
+    // How world units land on output pixels for the frame being drawn.
+    struct View {
+        SdlLetterbox::Rect field;
+        engine::Vec2 center;
+        float pixelsPerUnitX = 1;
+        float pixelsPerUnitY = 1;
+        float ToPixelX(float worldX) const { return field.x + field.w * 0.5f + (worldX - center.x) * pixelsPerUnitX; }
+        float ToPixelY(float worldY) const { return field.y + field.h * 0.5f - (worldY - center.y) * pixelsPerUnitY; }
+    };
+    struct Cached {
+        engine::SpriteRef sprite;  // held so the key's address is not reused meanwhile
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+
+    SDL_Texture* TextureFor(const engine::SpriteRef& sprite);
+    void DrawSprite(const engine::DrawCommand& c, const View& view);
+    void DrawText(const engine::DrawCommand& c, const View& view);
+    void EvictUnused();
+
+    SDL_Renderer* renderer_;
+    SdlTextCache text_;
+    std::map<const engine::Sprite*, Cached> textures_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace backend
