@@ -110,9 +110,14 @@ void Physics2D::IntegrateForces(float dt) {
         if (!b) continue;
         Vec2 force = b->pendingForce_;
         b->pendingForce_ = {};
-        if (b->bodyType != RigidbodyType2D::Dynamic || !b->Simulated()) continue;
-        float inverseMass = 1.0f / std::max(b->mass, kMinMass);
-        b->velocity = b->velocity + (gravity * b->gravityScale + force * inverseMass) * dt;
+        if (!b->Simulated()) continue;
+        if (b->bodyType == RigidbodyType2D::Dynamic) {
+            float inverseMass = 1.0f / std::max(b->mass, kMinMass);
+            b->velocity = b->velocity + (gravity * b->gravityScale + force * inverseMass) * dt;
+        }
+        // Frozen axes read back as zero, whether or not anything moves this step.
+        b->velocity = b->FreeVelocity();
+        b->angularVelocity = b->FreeAngularVelocity();
     }
 }
 
