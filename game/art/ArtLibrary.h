@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Sprite.h"
+
+namespace art {
+
+class Canvas;
+
+// Every sprite of the game, drawn procedurally at start-up and looked up by name:
+//   knife_<id>, knife_shadow_<id>          knives 0..139 (40 x 192, tip up)
+//   target_<skin>, <skin>_shadow           target skins 0..39 (512 x 512)
+//   target_<skin>_piece_<n>_<k>            piece k of break animation n (1..4) of a skin
+//   apple, apple_half_left, apple_half_right, apple_shadow, coin, coin_shadow
+//   spark, hit_target, bg
+// Play-field sprites use kPixelsPerUnit; pivots are the image centre unless noted.
+// Building takes a noticeable moment (see bench/ArtBench.cpp): make one library at
+// start-up and share it. Sprites are immutable once built.
+class ArtLibrary {
+public:
+    static constexpr float kPixelsPerUnit = 128.0f;
+    static constexpr int kKnifeCount = 140;
+    static constexpr int kSkinCount = 40;
+    static constexpr int kBreakAnimationCount = 4;  // animations "1".."4"
+
+    ArtLibrary();
+
+    // nullptr when no sprite has that name.
+    engine::SpriteRef Find(std::string_view name) const;
+    // Every sprite name, sorted.
+    std::vector<std::string> Names() const;
+    size_t Size() const { return sprites_.size(); }
+
+    // knife_0 .. knife_139 in id order, and their shadows in the same order.
+    const std::vector<engine::SpriteRef>& KnifeSprites() const { return knives_; }
+    const std::vector<engine::SpriteRef>& KnifeShadowSprites() const { return knifeShadows_; }
+    // 0_shadow .. 39_shadow in skin order (matched to skins by the number before "_").
+    const std::vector<engine::SpriteRef>& BossShadowSprites() const { return bossShadows_; }
+
+    static std::string KnifeName(int id);
+    static std::string KnifeShadowName(int id);
+    static std::string TargetName(int skin);
+    static std::string TargetShadowName(int skin);
+    static std::string PieceName(int skin, int animation, int piece);
+
+    // Writes a labelled contact sheet of the named sprites (all when empty) as a BMP.
+    // Unknown names are skipped. False, with `error` naming the path, if writing fails.
+    bool WriteContactSheet(const std::string& path, const std::vector<std::string>& names, int cellPx,
+                           std::string& error) const;
+
+private:
+    engine::SpriteRef Add(std::string name, const Canvas& canvas, float pixelsPerUnit);
+    void BuildKnives();
+    void BuildTargets();
+    void BuildPickups();
+    void BuildEffects();
+
+    std::unordered_map<std::string, engine::SpriteRef> sprites_;
+    std::vector<engine::SpriteRef> knives_, knifeShadows_, bossShadows_;
+};
+
+}  // namespace art

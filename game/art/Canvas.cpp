@@ -1,0 +1,159 @@
+#include "game/art/Canvas.h"
+
+#include <cstdint>
+
+namespace art {
+
+namespace {
+
+// One box pass over n samples: dst[i] = mean of src[i - r .. i + r], zero outside.
+void BoxPass(const float* src, float* dst, int n, int r) {
+    float inv = 1.0f / float(2 * r + 1);
+    float sum = 0.0f;
+    for (int j = 0; j <= r && j < n; ++j) sum += src[j];
+    for (int i = 0; i < n; ++i) {
+        dst[i] = sum * inv;
+        if (i + r + 1 < n) sum += src[i + r + 1];
+        if (i - r >= 0) sum -= src[i - r];
+    }
+}
+
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f));
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height)
+    : width_(width), height_(height), px_(static_cast<size_t>(width) * height * 4, 0.0f) {}
+
+// Works on one channel at a time copied into a contiguous plane: rows blur in place and
+// columns blur as a sweep over whole rows, so both directions walk memory in order.
+void Canvas::BlurChannels(int firstChannel, int channelCount, int radius) {
+    if (radius <= 0 || width_ == 0 || height_ == 0) return;
+    size_t count = static_cast<size_t>(width_) * height_;
+    std::vector<float> plane(count), tmp(count), line(std::max(width_, height_));
+    float inv = 1.0f / float(2 * radius + 1);
+    for (int c = firstChannel; c < firstChannel + channelCount; ++c) {
+        for (size_t i = 0; i < count; ++i) plane[i] = px_[i * 4 + c];
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int y = 0; y < height_; ++y) {
+                float* row = &plane[static_cast<size_t>(y) * width_];
+                BoxPass(row, line.data(), width_, radius);
+                std::copy_n(line.data(), width_, row);
+            }
+        }
+        for (int pass = 0; pass < 3; ++pass) {
+            std::vector<float> sum(width_, 0.0f);
+            for (int y = 0; y <= radius && y < height_; ++y) {
+                const float* row = &plane[static_cast<size_t>(y) * width_];
+                for (int x = 0; x < width_; ++x) sum[x] += row[x];
+            }
+            for (int y = 0; y < height_; ++y) {
+                float* out = &tmp[static_cast<size_t>(y) * width_];
+                for (int x = 0; x < width_; ++x) out[x] = sum[x] * inv;
+                if (y + radius + 1 < height_) {
+                    const float* add = &plane[static_cast<size_t>(y + radius + 1) * width_];
+                    for (int x = 0; x < width_; ++x) sum[x] += add[x];
+                }
+                if (y - radius >= 0) {
+                    const float* sub = &plane[static_cast<size_t>(y - radius) * width_];
+                    for (int x = 0; x < width_; ++x) sum[x] -= sub[x];
+                }
+            }
+            plane.swap(tmp);
+        }
+        for (size_t i = 0; i < count; ++i) px_[i * 4 + c] = std::max(0.0f, plane[i]);
+    }
+}
+
+void Canvas::Blur(float radiusPx) { BlurChannels(0, 4, int(std::lround(radiusPx))); }
+
+void Canvas::BlurAlpha(float radiusPx) { BlurChannels(3, 1, int(std::lround(radiusPx))); }
+
+void Canvas::Recolor(engine::Color color, float alphaScale) {
+    for (size_t i = 0; i < px_.size(); i += 4) {
+        float a = std::min(1.0f, px_[i + 3] * alphaScale * color.a);
+        px_[i] = color.r * a;
+        px_[i + 1] = color.g * a;
+        px_[i + 2] = color.b * a;
+        px_[i + 3] = a;
+    }
+}
+
+void Canvas::MultiplyAlpha(float factor) {
+    for (float& v : px_) v *= factor;
+}
+
+Canvas Canvas::Downsampled() const {
+    Canvas out(width_ / 2, height_ / 2);
+    for (int y = 0; y < out.height_; ++y) {
+        for (int x = 0; x < out.width_; ++x) {
+            const float* p00 = Pixel(2 * x, 2 * y);
+            const float* p01 = Pixel(2 * x + 1, 2 * y);
+            const float* p10 = Pixel(2 * x, 2 * y + 1);
+            const float* p11 = Pixel(2 * x + 1, 2 * y + 1);
+            float* d = out.Pixel(x, y);
+            for (int c = 0; c < 4; ++c) d[c] = 0.25f * (p00[c] + p01[c] + p10[c] + p11[c]);
+        }
+    }
+    return out;
+}
+
+Canvas Canvas::Cropped(int x, int y, int width, int height) const {
+    Canvas out(width, height);
+    for (int row = 0; row < height; ++row) {
+        int sy = y + row;
+        if (sy < 0 || sy >= height_) continue;
+        for (int col = 0; col < width; ++col) {
+            int sx = x + col;
+            if (sx < 0 || sx >= width_) continue;
+            std::copy_n(Pixel(sx, sy), 4, out.Pixel(col, row));
+        }
+    }
+    return out;
+}
+
+void Canvas::Draw(const Canvas& src, int x, int y, float alpha) {
+    for (int row = 0; row < src.height_; ++row) {
+        int dy = y + row;
+        if (dy < 0 || dy >= height_) continue;
+        for (int col = 0; col < src.width_; ++col) {
+            int dx = x + col;
+            if (dx < 0 || dx >= width_) continue;
+            const float* s = src.Pixel(col, row);
+            if (s[3] <= 0.0f) continue;
+            float inv = 1.0f / s[3];
+            BlendInto(Pixel(dx, dy), {s[0] * inv, s[1] * inv, s[2] * inv, s[3]}, alpha);
+        }
+    }
+}
+
+engine::Image Canvas::ToImage() const {
+    engine::Image image(width_, height_);
+    for (size_t i = 0; i < px_.size(); i += 4) {
+        float a = px_[i + 3];
+        std::uint8_t* d = &image.rgba[i];
+        if (a <= 0.0f) continue;  // stays transparent black
+        float inv = 1.0f / a;
+        d[0] = ToByte(px_[i] * inv);
+        d[1] = ToByte(px_[i + 1] * inv);
+        d[2] = ToByte(px_[i + 2] * inv);
+        d[3] = ToByte(a);
+    }
+    return image;
+}
+
+Canvas Canvas::FromImage(const engine::Image& image) {
+    Canvas out(image.width, image.height);
+    for (size_t i = 0; i < out.px_.size(); i += 4) {
+        float a = image.rgba[i + 3] / 255.0f;
+        out.px_[i] = image.rgba[i] / 255.0f * a;
+        out.px_[i + 1] = image.rgba[i + 1] / 255.0f * a;
+        out.px_[i + 2] = image.rgba[i + 2] / 255.0f * a;
+        out.px_[i + 3] = a;
+    }
+    return out;
+}
+
+}  // namespace art

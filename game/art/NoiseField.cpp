@@ -1,0 +1,66 @@
+#include "game/art/NoiseField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/art/ArtRandom.h"
+
+namespace art {
+
+namespace {
+
+constexpr int kOctaves = 5;
+constexpr int kBaseCells = 4;  // lattice cells across the field in the coarsest octave
+
+float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+
+}  // namespace
+
+const NoiseField& NoiseField::Shared() {
+    static const NoiseField field;
+    return field;
+}
+
+NoiseField::NoiseField() : values_(kSize * kSize, 0.0f) {
+    float amplitude = 1.0f;
+    for (int octave = 0; octave < kOctaves; ++octave) {
+        int cells = kBaseCells << octave;
+        float cellSize = float(kSize) / float(cells);
+        for (int y = 0; y < kSize; ++y) {
+            float gy = float(y) / cellSize;
+            int cy = int(gy);
+            float fy = Smooth(gy - float(cy));
+            for (int x = 0; x < kSize; ++x) {
+                float gx = float(x) / cellSize;
+                int cx = int(gx);
+                float fx = Smooth(gx - float(cx));
+                // Lattice indices wrap so the field tiles seamlessly.
+                float v00 = ArtRandom::Hash01(cx % cells, cy % cells, octave);
+                float v10 = ArtRandom::Hash01((cx + 1) % cells, cy % cells, octave);
+                float v01 = ArtRandom::Hash01(cx % cells, (cy + 1) % cells, octave);
+                float v11 = ArtRandom::Hash01((cx + 1) % cells, (cy + 1) % cells, octave);
+                float top = v00 + (v10 - v00) * fx, bottom = v01 + (v11 - v01) * fx;
+                values_[y * kSize + x] += amplitude * (top + (bottom - top) * fy);
+            }
+        }
+        amplitude *= 0.5f;
+    }
+    // Stretch to use the whole 0..1 range; value noise bunches around the middle.
+    auto [lo, hi] = std::minmax_element(values_.begin(), values_.end());
+    float minV = *lo, span = std::max(1e-6f, *hi - *lo);
+    for (float& v : values_) v = (v - minV) / span;
+}
+
+float NoiseField::Sample(float x, float y) const {
+    float fx = std::floor(x), fy = std::floor(y);
+    int ix = int(fx) & (kSize - 1), iy = int(fy) & (kSize - 1);
+    int jx = (ix + 1) & (kSize - 1), jy = (iy + 1) & (kSize - 1);
+    float tx = x - fx, ty = y - fy;
+    const float* row0 = &values_[iy * kSize];
+    const float* row1 = &values_[jy * kSize];
+    float top = row0[ix] + (row0[jx] - row0[ix]) * tx;
+    float bottom = row1[ix] + (row1[jx] - row1[ix]) * tx;
+    return top + (bottom - top) * ty;
+}
+
+}  // namespace art

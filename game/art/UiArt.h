@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+#include "engine/Sprite.h"
+
+namespace art {
+
+// The plain shapes the screens are built from, white so that UI colours tint them:
+//   ui_panel (rounded rectangle), ui_button (pill), ui_dot (disc), ui_white (square),
+//   ui_ring (circle outline).
+class UiArt {
+public:
+    static std::vector<engine::SpriteRef> Build();
+};
+
+}  // namespace art
