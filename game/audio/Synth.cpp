@@ -52,12 +52,6 @@ float Synth::Peak(const Buffer& buffer) {
     return peak;
 }
 
-void Synth::FadeIn(Buffer& buffer, int sampleRate, double seconds) {
-    const std::size_t n = std::min(buffer.size(), SecondsToSamples(sampleRate, seconds));
-    for (std::size_t i = 0; i < n; ++i)
-        buffer[i] *= float(0.5 - 0.5 * Sine(0.25 + 0.5 * double(i) / double(n)));
-}
-
 void Synth::FadeOut(Buffer& buffer, int sampleRate, double seconds) {
     const std::size_t n = std::min(buffer.size(), SecondsToSamples(sampleRate, seconds));
     const std::size_t start = buffer.size() - n;

@@ -51,8 +51,7 @@ public:
     // its last notes into its first bar.
     static void MixInto(Buffer& dst, const Buffer& src, std::size_t offset, float gain, bool wrap = false);
     static float Peak(const Buffer& buffer);
-    // Raised-cosine fades, so a one-shot never starts or stops on a click.
-    static void FadeIn(Buffer& buffer, int sampleRate, double seconds);
+    // Raised-cosine fade over the last seconds, so a one-shot never stops on a click.
     static void FadeOut(Buffer& buffer, int sampleRate, double seconds);
     // How loud the buffer sounds at its loudest moment: the RMS of its loudest 100 ms,
     // weighted roughly like the ear (deep bass counts less, presence more). Used to

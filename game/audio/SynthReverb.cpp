@@ -86,9 +86,18 @@ void SynthReverb::Process(const float* in, float* out, std::size_t n) {
 }
 
 Synth::Buffer SynthReverb::ProcessLoop(const Synth::Buffer& loop, double warmUpSeconds) {
-    const std::size_t warm = std::min(loop.size(), Synth::SecondsToSamples(sampleRate, warmUpSeconds));
     Synth::Buffer wet(loop.size());
-    Process(loop.data() + (loop.size() - warm), wet.data(), warm);  // output discarded
+    if (loop.empty()) return wet;
+    // Play the loop's end (lapping it as often as needed for a loop shorter than the
+    // warm-up) so the room holds what it would hold after the previous pass.
+    std::size_t warm = Synth::SecondsToSamples(sampleRate, warmUpSeconds);
+    std::size_t from = (loop.size() - warm % loop.size()) % loop.size();
+    while (warm > 0) {
+        const std::size_t n = std::min(warm, loop.size() - from);
+        Process(loop.data() + from, wet.data(), n);  // output discarded
+        warm -= n;
+        from = 0;
+    }
     Process(loop.data(), wet.data(), loop.size());
     return wet;
 }

@@ -15,8 +15,9 @@ public:
     void Process(const float* in, float* out, std::size_t n);
 
     // Wet signal of a looping track as it sounds on its second and later passes: the
-    // reverb is first warmed with the loop's own last warmUpSeconds, so the tail of the
-    // last bar is already ringing when the first bar starts.
+    // reverb is first warmed with the last warmUpSeconds of the repeating loop, so the
+    // tail of the last bar is already ringing when the first bar starts. The warm-up
+    // should outlast the room's decay.
     Synth::Buffer ProcessLoop(const Synth::Buffer& loop, double warmUpSeconds);
     // Wet signal of a one-shot, tailSeconds longer than the input so the room can decay.
     Synth::Buffer ProcessOneShot(const Synth::Buffer& input, double tailSeconds);
