@@ -58,7 +58,7 @@ constexpr Note kMelody[] = {
     {15, 0, 6, 74}, {15, 6, 1, 72}, {15, 7, 1, 74},
 };
 
-// Broken-chord patterns (indices into the chord's arp tones, 3 = top tone an octave up):
+// Broken-chord patterns (indices into the chord's arp tones, 3 = the lowest an octave up):
 // the first phrase rocks like an Alberti bass, the second climbs and falls.
 constexpr std::array<int, kEighthsPerBar> kArpPatternA = {0, 2, 1, 2, 0, 2, 1, 2};
 constexpr std::array<int, kEighthsPerBar> kArpPatternB = {0, 1, 2, 3, 2, 1, 2, 1};
@@ -114,7 +114,7 @@ void AddPads(Bus& bus) {
     }
 }
 
-// Marimba bar: fundamental, its fourth harmonic-ish overtone and a brief high ping.
+// Marimba bar: fundamental, the overtone tuned near two octaves up, and a brief high ping.
 Synth::Buffer Marimba(int sampleRate, int midi) {
     static const std::vector<SynthPartial> kBar = {{1.0, 1.0f, 0.32}, {3.93, 0.22f, 0.07}, {9.2, 0.06f, 0.02}};
     Synth::Buffer note = SynthInstrument::Struck(sampleRate, Synth::MidiToHz(midi), kBar, 1.2, 0.002);

@@ -71,7 +71,7 @@ Buffer Bell(int sampleRate, double hz, double decaySeconds) {
     return SynthInstrument::FmBell(sampleRate, hz, 1.4, 1.8, 0.15, decaySeconds, decaySeconds * 5.0);
 }
 
-// Brass-like note: detuned saws through a low-pass that opens with the attack.
+// Brass-like note: detuned saws, low-passed, with a singer's touch of vibrato.
 Buffer Brass(int sampleRate, double hz, double seconds, double lowPassHz) {
     SynthInstrument::ToneSpec spec = HeldTone(Wave::Saw, hz, seconds, 0.03, 0.12, lowPassHz);
     spec.detuneCents = 9.0;
