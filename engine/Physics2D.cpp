@@ -86,13 +86,15 @@ void Physics2D::Step(double deltaSeconds) {
             DetectAndDeliver(true);
             break;
         }
-        // 4. Move by one sub-step, then test and report what began touching.
+        // 4. Move by one sub-step and re-place what moved (everything, after callbacks ran),
+        //    then test and report what began touching.
         int left = SubStepsFor(remaining, speed, subSteps);
         double seconds = left == 1 ? remaining : remaining / left;
         MoveBodies(seconds);
         remaining -= seconds;
         ++subSteps;
-        Snapshot();
+        if (snapshotStale) Snapshot();
+        else RefreshMoved();
         snapshotStale = DetectAndDeliver(left == 1);
         if (left == 1) break;
     }
@@ -144,6 +146,7 @@ int Physics2D::SubStepsFor(double remainingSeconds, float speed, int subStepsTak
 }
 
 void Physics2D::MoveBodies(double seconds) {
+    movedObjects_.clear();
     for (Rigidbody2D* b : bodies_) {
         if (!b) continue;
         b->movedThisSubStep_ = false;
@@ -155,15 +158,36 @@ void Physics2D::MoveBodies(double seconds) {
         if (shift.x != 0.0f || shift.y != 0.0f) b->transform().Translate(Vec3(shift));
         if (turn != 0.0f) b->transform().Rotate(turn);
         b->movedThisSubStep_ = shift.x != 0.0f || shift.y != 0.0f || turn != 0.0f;
+        if (b->movedThisSubStep_) movedObjects_.push_back(&b->gameObject());
     }
 }
 
 void Physics2D::ClearMoved() {
+    movedObjects_.clear();
     for (Rigidbody2D* b : bodies_)
         if (b) b->movedThisSubStep_ = false;
 }
 
+bool Physics2D::CarriedByMovedBody(const Collider2D& c) const {
+    for (const Transform* t = &c.transform(); t; t = t->parent())
+        if (std::find(movedObjects_.begin(), movedObjects_.end(), &t->gameObject()) != movedObjects_.end()) return true;
+    return false;
+}
+
+void Physics2D::RefreshMoved() {
+    movingEntries_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        const Collider2D& c = *colliders_[e.slot];
+        e.moving = CarriedByMovedBody(c);
+        if (!e.moving) continue;
+        e.shape = c.ComputeWorldShape();
+        movingEntries_.push_back(i);
+    }
+}
+
 void Physics2D::Snapshot() {
+    entriesRebuilt_ = true;
     entries_.clear();
     movingEntries_.clear();
     narrowestExtent_ = 0.0f;
@@ -172,14 +196,8 @@ void Physics2D::Snapshot() {
     for (size_t slot = 0; slot < colliders_.size(); ++slot) {
         Collider2D* c = colliders_[slot];
         if (!c || !TakesPart(*c)) continue;
-        Entry e{slot, c->physicsId_, c->ComputeWorldShape(), nullptr, false, c->isTrigger};
-        // The nearest body owns the collider; any moving body above it carries it along.
-        for (const Transform* t = &c->transform(); t; t = t->parent()) {
-            if (auto* b = t->gameObject().GetComponent<Rigidbody2D>()) {
-                if (!e.body) e.body = b;
-                e.moving = e.moving || b->movedThisSubStep_;
-            }
-        }
+        Entry e{slot, c->physicsId_, c->ComputeWorldShape(), c->attachedRigidbody(), CarriedByMovedBody(*c),
+                c->isTrigger};
         if (e.body) {
             Vec2 origin = e.body->transform().position().xy();
             float reach = (e.shape.center - origin).Length() + e.shape.BoundingRadius();
@@ -220,7 +238,8 @@ void Physics2D::DropContactsOfAbsent() {
 }
 
 bool Physics2D::DetectAndDeliver(bool finalSubStep) {
-    DropContactsOfAbsent();
+    if (entriesRebuilt_) DropContactsOfAbsent();
+    entriesRebuilt_ = false;
     std::vector<std::pair<size_t, size_t>> began;
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {

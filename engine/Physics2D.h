@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -69,6 +69,9 @@ private:
         bool trigger;
     };
     using ContactKey = std::pair<std::uint64_t, std::uint64_t>;  // lower id first
+    struct ContactKeyHash {
+        size_t operator()(const ContactKey& k) const { return size_t(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
+    };
 
     static bool TakesPart(const Collider2D& c);
     void IntegrateForces(float dt);
@@ -76,7 +79,11 @@ private:
     int SubStepsFor(double remainingSeconds, float speed, int subStepsTaken) const;
     void MoveBodies(double seconds);
     void ClearMoved();
+    // Full: who takes part, which body owns what, every shape. Only callbacks change those
+    // mid-step, so between callbacks RefreshMoved re-places just what moved.
     void Snapshot();
+    void RefreshMoved();
+    bool CarriedByMovedBody(const Collider2D& c) const;
     // Tests the pairs (all on the final sub-step, else those with a moving side), updates
     // the contact set and delivers the new overlaps. Returns whether any callback ran.
     bool DetectAndDeliver(bool finalSubStep);
@@ -89,9 +96,11 @@ private:
 
     std::vector<Collider2D*> colliders_;  // registration order; null where removed mid-step
     std::vector<Rigidbody2D*> bodies_;
-    std::set<ContactKey> contacts_;
+    std::unordered_set<ContactKey, ContactKeyHash> contacts_;
     std::vector<Entry> entries_;          // snapshot of the current sub-step
     std::vector<size_t> movingEntries_;   // indices into entries_
+    std::vector<const GameObject*> movedObjects_;  // objects of the bodies moved this sub-step
+    bool entriesRebuilt_ = false;         // by Snapshot, since the last detection
     float narrowestExtent_ = 0.0f;
     std::uint64_t nextColliderId_ = 1;
     bool stepping_ = false;

@@ -278,11 +278,10 @@ TEST(PhysicsTest, ContactReachesBothSidesAndTheBodyRoot) {
 // effect at the sub-step of contact, and contacts arrive in the order the path meets them.
 TEST(PhysicsTest, CallbackStopsTheBodyWhereItTouched) {
     World w;
-    CircleCollider2D* far = w.Circle("Far", {0, 1.0f}, 0.05f);  // registered first, met second
-    CircleCollider2D* near = w.Circle("Near", {0, 0.5f}, 0.05f);
+    w.Circle("Far", {0, 1.0f}, 0.05f);  // registered first, met second
+    w.Circle("Near", {0, 0.5f}, 0.05f);
     CircleCollider2D* target = w.Circle("Target", {0, 2.5f}, 0.5f);
     CircleCollider2D* beyond = w.Circle("Beyond", {0, 2.1f}, 0.05f, &target->gameObject());
-    (void)far, (void)near;
     CircleCollider2D* knife = w.Circle("Knife", {0, 0}, 0.05f);
     Rigidbody2D* body = World::MakeBody(&knife->gameObject(), {0, 40});
     ContactLog* log = World::Listen(&knife->gameObject());
@@ -337,10 +336,9 @@ TEST(PhysicsTest, CallbacksThatChangeTheSceneMidStep) {
 
     // A collider that switches itself off in its own callback hears nothing more.
     World v;
-    CircleCollider2D* first = v.Circle("First", {0, 0.3f}, 0.05f);
+    v.Circle("First", {0, 0.3f}, 0.05f);
     CircleCollider2D* second = v.Circle("Second", {0, 0.6f}, 0.05f);
     ContactLog* secondLog = World::Listen(&second->gameObject());
-    (void)first;
     CircleCollider2D* knife = v.Circle("Knife", {0, 0}, 0.05f);
     World::MakeBody(&knife->gameObject(), {0, 40});
     ContactLog* knifeLog = World::Listen(&knife->gameObject());
