@@ -104,7 +104,7 @@ Buffer SynthEffects::KnifeHit(int sr, int variant) {
     // The strike: a hard click and a brief scrape of steel on steel.
     Place(out, SynthInstrument::Noise(sr, NoiseBurst(second ? 0x3C2 : 0x3C1, 0.03, 0.0003, 0.004, Mode::HighPass,
                                                      4000.0, 4000.0, 0.7)),
-          sr, 0.0, 0.8f);
+          sr, 0.0, 0.5f);
     Place(out, SynthInstrument::Noise(sr, NoiseBurst(second ? 0x3D2 : 0x3D1, 0.12, 0.001, 0.025, Mode::BandPass,
                                                      second ? 7000.0 : 6000.0, 4500.0, 1.5)),
           sr, 0.0, 0.5f);
