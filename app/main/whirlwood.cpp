@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) { return GameApp::Run(argc, argv); }

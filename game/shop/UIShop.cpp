@@ -3,7 +3,8 @@
 #include "engine/Log.h"
 #include "game/data/GameManager.h"
 
-void UIShop::Start() { RebuildOwned(); }
+// The stand-in has no screen to open, so it keeps its list from creation on.
+void UIShop::Awake() { RebuildOwned(); }
 
 void UIShop::UpdateShop(int) { RebuildOwned(); }
 

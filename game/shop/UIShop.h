@@ -10,7 +10,7 @@ class UIShop : public ControlUI {
 public:
     std::vector<ShopKnifeItem> owenKnife;
 
-    void Start() override;
+    void Awake() override;
     void UpdateShop(int id);
     void Shop();
     void GetMoreKnife();

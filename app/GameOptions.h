@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Input.h"
+
+// The command line of the game executable.
+struct GameOptions {
+    bool help = false;
+    bool headless = false;
+    std::optional<int> ticks;
+    std::uint64_t seed = 1;
+    bool seedGiven = false;
+    std::vector<std::uint64_t> presses;
+    std::vector<std::pair<std::uint64_t, engine::Key>> keys;
+    std::string traceFile;
+    std::string screenshotFile;
+    bool debugKeys = false;
+    std::optional<std::string> dataDir;
+    std::string contentDir;
+    bool fullscreen = false;
+
+    // Parses argv (argv[0] excluded); false with a message naming the bad option.
+    static bool Parse(const std::vector<std::string>& args, GameOptions& out, std::string& error);
+    static const char* Usage();
+};

@@ -1,0 +1,84 @@
+#include "app/TraceWriter.h"
+
+#include "backend/headless/HeadlessHost.h"
+#include "engine/GameObject.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/UIText.h"
+#include "game/data/GameManager.h"
+#include "game/play/ControlApple.h"
+#include "game/play/ControlGame.h"
+#include "game/play/ControlKnife.h"
+#include "game/screens/MenuUI.h"
+#include "game/screens/UI.h"
+#include "game/screens/UIGamePlay.h"
+#include "game/target/ControlTarget.h"
+
+bool TraceWriter::Open(const std::string& path, std::string& error) {
+    out_.open(path, std::ios::out | std::ios::trunc);
+    if (!out_) {
+        error = "cannot write the trace file " + path;
+        return false;
+    }
+    return true;
+}
+
+void TraceWriter::Write(backend::HeadlessHost& host, std::uint64_t tick, const std::vector<std::string>& logLines) {
+    out_ << Snapshot(host, tick, logLines).dump() << '\n';
+}
+
+namespace {
+
+void AddTarget(nlohmann::json& j, const ControlGame& game) {
+    const ControlTarget* target = game.target;
+    bool live = target && target->gameObject().ActiveInHierarchy();
+    int knives = 0, apples = 0;
+    if (live) {
+        for (engine::Transform* child : target->transform().children()) {
+            const engine::GameObject& obj = child->gameObject();
+            if (!obj.activeSelf()) continue;
+            if (auto* k = obj.GetComponent<ControlKnife>(); k && k->isPlugin) ++knives;
+            if (obj.GetComponent<ControlApple>()) ++apples;
+        }
+    }
+    j["targetAngle"] = live ? nlohmann::json(target->transform().EulerZ()) : nlohmann::json(nullptr);
+    j["speed"] = live ? nlohmann::json(target->speed) : nlohmann::json(nullptr);
+    j["skin"] = live && target->anim ? nlohmann::json(target->anim->pose().skin) : nlohmann::json(nullptr);
+    j["knives"] = knives;
+    j["applesOnTarget"] = apples;
+}
+
+}  // namespace
+
+nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t tick,
+                                     const std::vector<std::string>& logLines) {
+    nlohmann::json j;
+    j["tick"] = tick;
+    const ControlGame* game = ControlGame::ins;
+    const GameManager* gm = GameManager::ins;
+    if (game) {
+        j["gameStatus"] = GameStatusName(game->gameStatus);
+        j["modePlay"] = ModePlayName(game->modePlay);
+        j["stage"] = game->stage;
+        j["countStage"] = game->countStage;
+        j["countKnifeNextStage"] = game->countKnifeNextStage;
+        j["infinityStage"] = game->infinityStage;
+        j["listStageOld"] = game->listStageOld;
+        AddTarget(j, *game);
+    }
+    if (gm) {
+        j["score"] = gm->scoreKnife;
+        j["apples"] = gm->countApple;
+        j["coins"] = gm->countDola;
+        j["idKnifeSelect"] = gm->idKnifeSelect;
+        j["highScore"] = gm->highScore;
+        j["highStage"] = gm->highStage;
+    }
+    if (UI::ins) {
+        j["screen"] = MenuUIName(UI::ins->current);
+        const UIGamePlay* hud = UI::ins->gamePlay;
+        j["caption"] = hud && hud->txtStage ? hud->txtStage->text : "";
+    }
+    j["sounds"] = host.audio().StartedOn(tick);
+    j["log"] = logLines;
+    return j;
+}

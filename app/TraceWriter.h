@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace backend {
+class HeadlessHost;
+}
+
+// Writes the observable state of the game after each tick as one JSON object per line,
+// so a headless run can be followed tick by tick.
+class TraceWriter {
+public:
+    // False with a message when the file cannot be opened.
+    bool Open(const std::string& path, std::string& error);
+    void Write(backend::HeadlessHost& host, std::uint64_t tick, const std::vector<std::string>& logLines);
+    bool Good() const { return out_.good(); }
+
+    // The state as the trace shows it (also used by tests).
+    static nlohmann::json Snapshot(backend::HeadlessHost& host, std::uint64_t tick,
+                                   const std::vector<std::string>& logLines);
+
+private:
+    std::ofstream out_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+// Builds the whole authored scene into an engine: camera, background, controller and
+// templates, pools, player state with the content, audio, screens.
+class GameScene {
+public:
+    struct Options {
+        std::string contentDir;  // the content folder to play
+        bool debugKeys = false;  // A, S, H, K, J, E act
+    };
+    // False, with a message naming the file and what is wrong, when the content cannot be
+    // played; nothing is built then.
+    static bool Build(engine::Engine& e, const Options& options, std::string& error);
+};

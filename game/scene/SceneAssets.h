@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/AudioClip.h"
+#include "engine/SkeletonPose.h"
+
+namespace art {
+class ArtLibrary;
+}
+
+namespace engine {
+class SpriteCatalog;
+}
+
+// The procedural art and sound of the game, made once per process and shared by every
+// scene built in it (the window, a headless run, each test).
+class SceneAssets {
+public:
+    static const SceneAssets& Get();
+
+    const art::ArtLibrary& art() const { return *art_; }
+    const std::vector<engine::AudioClipRef>& clips() const { return clips_; }
+    engine::AudioClipRef Clip(const std::string& name) const;
+    const engine::SkeletonLook& targetLook() const { return *targetLook_; }
+    const engine::SkeletonLook& appleLook() const { return *appleLook_; }
+
+    // Puts every sprite into the engine's catalogue (the backend uploads from there).
+    void RegisterSprites(engine::SpriteCatalog& catalog) const;
+
+private:
+    SceneAssets();
+    std::unique_ptr<art::ArtLibrary> art_;
+    std::vector<engine::SpriteRef> uiSprites_;
+    std::vector<engine::AudioClipRef> clips_;
+    std::unique_ptr<engine::SkeletonLook> targetLook_;
+    std::unique_ptr<engine::SkeletonLook> appleLook_;
+};

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "backend/headless/HeadlessHost.h"
+#include "support/TempDir.h"
+
+class ControlGame;
+class GameManager;
+class ControlKnife;
+class ControlTarget;
+
+namespace testsupport {
+
+// The real authored scene on the headless backend, with a fixed seed, a temporary data
+// folder (or a given one, to test restarts) and the shipped content. Tests drive it as a
+// player would.
+class GameHarness {
+public:
+    explicit GameHarness(std::uint64_t seed = 1, const std::string& dataDir = "", const std::string& contentDir = "");
+    ~GameHarness();
+
+    backend::HeadlessHost& host() { return *host_; }
+    engine::Engine& engine() { return host_->engine(); }
+    const std::string& dataDir() const { return dataDir_; }
+    ControlGame& game();
+    GameManager& manager();
+
+    // Runs the first tick (Start of every component) and starts a normal run the way the
+    // home screen does.
+    void StartRun();
+    // Presses the screen on the next tick and runs it.
+    void Press();
+    void Run(int ticks) { host_->RunTicks(ticks); }
+    void RunSeconds(double s) { host_->RunSeconds(s); }
+    bool RunUntil(const std::function<bool()>& cond, int maxTicks) { return host_->RunUntil(cond, maxTicks); }
+
+    // Throws the ready knife and runs until it lands or fails (or maxTicks).
+    void ThrowAndSettle(int maxTicks = 60);
+    // Knives stuck in the current target.
+    int StuckKnives();
+    static std::string ShippedContent();
+
+private:
+    std::unique_ptr<TempDir> temp_;
+    std::string dataDir_;
+    std::unique_ptr<backend::HeadlessHost> host_;
+};
+
+}  // namespace testsupport
