@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -8,7 +9,6 @@
 
 namespace art {
 
-class Canvas;
 
 // Every sprite of the game, drawn procedurally at start-up and looked up by name:
 //   knife_<id>, knife_shadow_<id>          knives 0..139 (40 x 192, tip up)
@@ -16,9 +16,11 @@ class Canvas;
 //   target_<skin>_piece_<n>_<k>            piece k of break animation n (1..4) of a skin
 //   apple, apple_half_left, apple_half_right, apple_shadow, coin, coin_shadow
 //   spark, hit_target, bg
-// Play-field sprites use kPixelsPerUnit; pivots are the image centre unless noted.
-// Building takes a noticeable moment (see bench/ArtBench.cpp): make one library at
-// start-up and share it. Sprites are immutable once built.
+// Play-field sprites use kPixelsPerUnit (break pieces, cut at half size, half of it), so
+// every sprite's world size is its picture's; all pivots are the image centre.
+// Building takes a noticeable moment (see bench/ArtBench.cpp) and uses a few worker
+// threads that are joined before the constructor returns: make one library at start-up
+// and share it. Sprites are immutable once built.
 class ArtLibrary {
 public:
     static constexpr float kPixelsPerUnit = 128.0f;
@@ -52,11 +54,22 @@ public:
                            std::string& error) const;
 
 private:
-    engine::SpriteRef Add(std::string name, const Canvas& canvas, float pixelsPerUnit);
-    void BuildKnives();
-    void BuildTargets();
-    void BuildPickups();
-    void BuildEffects();
+    struct Built {
+        std::string name;
+        engine::Image image;
+        float pixelsPerUnit;
+    };
+    using Job = std::function<void(std::vector<Built>&)>;
+
+    static constexpr int kKnivesPerJob = 10;
+    static constexpr unsigned kMaxWorkers = 8;
+
+    static std::vector<std::vector<Built>> RunJobs(const std::vector<Job>& jobs);
+    static void BuildKnives(int first, int last, std::vector<Built>& out);
+    static void BuildSkin(int skin, std::vector<Built>& out);
+    static void BuildPickups(std::vector<Built>& out);
+    static void BuildEffects(std::vector<Built>& out);
+    void Add(Built built);
 
     std::unordered_map<std::string, engine::SpriteRef> sprites_;
     std::vector<engine::SpriteRef> knives_, knifeShadows_, bossShadows_;

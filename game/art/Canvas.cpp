@@ -18,10 +18,6 @@ void BoxPass(const float* src, float* dst, int n, int r) {
     }
 }
 
-std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f));
-}
-
 }  // namespace
 
 Canvas::Canvas(int width, int height)
@@ -131,15 +127,18 @@ void Canvas::Draw(const Canvas& src, int x, int y, float alpha) {
 
 engine::Image Canvas::ToImage() const {
     engine::Image image(width_, height_);
-    for (size_t i = 0; i < px_.size(); i += 4) {
-        float a = px_[i + 3];
-        std::uint8_t* d = &image.rgba[i];
-        if (a <= 0.0f) continue;  // stays transparent black
-        float inv = 1.0f / a;
-        d[0] = ToByte(px_[i] * inv);
-        d[1] = ToByte(px_[i + 1] * inv);
-        d[2] = ToByte(px_[i + 2] * inv);
-        d[3] = ToByte(a);
+    std::uint8_t* out = image.rgba.data();
+    const float* in = px_.data();
+    size_t count = px_.size();
+    for (size_t i = 0; i < count; i += 4) {
+        float a = std::clamp(in[i + 3], 0.0f, 1.0f);
+        if (a <= 1e-6f) continue;  // stays transparent black
+        // Most pixels are either empty or solid; only the edges pay for a division.
+        float inv = a >= 1.0f ? 255.0f : 255.0f / a;
+        out[i] = std::uint8_t(std::clamp(in[i] * inv + 0.5f, 0.0f, 255.0f));
+        out[i + 1] = std::uint8_t(std::clamp(in[i + 1] * inv + 0.5f, 0.0f, 255.0f));
+        out[i + 2] = std::uint8_t(std::clamp(in[i + 2] * inv + 0.5f, 0.0f, 255.0f));
+        out[i + 3] = std::uint8_t(a * 255.0f + 0.5f);
     }
     return image;
 }

@@ -47,19 +47,10 @@ public:
     template <class P> void FillAll(const P& paint) {
         FillShape(0, 0, width_, height_, [](float, float) { return 1.0f; }, paint);
     }
-    template <class P> void FillCircle(engine::Vec2 c, float r, const P& paint) {
-        FillShape(c.x - r, c.y - r, c.x + r, c.y + r, [=](float x, float y) {
-            float dx = x - c.x, dy = y - c.y;
-            return Coverage(std::sqrt(dx * dx + dy * dy) - r);
-        }, paint);
-    }
+    template <class P> void FillCircle(engine::Vec2 c, float r, const P& paint) { FillDisc(c, r, -1.0f, paint); }
     // Ring between radii inner and outer.
     template <class P> void FillRing(engine::Vec2 c, float inner, float outer, const P& paint) {
-        float mid = 0.5f * (inner + outer), half = 0.5f * (outer - inner);
-        FillShape(c.x - outer, c.y - outer, c.x + outer, c.y + outer, [=](float x, float y) {
-            float dx = x - c.x, dy = y - c.y;
-            return Coverage(std::fabs(std::sqrt(dx * dx + dy * dy) - mid) - half);
-        }, paint);
+        FillDisc(c, outer, inner, paint);
     }
     // Ellipse with radii (rx, ry), turned by rotationDeg (clockwise on screen, since y is down).
     template <class P>
@@ -142,6 +133,11 @@ public:
     static float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
 
 private:
+    // Disc (inner < 0) or ring, row by row: only the pixels on the anti-aliased edges pay
+    // for a square root, the solid inside of a disc is filled directly and the hole of a
+    // ring is skipped.
+    template <class P> void FillDisc(engine::Vec2 c, float outer, float inner, const P& paint);
+
     size_t Index(int x, int y) const { return (static_cast<size_t>(y) * width_ + x) * 4; }
     void BlendInto(float* d, engine::Color s, float coverage) const;
     void BlurChannels(int firstChannel, int channelCount, int radius);
@@ -208,6 +204,39 @@ void Canvas::FillShape(float x0, float y0, float x1, float y1, const C& coverage
         for (int x = ix0; x < ix1; ++x) {
             float fx = float(x) + 0.5f;
             float cov = coverage(fx, fy);
+            if (cov <= 0.0f) continue;
+            BlendInto(row + x * 4, Sample(paint, fx, fy), cov);
+        }
+    }
+}
+
+template <class P> void Canvas::FillDisc(engine::Vec2 c, float outer, float inner, const P& paint) {
+    if (outer <= 0.0f) return;
+    int y0 = std::max(0, int(std::floor(c.y - outer - 1.0f))), y1 = std::min(height_, int(std::ceil(c.y + outer + 1.0f)));
+    float reach2 = (outer + 0.5f) * (outer + 0.5f), solid = outer - 0.5f;
+    float hole = inner - 0.5f, ringMid = 0.5f * (inner + outer), ringHalf = 0.5f * (outer - inner);
+    for (int y = y0; y < y1; ++y) {
+        float fy = float(y) + 0.5f, dy = fy - c.y, dy2 = dy * dy;
+        if (dy2 >= reach2) continue;
+        float span = std::sqrt(reach2 - dy2);
+        int xa = std::max(0, int(std::floor(c.x - span - 0.5f))), xb = std::min(width_, int(std::ceil(c.x + span + 0.5f)));
+        // Pixel centres within `full` of the centre line are fully covered (disc), those
+        // within `empty` are in the hole (ring).
+        float full = inner < 0.0f && solid > std::fabs(dy) ? std::sqrt(solid * solid - dy2) : -1.0f;
+        float empty = inner > 0.0f && hole > std::fabs(dy) ? std::sqrt(hole * hole - dy2) : -1.0f;
+        float* row = &px_[Index(0, y)];
+        for (int x = xa; x < xb; ++x) {
+            float fx = float(x) + 0.5f, dx = std::fabs(fx - c.x);
+            float cov;
+            if (dx <= full) {
+                cov = 1.0f;
+            } else if (dx < empty) {
+                x = std::max(x, int(std::floor(c.x + empty - 0.5f)));  // jump over the hole
+                continue;
+            } else {
+                float d = std::sqrt(dx * dx + dy2);
+                cov = inner < 0.0f ? Coverage(d - outer) : Coverage(std::fabs(d - ringMid) - ringHalf);
+            }
             if (cov <= 0.0f) continue;
             BlendInto(row + x * 4, Sample(paint, fx, fy), cov);
         }

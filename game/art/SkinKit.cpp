@@ -178,12 +178,20 @@ void SkinKit::Cracks(Canvas& c, ArtRandom& rng, int count, float fromRadius, flo
 void SkinKit::Finish(Canvas& c, float highlight, float shade, float radius) {
     Blend before = c.GetBlend();
     c.SetBlend(Blend::Atop);
-    float R = kRadiusPx;
-    c.FillAll(Paint::Radial({kCentre.x - 0.35f * R, kCentre.y - 0.4f * R}, 1.55f * R,
-                            {{0.0f, Hex(0xFFFFFF, highlight)}, {0.45f, Hex(0xFFFFFF, 0.0f)},
-                             {0.46f, Hex(0x000000, 0.0f)}, {1.0f, Hex(0x000000, shade)}}));
+    // Light from the upper left: a soft glow there, a gentle shade toward the lower right.
+    Vec2 light{kCentre.x - 0.35f * kRadiusPx, kCentre.y - 0.4f * kRadiusPx};
+    float inv = 1.0f / (1.55f * kRadiusPx);
+    c.FillCircle(kCentre, float(kSizePx) * 0.5f, [=](float x, float y) {
+        float t = Distance(x, y, light) * inv;
+        if (t < 0.45f) return Color{1.0f, 1.0f, 1.0f, highlight * (1.0f - t / 0.45f)};
+        return Color{0.0f, 0.0f, 0.0f, shade * std::min(1.0f, (t - 0.45f) / 0.55f)};
+    });
     if (radius > 0.0f) {
-        c.FillCircle(kCentre, radius + 2.0f, Paint::Radial(kCentre, radius, {{0.9f, Hex(0x000000, 0.0f)}, {1.0f, Hex(0x000000, 0.3f)}}));
+        float soft = radius * 0.1f;
+        c.FillRing(kCentre, radius - soft, radius + 2.0f, [=](float x, float y) {
+            float t = std::clamp((Distance(x, y) - (radius - soft)) / soft, 0.0f, 1.0f);
+            return Color{0.0f, 0.0f, 0.0f, 0.3f * t};
+        });
         c.FillRing(kCentre, radius - 2.2f, radius + 1.0f, Hex(0x120C08, 0.6f));
     }
     c.SetBlend(before);

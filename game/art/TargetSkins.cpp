@@ -1,5 +1,8 @@
 #include "game/art/TargetSkins.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/art/ArmouredSkins.h"
 #include "game/art/CraftSkins.h"
 #include "game/art/FaceSkins.h"
@@ -72,11 +75,41 @@ Canvas TargetSkins::Paint(int skin) {
     return c;
 }
 
-Canvas TargetSkins::Shadow(const Canvas& skin) {
-    Canvas s = skin;
-    s.BlurAlpha(kShadowBlurPx);
-    s.Recolor(Hex(0x08060A), kShadowOpacity);
-    return s;
+engine::Image TargetSkins::Shadow(const Canvas& skin) {
+    // The silhouette is blurred at half size and scaled back up: a shadow this soft loses
+    // nothing, and it costs a quarter of the work.
+    int half = skin.Width() / 2;
+    Canvas small(half, skin.Height() / 2);
+    for (int y = 0; y < small.Height(); ++y) {
+        for (int x = 0; x < half; ++x) {
+            float a = 0.25f * (skin.AlphaAt(2 * x, 2 * y) + skin.AlphaAt(2 * x + 1, 2 * y) +
+                               skin.AlphaAt(2 * x, 2 * y + 1) + skin.AlphaAt(2 * x + 1, 2 * y + 1));
+            small.Pixel(x, y)[3] = a;
+        }
+    }
+    small.BlurAlpha(kShadowBlurPx * 0.5f);
+    engine::Image image(skin.Width(), skin.Height());
+    Color tint = Hex(0x08060A);
+    for (int y = 0; y < image.height; ++y) {
+        float sy = std::clamp((float(y) + 0.5f) * 0.5f - 0.5f, 0.0f, float(small.Height() - 1));
+        int y0 = int(sy), y1 = std::min(small.Height() - 1, y0 + 1);
+        float ty = sy - float(y0);
+        for (int x = 0; x < image.width; ++x) {
+            float sx = std::clamp((float(x) + 0.5f) * 0.5f - 0.5f, 0.0f, float(half - 1));
+            int x0 = int(sx), x1 = std::min(half - 1, x0 + 1);
+            float tx = sx - float(x0);
+            float top = small.AlphaAt(x0, y0) + (small.AlphaAt(x1, y0) - small.AlphaAt(x0, y0)) * tx;
+            float bottom = small.AlphaAt(x0, y1) + (small.AlphaAt(x1, y1) - small.AlphaAt(x0, y1)) * tx;
+            float a = (top + (bottom - top) * ty) * kShadowOpacity;
+            if (a <= 0.002f) continue;
+            std::uint8_t* p = image.At(x, y);
+            p[0] = std::uint8_t(tint.r * 255.0f);
+            p[1] = std::uint8_t(tint.g * 255.0f);
+            p[2] = std::uint8_t(tint.b * 255.0f);
+            p[3] = std::uint8_t(std::min(255.0f, a * 255.0f + 0.5f));
+        }
+    }
+    return image;
 }
 
 }  // namespace art

@@ -13,7 +13,7 @@ public:
     // The skin at its final size (SkinKit::kSizePx square); an unknown id draws skin 0.
     static Canvas Paint(int skin);
     // Soft dark copy of the skin's silhouette, drawn under the target.
-    static Canvas Shadow(const Canvas& skin);
+    static engine::Image Shadow(const Canvas& skin);
 };
 
 }  // namespace art

@@ -1,0 +1,17 @@
+#pragma once
+#include "game/art/Canvas.h"
+
+namespace art {
+
+// The play field's backdrop: exactly the visible world (5.625 x 10 units) at 128 px per
+// unit. Dark and calm so the target and knives stand out, with a soft light behind the
+// target and grain so large flat areas do not band.
+class BackgroundArt {
+public:
+    static constexpr int kWidthPx = 720;
+    static constexpr int kHeightPx = 1280;
+
+    static Canvas Paint();
+};
+
+}  // namespace art

@@ -1,0 +1,107 @@
+#include "game/art/TargetBreaker.h"
+
+#include <array>
+#include <cmath>
+
+#include "game/art/ArtRandom.h"
+#include "game/art/SkinKit.h"
+
+namespace art {
+
+namespace {
+
+using engine::Vec2;
+
+constexpr float kCrackReachPx = 300.0f;  // cracks run past the image so pieces cover the rim
+constexpr float kCrackStepPx = 14.0f;
+constexpr float kCrackJitterPx = 7.0f;
+
+// A jagged crack from the junction straight out along angleDeg.
+std::vector<Vec2> Crack(ArtRandom& rng, Vec2 junction, float angleDeg) {
+    std::vector<Vec2> path{junction};
+    Vec2 dir = SkinKit::Polar(1.0f, angleDeg, {0.0f, 0.0f});
+    Vec2 normal{-dir.y, dir.x};
+    Vec2 start = junction;
+    float length = kCrackReachPx - (junction - SkinKit::kCentre).Length();
+    int steps = int(length / kCrackStepPx);
+    for (int i = 1; i <= steps; ++i) {
+        float along = float(i) * kCrackStepPx;
+        float side = i == steps ? 0.0f : rng.Range(-kCrackJitterPx, kCrackJitterPx);
+        path.push_back(start + dir * along + normal * side);
+    }
+    return path;
+}
+
+}  // namespace
+
+const BreakPattern& TargetBreaker::Pattern(int animation) {
+    static const std::array<BreakPattern, kAnimationCount> patterns = [] {
+        std::array<BreakPattern, kAnimationCount> all;
+        for (int n = 1; n <= kAnimationCount; ++n) all[n - 1] = Build(n);
+        return all;
+    }();
+    if (animation < 1 || animation > kAnimationCount) animation = 1;
+    return patterns[animation - 1];
+}
+
+BreakPattern TargetBreaker::Build(int animation) {
+    ArtRandom rng(0xB4EA0ull + std::uint64_t(animation));
+    int count = animation + 1;
+    Vec2 junction = SkinKit::kCentre + Vec2{rng.Range(-14.0f, 14.0f), rng.Range(-14.0f, 14.0f)};
+    float base = rng.Range(0.0f, 360.0f);
+    std::vector<float> angles;
+    std::vector<std::vector<Vec2>> cracks;
+    for (int k = 0; k < count; ++k) {
+        angles.push_back(base + float(k) * 360.0f / float(count) + rng.Range(-12.0f, 12.0f));
+        cracks.push_back(Crack(rng, junction, angles.back()));
+    }
+    BreakPattern pattern;
+    const int half = SkinKit::kSizePx / kPieceScale;
+    for (int k = 0; k < count; ++k) {
+        float a0 = angles[k], a1 = k + 1 < count ? angles[k + 1] : angles[0] + 360.0f;
+        Contour outline(cracks[k].begin(), cracks[k].end());
+        for (int i = 1; i < 12; ++i) outline.push_back(SkinKit::Polar(kCrackReachPx, a0 + (a1 - a0) * float(i) / 12.0f));
+        const std::vector<Vec2>& next = cracks[(k + 1) % count];
+        for (size_t i = next.size(); i-- > 1;) outline.push_back(next[i]);
+        pattern.outlines.push_back(outline);
+
+        Contour scaled = outline;
+        for (Vec2& p : scaled) p = p * (1.0f / float(kPieceScale));
+        CoverageMask mask = CoverageMask::Polygons({scaled}, half, half);
+        BreakPiece piece;
+        piece.boxX = mask.X0();
+        piece.boxY = mask.Y0();
+        piece.boxWidth = mask.X1() - mask.X0();
+        piece.boxHeight = mask.Y1() - mask.Y0();
+        float ppu = 128.0f / float(kPieceScale);
+        float cx = float(piece.boxX) + 0.5f * float(piece.boxWidth), cy = float(piece.boxY) + 0.5f * float(piece.boxHeight);
+        piece.offsetUnits = {(cx - 0.5f * float(half)) / ppu, (0.5f * float(half) - cy) / ppu};
+        float mid = 0.5f * (a0 + a1) * engine::kDegToRad;
+        piece.direction = {std::cos(mid), std::sin(mid)};
+        piece.spinDegPerSecond = rng.Range(120.0f, 260.0f) * (rng.Chance(0.5f) ? 1.0f : -1.0f);
+        pattern.pieces.push_back(piece);
+    }
+    return pattern;
+}
+
+std::vector<Canvas> TargetBreaker::Cut(const Canvas& halfSkin, const BreakPattern& pattern) {
+    std::vector<Canvas> out;
+    for (size_t k = 0; k < pattern.pieces.size(); ++k) {
+        const BreakPiece& piece = pattern.pieces[k];
+        Contour scaled = pattern.outlines[k];
+        for (Vec2& p : scaled) p = p * (1.0f / float(kPieceScale));
+        CoverageMask mask = CoverageMask::Polygons({scaled}, halfSkin.Width(), halfSkin.Height());
+        Canvas crop = halfSkin.Cropped(piece.boxX, piece.boxY, piece.boxWidth, piece.boxHeight);
+        for (int y = 0; y < crop.Height(); ++y) {
+            for (int x = 0; x < crop.Width(); ++x) {
+                float cover = mask.At(piece.boxX + x, piece.boxY + y);
+                float* px = crop.Pixel(x, y);
+                for (int c = 0; c < 4; ++c) px[c] *= cover;
+            }
+        }
+        out.push_back(std::move(crop));
+    }
+    return out;
+}
+
+}  // namespace art
