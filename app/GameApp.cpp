@@ -36,7 +36,8 @@ int RunHeadless(const GameOptions& o, const std::string& dataDir, const GameScen
     backend::HeadlessHost host(dataDir, o.seed);
     std::string error;
     if (!GameScene::Build(host.engine(), sceneOptions, error)) return Fail(error, 1);
-    for (auto tick : o.presses) host.PressAt(tick, {0, -2000});
+    // A tap in the lower half of the screen, where a player throws from.
+    for (auto tick : o.presses) host.PressAt(tick, {0, -400});
     for (auto& [tick, key] : o.keys) host.KeyAt(tick, key);
     TraceWriter trace;
     if (!o.traceFile.empty() && !trace.Open(o.traceFile, error)) return Fail(error, 1);

@@ -4,6 +4,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/SkeletonPose.h"
+#include "engine/Sprite.h"
 
 namespace art {
 class ArtLibrary;
