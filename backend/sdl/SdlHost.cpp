@@ -18,6 +18,27 @@ namespace {
 // notice a quit promptly, long enough to cost nothing.
 constexpr int kHeldWaitMs = 250;
 
+// The one line a player sees when there is nowhere to put a window; returns the exit code.
+int NoDisplay(const std::string& reason) {
+    std::fprintf(stderr,
+                 "whirlwood: no display available (%s); use --headless or --screenshot to run without a window\n",
+                 reason.c_str());
+    return 1;
+}
+
+// NOTE: with no X11 or Wayland display SDL falls back to its "offscreen" (or "dummy")
+// video driver and happily opens windows nobody can see; the game would run blind.
+// Only a player who asks for such a driver by name (SDL_VIDEODRIVER) gets one.
+bool OnlyInvisibleVideo(std::string& reason) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && SDL_strcasecmp(asked, name.c_str()) == 0) return false;
+    reason = "no X11 or Wayland display found, only SDL's invisible \"" + name + "\" video driver";
+    return true;
+}
+
 double NowSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
@@ -26,11 +47,10 @@ int SdlHost::Run(const SdlRunOptions& options) {
     // Only video here: audio starts in SdlAudio, where failing is not fatal. Leaving out
     // the other subsystems (joystick, haptic, sensors) keeps start-up fast.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr,
-                     "whirlwood: no display available (%s); use --headless or --screenshot to run without a window\n",
-                     SDL_GetError());
-        return 1;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return NoDisplay(SDL_GetError());
+    if (std::string reason; OnlyInvisibleVideo(reason)) {
+        SDL_Quit();
+        return NoDisplay(reason);
     }
     int code = 0;
     {
@@ -38,11 +58,7 @@ int SdlHost::Run(const SdlRunOptions& options) {
         std::string error;
         if (!host->window_.Open(options.title, options.windowWidth, options.windowHeight, options.fullscreen,
                                 &error)) {
-            std::fprintf(stderr,
-                         "whirlwood: no display available (%s); use --headless or --screenshot to run without a "
-                         "window\n",
-                         error.c_str());
-            code = 1;
+            code = NoDisplay(error);
         } else if (!host->Start(error)) {
             std::fprintf(stderr, "whirlwood: cannot start: %s\n", error.c_str());
             code = 1;

@@ -1,0 +1,90 @@
+// The mixer device: voices on channels, on SDL's dummy audio driver so no sound card
+// is needed; and a machine with no audio at all.
+#ifdef WHIRLWOOD_HAS_SDL
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "backend/sdl/SdlAudio.h"
+#include "engine/Log.h"
+
+namespace {
+
+engine::AudioClipRef Tone(const std::string& name, float seconds, bool loop = false) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = name;
+    clip->loop = loop;
+    clip->samples.assign(size_t(seconds * 44100), 0.25f);
+    return clip;
+}
+
+class ScopedAudioDriver {
+public:
+    explicit ScopedAudioDriver(const char* name) {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old, had_ = true;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~ScopedAudioDriver() {
+        if (had_) setenv("SDL_AUDIODRIVER", old_.c_str(), 1);
+        else unsetenv("SDL_AUDIODRIVER");
+    }
+
+private:
+    std::string old_;
+    bool had_ = false;
+};
+
+TEST(SdlAudioTest, EachVoicePlaysStopsAndPausesOnItsOwn) {
+    ScopedAudioDriver driver("dummy");
+    backend::SdlAudio audio;
+    ASSERT_TRUE(audio.available());
+    auto music = Tone("theme", 5.0f, true);
+    auto hit = Tone("hit", 5.0f);
+
+    audio.Play(1, music, 0.5f, 1.0f, true);
+    audio.Play(2, hit, 1.0f, 1.3f, false);
+    EXPECT_TRUE(audio.IsPlaying(1));
+    EXPECT_TRUE(audio.IsPlaying(2));
+    audio.Pause(1);
+    EXPECT_FALSE(audio.IsPlaying(1));
+    EXPECT_TRUE(audio.IsPlaying(2)) << "pausing one voice leaves the others";
+    audio.Stop(2);
+    EXPECT_FALSE(audio.IsPlaying(2));
+    audio.Play(1, music, 0.5f, 1.0f, true);
+    EXPECT_TRUE(audio.IsPlaying(1)) << "playing a paused voice starts it again";
+    EXPECT_FALSE(audio.IsPlaying(99)) << "a voice never played";
+    audio.Stop(99);
+    audio.Pause(99);
+}
+
+TEST(SdlAudioTest, ChannelsGrowWhenManyVoicesSoundAtOnce) {
+    ScopedAudioDriver driver("dummy");
+    backend::SdlAudio audio;
+    ASSERT_TRUE(audio.available());
+    auto hit = Tone("hit", 2.0f);
+    for (int voice = 1; voice <= 40; ++voice) audio.Play(voice, hit, 1.0f, 1.0f + voice * 0.01f, false);
+    for (int voice = 1; voice <= 40; ++voice) EXPECT_TRUE(audio.IsPlaying(voice)) << voice;
+    audio.SetMuted(true);
+    EXPECT_TRUE(audio.IsPlaying(5)) << "muting silences, it does not stop";
+    audio.SetMuted(false);
+}
+
+TEST(SdlAudioTest, NoAudioDeviceMeansSilenceAndOneWarning) {
+    ScopedAudioDriver driver("no-such-driver");
+    engine::Log::ClearHistory();
+    backend::SdlAudio audio;
+    EXPECT_FALSE(audio.available());
+    audio.Play(1, Tone("hit", 0.1f), 1.0f, 1.0f, false);
+    EXPECT_FALSE(audio.IsPlaying(1));
+    audio.Stop(1);
+    audio.SetMuted(true);
+    int warnings = 0;
+    for (const std::string& line : engine::Log::History())
+        if (line.find("no audio device") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
+#endif

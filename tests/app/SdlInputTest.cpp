@@ -1,0 +1,86 @@
+// Window input between ticks: presses are never merged or lost, keys stay with them.
+#ifdef WHIRLWOOD_HAS_SDL
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "backend/sdl/SdlDevice.h"
+#include "backend/sdl/SdlInput.h"
+
+namespace {
+
+using engine::Key;
+
+TEST(SdlInputTest, TwoPressesBeforeATickReachTwoTicks) {
+    backend::SdlInput input;
+    input.AddPress({10, 20});
+    input.AddKey(Key::A);
+    input.AddPress({30, 40});
+    input.AddKey(Key::S);
+
+    engine::InputFrame first = input.Take();
+    EXPECT_TRUE(first.pointerPressed);
+    EXPECT_EQ(first.pointerCanvas, (engine::Vec2{10, 20}));
+    EXPECT_EQ(first.keysPressed, std::vector<Key>{Key::A});
+    engine::InputFrame second = input.Take();
+    EXPECT_TRUE(second.pointerPressed);
+    EXPECT_EQ(second.pointerCanvas, (engine::Vec2{30, 40}));
+    EXPECT_EQ(second.keysPressed, std::vector<Key>{Key::S});
+    EXPECT_FALSE(input.HasPending());
+    EXPECT_FALSE(input.Take().pointerPressed) << "nothing waiting: an empty frame";
+}
+
+TEST(SdlInputTest, AFloodOfPressesIsCapped) {
+    backend::SdlInput input;
+    for (int i = 0; i < 50; ++i) input.AddPress({0, 0});
+    int frames = 0;
+    while (input.HasPending()) {
+        input.Take();
+        ++frames;
+    }
+    EXPECT_EQ(frames, int(backend::SdlInput::kMaxPendingFrames));
+}
+
+TEST(SdlInputTest, QuitComesWithTheLastFrame) {
+    backend::SdlInput input;
+    input.AddPress({0, 0});
+    input.AddPress({1, 1});
+    input.AddQuit();
+    EXPECT_FALSE(input.Take().appQuit);
+    EXPECT_TRUE(input.Take().appQuit);
+}
+
+TEST(SdlInputTest, KeyCodesMapToTheGamesKeys) {
+    EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_SPACE), Key::Space);
+    EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_KP_ENTER), Key::Enter);
+    EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_m), Key::M);
+    EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_F12), Key::F12);
+    EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_q), Key::Unknown);
+    // Space and Enter press outside every widget.
+    EXPECT_LT(backend::SdlInput::kKeyPressPoint.y, -640);
+}
+
+TEST(SdlDeviceTest, OpensOnlyWebAddresses) {
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://example.org/whirlwood", true},
+        {"http://example.org", true},
+        {"HTTPS://EXAMPLE.ORG", true},
+        {"https://", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"market://details?id=x", false},
+        {"/usr/bin/xterm", false},
+        {" https://example.org", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\n--help", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(backend::SdlDevice::IsWebUrl(c.url), c.opens) << c.url;
+}
+
+}  // namespace
+#endif

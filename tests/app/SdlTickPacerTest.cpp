@@ -1,0 +1,76 @@
+// Real time into fixed ticks, and telling a present that waits for the display from
+// one that does not.
+#ifdef WHIRLWOOD_HAS_SDL
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "backend/sdl/SdlTickPacer.h"
+#include "backend/sdl/SdlVsyncWatch.h"
+
+namespace {
+
+using backend::SdlTickPacer;
+
+std::vector<int> Feed(SdlTickPacer& pacer, const std::vector<double>& frameSeconds) {
+    std::vector<int> ticks;
+    for (double s : frameSeconds) ticks.push_back(pacer.Advance(s));
+    return ticks;
+}
+
+int Sum(const std::vector<int>& v) {
+    int s = 0;
+    for (int t : v) s += t;
+    return s;
+}
+
+TEST(SdlTickPacerTest, SixtyTicksASecondWhateverTheDisplayRate) {
+    struct Case {
+        double hz;
+        int frames;
+    };
+    for (Case c : {Case{60, 600}, Case{144, 1440}, Case{120, 1200}, Case{30, 300}, Case{75, 750}}) {
+        SdlTickPacer pacer;
+        std::vector<int> ticks = Feed(pacer, std::vector<double>(size_t(c.frames), 1.0 / c.hz));
+        EXPECT_NEAR(Sum(ticks), 600, 1) << c.hz << " Hz for ten seconds";
+    }
+}
+
+TEST(SdlTickPacerTest, JitterAroundSixtyHertzGivesOneTickEveryFrame) {
+    SdlTickPacer pacer;
+    std::vector<double> frames;
+    for (int i = 0; i < 300; ++i) frames.push_back(i % 2 ? 0.0168 : 0.0165);
+    for (int t : Feed(pacer, frames)) ASSERT_EQ(t, 1);
+}
+
+TEST(SdlTickPacerTest, AStallRunsAtMostFourTicksAndForgetsTheRest) {
+    SdlTickPacer pacer;
+    EXPECT_EQ(pacer.Advance(2.0), SdlTickPacer::kMaxTicksPerFrame);
+    EXPECT_LT(pacer.owedSeconds(), SdlTickPacer::kTickSeconds);
+    EXPECT_EQ(pacer.Advance(1.0 / 60.0), 1) << "back to one tick a frame, no burst";
+    EXPECT_EQ(pacer.Advance(-1.0), 0) << "a clock going backwards owes nothing";
+}
+
+TEST(SdlTickPacerTest, ResetForgetsTimeSpentInTheBackground) {
+    SdlTickPacer pacer;
+    pacer.Advance(0.01);
+    pacer.Reset();
+    EXPECT_EQ(pacer.Advance(0.01), 0);
+}
+
+TEST(SdlVsyncWatchTest, ManyFastFramesInARowMeanVsyncIsIgnored) {
+    const double period = 1.0 / 60.0;
+    backend::SdlVsyncWatch watch(true);
+    for (int i = 0; i < backend::SdlVsyncWatch::kFastFramesToDecide - 1; ++i) watch.OnFrame(0.001, period);
+    watch.OnFrame(period, period);  // one frame that waited resets the count
+    for (int i = 0; i < backend::SdlVsyncWatch::kFastFramesToDecide - 1; ++i) watch.OnFrame(0.001, period);
+    EXPECT_FALSE(watch.VsyncIgnored());
+    watch.OnFrame(0.001, period);
+    EXPECT_TRUE(watch.VsyncIgnored());
+
+    backend::SdlVsyncWatch noVsync(false);
+    EXPECT_TRUE(noVsync.VsyncIgnored()) << "a renderer without vsync always paces itself";
+}
+
+}  // namespace
+#endif
