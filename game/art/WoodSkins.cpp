@@ -106,7 +106,7 @@ void WoodSkins::Birch(Canvas& c) {
 }
 
 void WoodSkins::Barrel(Canvas& c) {
-    const Color tones[] = {Hex(0xB07A44), Hex(0x9A6636), Hex(0xC08A50), Hex(0xA87040), Hex(0x8E5C30)};
+    const Color tones[] = {Hex(0xD4A462), Hex(0xC29250), Hex(0xDEB070), Hex(0xBA8648), Hex(0xCC9C5C)};
     Planks(c, 7, tones, 5, 5.0f);
     c.SetBlend(Blend::Atop);
     c.FillRing(C, R - 34.0f, R - 26.0f, Hex(0x3A2210, 0.55f));  // the chime groove
