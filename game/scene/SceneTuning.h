@@ -24,7 +24,8 @@ struct KnifeValues {
     static constexpr engine::Vec2 kBladeColliderOffset{0, 0.37f};
     static constexpr engine::Vec2 kHitZoneSize{0.26f, 0.82f};
     static constexpr engine::Vec2 kHitZoneOffset{0, -0.33f};
-    static constexpr int kSortingOrder = 20;
+    // Behind the wood, so a stuck knife's blade disappears into it.
+    static constexpr int kSortingOrder = 8;
 };
 
 struct TargetValues {

@@ -121,7 +121,7 @@ UIGamePlay* BuildGamePlay(UiBuilder& b, engine::Engine& e, engine::GameObject* c
     hud->knifeIcon = {"KnifeIcon", [](engine::Engine& eng) {
                           auto* icon = eng.scene().CreateObject("KnifeIcon");
                           auto* rt = icon->AddComponent<engine::RectTransform>();
-                          rt->sizeDelta = {18, 86};
+                          rt->sizeDelta = {12, 58};
                           auto* img = icon->AddComponent<engine::UIImage>();
                           img->sprite = eng.sprites().Find("knife_0");
                           return icon;
