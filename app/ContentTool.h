@@ -8,18 +8,22 @@
 // whirlwood-content: the content author's tool.
 //   whirlwood-content import [--content DIR]   tables -> records (then writes the records)
 //   whirlwood-content check  [--content DIR]   every content rule; exit 1 on any violation
+//   whirlwood-content sounds DIR               every synthesised clip as a WAV file
+//   whirlwood-content rotations FILE.svg       the 29 rotation patterns as a chart
 // Exit codes: 0 done, 1 content problems, 2 bad command line.
 class ContentTool {
 public:
     struct Options {
         std::string contentDir;      // resolved content folder
         std::string executablePath;  // for locating the folder
+        std::string argument;        // the command's own argument (a folder or file), if it takes one
     };
 
     // One entry of the command table; add a row to Commands() to add a command.
     struct Command {
         const char* name;
         const char* summary;
+        const char* argument;  // name of the argument it needs ("DIR"), or nullptr
         int (*run)(const Options& options, std::ostream& out, std::ostream& err);
     };
 
@@ -34,4 +38,6 @@ public:
 
     static int Import(const Options& options, std::ostream& out, std::ostream& err);
     static int Check(const Options& options, std::ostream& out, std::ostream& err);
+    static int Sounds(const Options& options, std::ostream& out, std::ostream& err);
+    static int Rotations(const Options& options, std::ostream& out, std::ostream& err);
 };
