@@ -493,6 +493,8 @@ void ControlGame::NextStage() {
         } else {
             StartNextTarget();
         }
+        // Stages inside a stretch count as much as any: the best stage follows them too.
+        UpdateHighStage();
         return;
     }
     if (countStage < int(gm->dataTarget.size()) - 1) {

@@ -167,6 +167,7 @@ TEST_F(StageTest, RowsRunInOrderThenEndlessStretchesUseTenDifferentStarts) {
     EXPECT_EQ(std::set<int>(starts.begin(), starts.end()).size(), 10u) << "ten stretches, ten starts";
     for (int s : starts) EXPECT_EQ(s % 5, 0);
     EXPECT_EQ(h.game().listStageOld.size(), 10u);
+    EXPECT_EQ(h.manager().highStage, h.game().countStage + 1) << "the best stage follows the stretches too";
 }
 
 TEST_F(StageTest, BestStageIsStoredAndNeverDecreases) {
