@@ -174,8 +174,9 @@ void ArmouredSkins::GoldMedallion(Canvas& c) {
 }
 
 void ArmouredSkins::SpikedShield(Canvas& c) {
-    K::Spikes(c, 24, R - 14.0f, kTipRadiusPx, 5.0f, Hex(0x9AA0A8), 7.5f);
-    float plate = R - 10.0f;
+    float plate = R - 26.0f;
+    K::Spikes(c, 20, plate - 8.0f, kTipRadiusPx, 6.5f, Hex(0x9AA0A8), 9.0f);
+    c.FillCircle(C, plate + 2.0f, Hex(0x0A0A0C, 0.8f));
     c.FillCircle(C, plate, DarkIron(plate));
     for (int i = 0; i < 8; ++i) {  // overlapping plates
         float a = float(i) * 45.0f;
@@ -183,9 +184,9 @@ void ArmouredSkins::SpikedShield(Canvas& c) {
         c.StrokePolyline(seam, 4.0f, false, Hex(0x0E0E10, 0.7f));
         c.StrokePolyline({seam[0] + Vec2{2, 2}, seam[1] + Vec2{2, 2}}, 1.5f, false, Hex(0xC8CED6, 0.4f));
     }
-    K::MetalBand(c, plate - 32.0f, plate, Hex(0x7A8088));
-    K::Rivets(c, plate - 16.0f, 24, 4.0f, Hex(0xA8AEB6), 0.0f);
-    K::Rivets(c, 150.0f, 8, 6.0f, Hex(0x8A9098), 22.5f);
+    K::MetalBand(c, plate - 30.0f, plate, Hex(0x7A8088));
+    K::Rivets(c, plate - 15.0f, 20, 4.5f, Hex(0xA8AEB6), 9.0f);
+    K::Rivets(c, 140.0f, 8, 6.0f, Hex(0x8A9098), 22.5f);
     c.FillCircle({C.x + 3.0f, C.y + 5.0f}, 66.0f, Hex(0x000000, 0.45f));
     ConeBoss(c, 62.0f, 16, Hex(0x9AA0A8));
     K::Finish(c, 0.1f, 0.3f, plate);

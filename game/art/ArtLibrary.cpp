@@ -40,7 +40,7 @@ ArtLibrary::ArtLibrary() {
 }
 
 engine::SpriteRef ArtLibrary::Find(std::string_view name) const {
-    auto it = sprites_.find(std::string(name));
+    auto it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : it->second;
 }
 

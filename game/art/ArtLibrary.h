@@ -71,7 +71,12 @@ private:
     static void BuildEffects(std::vector<Built>& out);
     void Add(Built built);
 
-    std::unordered_map<std::string, engine::SpriteRef> sprites_;
+    // Transparent hashing lets Find look up a string_view without building a string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, engine::SpriteRef, NameHash, std::equal_to<>> sprites_;
     std::vector<engine::SpriteRef> knives_, knifeShadows_, bossShadows_;
 };
 

@@ -98,14 +98,12 @@ Canvas Canvas::Downsampled() const {
 
 Canvas Canvas::Cropped(int x, int y, int width, int height) const {
     Canvas out(width, height);
+    int sx0 = std::max(0, x), sx1 = std::min(width_, x + width);
+    if (sx1 <= sx0) return out;
     for (int row = 0; row < height; ++row) {
         int sy = y + row;
         if (sy < 0 || sy >= height_) continue;
-        for (int col = 0; col < width; ++col) {
-            int sx = x + col;
-            if (sx < 0 || sx >= width_) continue;
-            std::copy_n(Pixel(sx, sy), 4, out.Pixel(col, row));
-        }
+        std::copy_n(Pixel(sx0, sy), size_t(sx1 - sx0) * 4, out.Pixel(sx0 - x, row));
     }
     return out;
 }

@@ -42,7 +42,7 @@ void CraftSkins::Archery(Canvas& c) {
         float d = K::Distance(x, y);
         int band = std::min(9, int((1.0f - d / face) * 10.0f));
         Color col = rings[band / 2];
-        float weave = noise.Sample(x * 3.0f, y * 3.0f + 17.0f);
+        float weave = noise.Detail(x, y, 3.0f);
         return Shade(col, 0.94f + 0.08f * weave);
     });
     for (int i = 1; i < 10; ++i) {

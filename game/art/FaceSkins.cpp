@@ -131,7 +131,7 @@ void FaceSkins::RuneStone(Canvas& c) {
     ArtRandom rng(133);
     c.FillCircle(C, R, [&](float x, float y) {
         float n = noise.Sample(x * 0.6f + 90.0f, y * 0.6f);
-        float fine = noise.Sample(x * 3.0f, y * 3.0f + 90.0f);
+        float fine = noise.Detail(x, y, 3.0f);
         return Shade(Mix(Hex(0x2E343C), Hex(0x4E5662), n), 0.85f + 0.25f * fine);
     });
     c.FillRing(C, R - 20.0f, R, Paint::Linear({C.x - R, C.y - R}, {C.x + R, C.y + R}, {{0.0f, Hex(0x6A727E)}, {1.0f, Hex(0x262A30)}}));
@@ -163,9 +163,13 @@ void FaceSkins::RuneStone(Canvas& c) {
             glowStroke({lattice(1, y0), lattice(rng.Chance(0.5f) ? 0 : 2, y1)}, 3.5f);
         }
     }
-    // The sign in the middle: two interlaced triangles.
-    glowStroke({K::Polar(70.0f, 90.0f), K::Polar(70.0f, 210.0f), K::Polar(70.0f, 330.0f), K::Polar(70.0f, 90.0f)}, 4.0f);
-    glowStroke({K::Polar(70.0f, 270.0f), K::Polar(70.0f, 30.0f), K::Polar(70.0f, 150.0f), K::Polar(70.0f, 270.0f)}, 4.0f);
+    // The sign in the middle: a spiral winding out from the heart of the stone.
+    std::vector<Vec2> spiral;
+    for (int i = 0; i <= 90; ++i) {
+        float t = float(i) / 90.0f;
+        spiral.push_back(K::Polar(14.0f + 62.0f * t, 90.0f + t * 900.0f));
+    }
+    glowStroke(spiral, 4.0f);
     c.FillCircle(C, 12.0f, core);
     K::Finish(c, 0.1f, 0.3f);
 }

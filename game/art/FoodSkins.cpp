@@ -60,7 +60,7 @@ void FoodSkins::Cookie(Canvas& c) {
     c.FillPolygon(K::Blob(C, R - 3.0f, 4.0f, 90, 7.0f), [&](float x, float y) {
         float r = K::Distance(x, y) / R;
         float n = noise.Sample(x * 0.6f + 8.0f, y * 0.6f);
-        float spots = noise.Sample(x * 2.2f, y * 2.2f + 8.0f);
+        float spots = noise.Detail(x, y, 2.2f);
         Color col = Mix(Hex(0xE0A458), Hex(0xA86428), std::clamp((r - 0.7f) * 2.5f + 0.35f * n, 0.0f, 1.0f));
         if (spots > 0.78f) col = Shade(col, 0.82f);
         return col;
@@ -183,7 +183,7 @@ void FoodSkins::Watermelon(Canvas& c) {
 void FoodSkins::OrangeSlice(Canvas& c) {
     const NoiseField& noise = NoiseField::Shared();
     c.FillCircle(C, R, [&](float x, float y) {
-        float dimple = noise.Sample(x * 2.5f, y * 2.5f + 70.0f);
+        float dimple = noise.Detail(x, y, 2.5f);
         return Shade(Hex(0xF28A12), 0.88f + 0.2f * dimple);
     });
     c.FillCircle(C, R - 14.0f, Hex(0xFFF2D8));

@@ -15,6 +15,10 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr Color kOutline = Hex(0x141418, 0.7f);
+// Dark blades get a pale outline instead, or they would vanish against the night-blue field.
+constexpr Color kLightOutline = Hex(0xD8E0F0, 0.6f);
+
+bool DarkBlade(Metal m) { return m == Metal::Blackened || m == Metal::Neon || m == Metal::DarkSteel; }
 constexpr float kOutlineWidthPx = 1.1f;
 
 struct MetalLook {
@@ -36,7 +40,7 @@ MetalLook LookOf(Metal m) {
         case Metal::Ice: return {Hex(0x3F7FB0, 0.9f), Hex(0xA6DAF0, 0.9f), Hex(0xF4FFFF, 0.95f)};
         case Metal::Crystal: return {Hex(0x5E2494, 0.92f), Hex(0xB866DE, 0.92f), Hex(0xFAD4FF, 0.95f)};
         case Metal::Jade: return {Hex(0x145234), Hex(0x35A06C), Hex(0xA6EEC8)};
-        case Metal::Neon: return {Hex(0x0C0C14), Hex(0x1C1C2A), Hex(0x3A3A54)};
+        case Metal::Neon: return {Hex(0x1A1A2C), Hex(0x34344E), Hex(0x5A5A7A)};
     }
     return {};
 }
@@ -132,6 +136,19 @@ void KnifePainter::PaintAura(Canvas& c, const KnifeDesign& d, const BladeOutline
     aura.FillPolygon(blade.outline, glow);
     aura.Blur(2.5f);
     c.Draw(aura, 0, 0, 1.0f);
+    if (d.metal != Metal::Fire) return;
+    // Tongues of flame licking up both sides of the blade, peeking out behind it.
+    ArtRandom rng(std::uint64_t(d.id) * 7u + 1u);
+    float baseY = kTipY + d.bladeLength;
+    for (int i = 0; i < 7; ++i) {
+        float y = baseY - 8.0f - float(i) * d.bladeLength * 0.12f;
+        bool right = i % 2 == 0;
+        float x = right ? blade.right - 1.0f : blade.left + 1.0f;
+        float lean = right ? 1.0f : -1.0f;
+        float h = rng.Range(12.0f, 20.0f), w = rng.Range(3.0f, 4.5f);
+        Contour flame = {{x - w, y}, {x + lean * w * 0.9f, y - h * 0.45f}, {x + lean * 2.5f, y - h}, {x + w, y}, {x, y + w * 0.6f}};
+        c.FillPolygon(flame, Paint::Linear({x, y}, {x, y - h}, {{0.0f, Hex(0xFFE060)}, {0.5f, Hex(0xFF8A20)}, {1.0f, Hex(0xE03A10, 0.6f)}}));
+    }
 }
 
 void KnifePainter::PaintBlade(Canvas& c, const KnifeDesign& d, const BladeOutline& blade) {
@@ -208,7 +225,7 @@ void KnifePainter::PaintBlade(Canvas& c, const KnifeDesign& d, const BladeOutlin
     c.FillEllipse({0.5f * (blade.left + blade.right) - 1.5f, tipY}, 1.2f, 7.0f, 0.0f, Hex(0xFFFFFF, 0.35f));
     c.SetBlend(Blend::Over);
     // 5. Outline so the knife reads on any background.
-    c.StrokePolyline(blade.outline, kOutlineWidthPx, true, kOutline);
+    c.StrokePolyline(blade.outline, kOutlineWidthPx, true, DarkBlade(d.metal) ? kLightOutline : kOutline);
 }
 
 void KnifePainter::PaintGuard(Canvas& c, const KnifeDesign& d, float y) {
@@ -296,10 +313,18 @@ void KnifePainter::PaintHandle(Canvas& c, const KnifeDesign& d, float top, float
                 break;
             }
             case HandleStyle::Cord: {
-                float a = std::fmod(y + (x - cx) + 100.0f, 7.0f), b = std::fmod(y - (x - cx) + 100.0f, 7.0f);
-                bool over = (a < 3.5f) != (b < 3.5f);
-                float edge = std::min(std::fabs(a - 3.5f), std::fabs(b - 3.5f));
-                col = over ? Shade(accent, 0.75f + 0.08f * edge) : Hex(0x1A1614);
+                // Two cords cross over the grip each period, leaving a dark diamond of
+                // the under-wrap between them, like a wrapped sword hilt.
+                float v = std::fmod(y - top + 100.0f, 8.0f) / 8.0f;  // 0..1 along one period
+                float u = std::fabs(x - cx) / hh;                    // 0 centre .. 1 side
+                bool gap = std::fabs(v - 0.5f) * 2.0f + u * 0.9f < 0.55f;
+                if (gap) {
+                    col = Hex(0x1A1410);
+                } else {
+                    bool first = (v < 0.5f) == (x < cx);  // which cord is on top here
+                    float twist = std::fmod(y + (first ? x : -x) + 100.0f, 2.6f) < 0.7f ? 0.7f : 1.0f;
+                    col = Shade(accent, (first ? 1.0f : 0.78f) * twist);
+                }
                 break;
             }
             case HandleStyle::Plastic:

@@ -33,18 +33,19 @@ void NatureSkins::Stone(Canvas& c) {
     const NoiseField& noise = NoiseField::Shared();
     ArtRandom rng(105);
     c.FillCircle(C, R, [&](float x, float y) {
-        float n = noise.Sample(x * 0.5f, y * 0.5f);
-        float grain = noise.Sample(x * 4.0f + 50.0f, y * 4.0f);
-        Color col = Mix(Hex(0x6E7074), Hex(0xA8AAAE), n);
-        if (grain > 0.8f) col = Shade(col, 0.7f);
-        else if (grain < 0.18f) col = Tint(col, 0.3f);
+        float broad = noise.Sample(x * 0.3f, y * 0.3f);
+        float mid = noise.Detail(x, y, 1.2f);
+        Color col = Mix(Hex(0x5C5852), Hex(0xA49C90), 0.6f * broad + 0.4f * mid);
+        float grain = ArtRandom::Hash01(int(x * 0.5f), int(y * 0.5f), 9);  // 2 px flecks
+        if (grain > 0.93f) col = Shade(col, 0.62f);
+        else if (grain < 0.05f) col = Tint(col, 0.35f);
         return col;
     });
     // Chiselled rim: a lighter, bevelled band.
     c.FillRing(C, R - 24.0f, R, [&](float x, float y) {
-        float n = noise.Sample(x * 1.2f + 20.0f, y * 1.2f);
+        float n = noise.Detail(x, y, 1.2f);
         float lit = 0.5f + 0.5f * ((C.y - y) - (x - C.x)) / (2.0f * R);
-        return Shade(Mix(Hex(0x8A8C90), Hex(0xC4C6CA), lit), 0.85f + 0.25f * n);
+        return Shade(Mix(Hex(0x7A766E), Hex(0xBEB6AA), lit), 0.85f + 0.25f * n);
     });
     c.FillRing(C, R - 26.0f, R - 23.0f, Hex(0x2A2A2E, 0.7f));
     c.SetBlend(Blend::Atop);
@@ -97,7 +98,7 @@ void NatureSkins::Lava(Canvas& c) {
     ArtRandom rng(107);
     c.FillCircle(C, R, [&](float x, float y) {
         float n = noise.Sample(x * 0.7f + 11.0f, y * 0.7f);
-        float rough = noise.Sample(x * 3.0f, y * 3.0f + 11.0f);
+        float rough = noise.Detail(x, y, 3.0f);
         return Shade(Mix(Hex(0x1A1212), Hex(0x4A3630), n), 0.8f + 0.4f * rough);
     });
     c.SetBlend(Blend::Atop);

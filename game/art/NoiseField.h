@@ -17,6 +17,13 @@ public:
     float Sample(float x, float y) const;
     // Noise -1..1.
     float Signed(float x, float y) const { return Sample(x, y) * 2.0f - 1.0f; }
+    // Fine detail without visible repeats: at large scales the field's 256-texel period
+    // shows as a grid, so this blends two copies turned and scaled against each other.
+    float Detail(float x, float y, float scale) const {
+        float a = Sample((x * 0.8f + y * 0.6f) * scale, (y * 0.8f - x * 0.6f) * scale);
+        float b = Sample((x * 0.28f - y * 0.96f) * scale * 1.37f + 91.0f, (y * 0.28f + x * 0.96f) * scale * 1.37f);
+        return 0.5f * (a + b);
+    }
 
 private:
     NoiseField();

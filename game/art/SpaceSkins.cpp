@@ -29,7 +29,7 @@ void SpaceSkins::Earth(Canvas& c) {
     const NoiseField& noise = NoiseField::Shared();
     c.FillCircle(C, R, [&](float x, float y) {
         float r = K::Distance(x, y) / R;
-        float n = 0.7f * noise.Sample(x * 0.5f, y * 0.5f + 150.0f) + 0.3f * noise.Sample(x * 1.6f, y * 1.6f);
+        float n = 0.7f * noise.Sample(x * 0.5f, y * 0.5f + 150.0f) + 0.3f * noise.Detail(x, y, 1.6f);
         float lat = std::fabs(y - C.y) / R;
         if (lat + 0.08f * noise.Signed(x * 1.2f, y) > 0.82f) return Hex(0xF4F8FC);  // polar ice
         if (n > 0.6f) {
@@ -102,7 +102,7 @@ void SpaceSkins::Sun(Canvas& c) {
     c.FillPolygon(K::Blob(C, R - 4.0f, 5.0f, 120, 44.0f), Hex(0xF04A10));
     c.FillCircle(C, R - 12.0f, [&](float x, float y) {
         float r = K::Distance(x, y) / R;
-        float gran = noise.Sample(x * 1.6f, y * 1.6f + 90.0f);
+        float gran = noise.Detail(x, y, 1.6f);
         Color col = r < 0.55f ? Mix(Hex(0xFFF4A0), Hex(0xFFC030), r / 0.55f) : Mix(Hex(0xFFC030), Hex(0xF87018), (r - 0.55f) / 0.45f);
         return Shade(col, 0.9f + 0.16f * gran);
     });

@@ -93,10 +93,13 @@ std::vector<Canvas> TargetBreaker::Cut(const Canvas& halfSkin, const BreakPatter
         CoverageMask mask = CoverageMask::Polygons({scaled}, halfSkin.Width(), halfSkin.Height());
         Canvas crop = halfSkin.Cropped(piece.boxX, piece.boxY, piece.boxWidth, piece.boxHeight);
         for (int y = 0; y < crop.Height(); ++y) {
-            for (int x = 0; x < crop.Width(); ++x) {
+            float* px = crop.Pixel(0, y);
+            for (int x = 0; x < crop.Width(); ++x, px += 4) {
                 float cover = mask.At(piece.boxX + x, piece.boxY + y);
-                float* px = crop.Pixel(x, y);
-                for (int c = 0; c < 4; ++c) px[c] *= cover;
+                px[0] *= cover;
+                px[1] *= cover;
+                px[2] *= cover;
+                px[3] *= cover;
             }
         }
         out.push_back(std::move(crop));

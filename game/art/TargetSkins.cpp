@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "game/art/ArmouredSkins.h"
 #include "game/art/CraftSkins.h"
@@ -78,34 +79,43 @@ Canvas TargetSkins::Paint(int skin) {
 engine::Image TargetSkins::Shadow(const Canvas& skin) {
     // The silhouette is blurred at half size and scaled back up: a shadow this soft loses
     // nothing, and it costs a quarter of the work.
-    int half = skin.Width() / 2;
-    Canvas small(half, skin.Height() / 2);
-    for (int y = 0; y < small.Height(); ++y) {
-        for (int x = 0; x < half; ++x) {
-            float a = 0.25f * (skin.AlphaAt(2 * x, 2 * y) + skin.AlphaAt(2 * x + 1, 2 * y) +
-                               skin.AlphaAt(2 * x, 2 * y + 1) + skin.AlphaAt(2 * x + 1, 2 * y + 1));
-            small.Pixel(x, y)[3] = a;
+    int w = skin.Width() / 2, h = skin.Height() / 2;
+    Canvas small(w, h);
+    for (int y = 0; y < h; ++y) {
+        const float* top = skin.Pixel(0, 2 * y);
+        const float* bottom = skin.Pixel(0, 2 * y + 1);
+        for (int x = 0; x < w; ++x) {
+            small.Pixel(x, y)[3] = 0.25f * (top[8 * x + 3] + top[8 * x + 7] + bottom[8 * x + 3] + bottom[8 * x + 7]);
         }
     }
     small.BlurAlpha(kShadowBlurPx * 0.5f);
+    // Bilinear weights of each output column, computed once.
+    std::vector<int> x0(skin.Width()), x1(skin.Width());
+    std::vector<float> tx(skin.Width());
+    for (int x = 0; x < skin.Width(); ++x) {
+        float sx = std::clamp((float(x) + 0.5f) * 0.5f - 0.5f, 0.0f, float(w - 1));
+        x0[x] = int(sx);
+        x1[x] = std::min(w - 1, x0[x] + 1);
+        tx[x] = sx - float(x0[x]);
+    }
     engine::Image image(skin.Width(), skin.Height());
-    Color tint = Hex(0x08060A);
+    const std::uint8_t tint[3] = {8, 6, 10};
     for (int y = 0; y < image.height; ++y) {
-        float sy = std::clamp((float(y) + 0.5f) * 0.5f - 0.5f, 0.0f, float(small.Height() - 1));
-        int y0 = int(sy), y1 = std::min(small.Height() - 1, y0 + 1);
+        float sy = std::clamp((float(y) + 0.5f) * 0.5f - 0.5f, 0.0f, float(h - 1));
+        int y0 = int(sy), y1 = std::min(h - 1, y0 + 1);
         float ty = sy - float(y0);
+        const float* r0 = small.Pixel(0, y0);
+        const float* r1 = small.Pixel(0, y1);
+        std::uint8_t* out = image.At(0, y);
         for (int x = 0; x < image.width; ++x) {
-            float sx = std::clamp((float(x) + 0.5f) * 0.5f - 0.5f, 0.0f, float(half - 1));
-            int x0 = int(sx), x1 = std::min(half - 1, x0 + 1);
-            float tx = sx - float(x0);
-            float top = small.AlphaAt(x0, y0) + (small.AlphaAt(x1, y0) - small.AlphaAt(x0, y0)) * tx;
-            float bottom = small.AlphaAt(x0, y1) + (small.AlphaAt(x1, y1) - small.AlphaAt(x0, y1)) * tx;
+            float top = r0[x0[x] * 4 + 3] + (r0[x1[x] * 4 + 3] - r0[x0[x] * 4 + 3]) * tx[x];
+            float bottom = r1[x0[x] * 4 + 3] + (r1[x1[x] * 4 + 3] - r1[x0[x] * 4 + 3]) * tx[x];
             float a = (top + (bottom - top) * ty) * kShadowOpacity;
             if (a <= 0.002f) continue;
-            std::uint8_t* p = image.At(x, y);
-            p[0] = std::uint8_t(tint.r * 255.0f);
-            p[1] = std::uint8_t(tint.g * 255.0f);
-            p[2] = std::uint8_t(tint.b * 255.0f);
+            std::uint8_t* p = out + x * 4;
+            p[0] = tint[0];
+            p[1] = tint[1];
+            p[2] = tint[2];
             p[3] = std::uint8_t(std::min(255.0f, a * 255.0f + 0.5f));
         }
     }
