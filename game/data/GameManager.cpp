@@ -1,5 +1,8 @@
 #include "game/data/GameManager.h"
 
+#include <initializer_list>
+#include <optional>
+
 #include "engine/Advertising.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -13,6 +16,12 @@
 #include "game/data/ContentFolder.h"
 #include "game/data/ContentTables.h"
 #include "game/data/Keys.h"
+#include "game/data/Paths.h"
+#include "game/data/SaveChallenge.h"
+#include "game/data/SaveItem.h"
+#include "game/data/SaveIventory.h"
+#include "game/data/SaveKnife.h"
+#include "game/data/SaveSystem.h"
 #include "game/play/ControlGame.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIBackGround.h"
@@ -139,13 +148,113 @@ void GameManager::ReadStage() {
 }
 void GameManager::GetSpriteShadow() { ContentTables::GetSpriteShadow(dataBosses, spriteShadow); }
 
-// --- progress files: written by the save system ------------------------------------------
-void GameManager::LoadKnife() {}
-void GameManager::LoadItems() {}
-void GameManager::LoadChall() {}
-void GameManager::LoadIven() {}
-void GameManager::SaveKnifes() {}
-void GameManager::SaveItems() {}
-void GameManager::SaveChallenge() {}
-void GameManager::SaveIven() {}
-void GameManager::ResetData() {}
+// --- progress files ---------------------------------------------------------------------
+namespace {
+
+// A file written when the content had more or fewer records (records added or removed
+// since) restores the entries both have; the others keep their authored values. One line
+// per file says so.
+void NoteLengths(const std::string& path, const char* records, std::size_t have,
+                 std::initializer_list<std::size_t> saved) {
+    for (std::size_t n : saved) {
+        if (n == have) continue;
+        engine::Log::Warning(path + " holds " + std::to_string(n) + " entries for " + std::to_string(have) + " " +
+                             records + ": restored the entries both have, the others keep their authored values");
+        return;
+    }
+}
+
+template <class T>
+std::optional<T> LoadSave(engine::Engine& e, const std::string& path) {
+    SaveSystem saves(e.files());
+    if (!saves.HasData(path)) return std::nullopt;  // first start: the authored values stand
+    return saves.LoadData<T>(path);
+}
+
+}  // namespace
+
+void GameManager::LoadKnife() {
+    const std::string path = Paths::For(engine().dataFolder()).knife;
+    std::optional<SaveKnife> save = LoadSave<SaveKnife>(engine(), path);
+    if (!save) return;
+    NoteLengths(path, "knives", dataKnife.size(), {save->unlock.size(), save->cost.size()});
+    for (std::size_t i = 0; i < dataKnife.size(); ++i) {
+        if (i < save->unlock.size()) dataKnife[i]->isUnlock = save->unlock[i];
+        if (i < save->cost.size()) dataKnife[i]->cost = save->cost[i];
+    }
+}
+
+void GameManager::LoadItems() {
+    const std::string path = Paths::For(engine().dataFolder()).items;
+    std::optional<SaveItem> save = LoadSave<SaveItem>(engine(), path);
+    if (!save) return;
+    NoteLengths(path, "power-ups", dataItem.size(), {save->owenRate.size(), save->unlock.size()});
+    for (std::size_t i = 0; i < dataItem.size(); ++i) {
+        if (i < save->owenRate.size()) dataItem[i]->ownedRate = save->owenRate[i];
+        if (i < save->unlock.size()) dataItem[i]->isUnlock = save->unlock[i];
+    }
+}
+
+void GameManager::LoadChall() {
+    const std::string path = Paths::For(engine().dataFolder()).challenge;
+    std::optional<::SaveChallenge> save = LoadSave<::SaveChallenge>(engine(), path);
+    if (!save) return;
+    NoteLengths(path, "challenges", dataChallenges.size(),
+                {save->levelUnlock.size(), save->levelBoss.size(), save->idUnlock.size()});
+    for (std::size_t i = 0; i < dataChallenges.size(); ++i) {
+        DataChallenge& challenge = *dataChallenges[i];
+        if (i < save->levelUnlock.size()) challenge.levelUnlock = save->levelUnlock[i];
+        if (i < save->levelBoss.size()) challenge.levelBoss = save->levelBoss[i];
+        if (i < save->idUnlock.size()) challenge.idUnlock = save->idUnlock[i];
+    }
+}
+
+void GameManager::LoadIven() {
+    std::optional<SaveIventory> save = LoadSave<SaveIventory>(engine(), Paths::For(engine().dataFolder()).iventory);
+    if (!save) return;
+    countApple = save->countApple;
+    countDola = save->countDola;
+    idKnifeSelect = save->idKnifeSelect;
+}
+
+void GameManager::SaveKnifes() {
+    const std::string path = Paths::For(engine().dataFolder()).knife;
+    SaveSystem(engine().files()).SaveData(SaveKnife(*this), path);
+    engine::Log::Info(path);
+}
+
+void GameManager::SaveItems() {
+    SaveSystem(engine().files()).SaveData(SaveItem(*this), Paths::For(engine().dataFolder()).items);
+}
+
+void GameManager::SaveChallenge() {
+    SaveSystem(engine().files()).SaveData(::SaveChallenge(*this), Paths::For(engine().dataFolder()).challenge);
+}
+
+void GameManager::SaveIven() {
+    SaveSystem(engine().files()).SaveData(SaveIventory(*this), Paths::For(engine().dataFolder()).iventory);
+}
+
+void GameManager::ResetData() {
+    if (!resetData) return;
+    const Paths paths = Paths::For(engine().dataFolder());
+    SaveSystem saves(engine().files());
+    for (const std::string* path : {&paths.challenge, &paths.knife, &paths.items, &paths.level, &paths.iventory})
+        saves.DeleteData(*path);
+    engine().prefs().DeleteAll();
+    idKnifeSelect = 0;
+    countApple = 0;
+    countDola = 0;
+    for (auto& challenge : dataChallenges) {
+        challenge->levelBoss = 0;
+        challenge->idUnlock = 0;
+        challenge->levelUnlock = 3;
+    }
+    // Knife 0 is the starting knife and the Owned knives come with the game: they stay owned.
+    for (std::size_t i = 1; i < dataKnife.size(); ++i)
+        if (dataKnife[i]->typeKnife != TypeKnife::Owned) dataKnife[i]->isUnlock = false;
+    for (auto& item : dataItem) {
+        item->ownedRate = 0;
+        item->isUnlock = false;
+    }
+}
