@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlLetterbox.h"
@@ -36,6 +37,21 @@ bool OnlyInvisibleVideo(std::string& reason) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (asked && SDL_strcasecmp(asked, name.c_str()) == 0) return false;
     reason = "no X11 or Wayland display found, only SDL's invisible \"" + name + "\" video driver";
+    return true;
+}
+
+bool SameCommand(const engine::DrawCommand& a, const engine::DrawCommand& b) {
+    return a.kind == b.kind && a.sprite == b.sprite && a.center == b.center && a.size == b.size &&
+           a.rotationDeg == b.rotationDeg && a.color == b.color && a.lineHeight == b.lineHeight &&
+           a.align == b.align && a.bold == b.bold && a.text == b.text;
+}
+
+bool SameDrawList(const engine::DrawList& a, const engine::DrawList& b) {
+    if (a.clearColor != b.clearColor || a.viewCenter != b.viewCenter || a.viewWidth != b.viewWidth ||
+        a.viewHeight != b.viewHeight || a.commands.size() != b.commands.size())
+        return false;
+    for (size_t i = 0; i < a.commands.size(); ++i)
+        if (!SameCommand(a.commands[i], b.commands[i])) return false;
     return true;
 }
 
@@ -126,9 +142,14 @@ void SdlHost::Loop() {
         RunDueTicks(pacer_.Advance(frameStart - last));
         last = frameStart;
         if (quit_) break;
-        DrawFrame();
-        vsyncWatch_.OnFrame(NowSeconds() - frameStart, window_.DisplayPeriodSeconds());
-        if (vsyncWatch_.VsyncIgnored()) SleepToDeadline();
+        bool presented = DrawFrame();
+        if (presented && !vsyncWatch_.VsyncIgnored()) {
+            vsyncWatch_.OnFrame(NowSeconds() - frameStart, window_.DisplayPeriodSeconds());
+            if (vsyncWatch_.VsyncIgnored())
+                engine::Log::Info("window: presenting does not wait for the display; frames are paced by the clock");
+        }
+        // A frame that was not presented did not wait for the display either.
+        if (!presented || vsyncWatch_.VsyncIgnored()) SleepToDeadline();
     }
     Finish();
 }
@@ -161,6 +182,10 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
+                // Hidden (unmapped, another workspace on some desktops) is as unseen as
+                // minimised.
+                case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+                case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_ = true; break;
                 case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
@@ -202,7 +227,7 @@ void SdlHost::AddPointer(float outputX, float outputY) {
 // Goes into or out of the background. The pause reaches the game at once, in a tick of
 // its own, since no tick runs while held; the resume comes with the next tick.
 void SdlHost::UpdateHold() {
-    bool hold = !focused_ || minimized_;
+    bool hold = !focused_ || minimized_ || hidden_;
     if (hold == holding_) return;
     holding_ = hold;
     if (hold) {
@@ -225,7 +250,7 @@ void SdlHost::WaitWhileHeld() {
     if (quit_) return;
     UpdateHold();
     // Still visible behind another window: keep the picture intact when uncovered.
-    if (holding_ && !minimized_ && (redraw_ || screenshotWanted_)) DrawFrame();
+    if (holding_ && !minimized_ && !hidden_ && (redraw_ || screenshotWanted_)) DrawFrame();
 }
 
 void SdlHost::RunDueTicks(int count) {
@@ -249,15 +274,23 @@ void SdlHost::Finish() {
     engine::Log::Info("window closed");
 }
 
-void SdlHost::DrawFrame() {
-    redraw_ = false;
+bool SdlHost::DrawFrame() {
     int w = 0, h = 0;
     window_.OutputSize(w, h);
     engine::CollectDrawList(*engine_, drawList_);
+    // A still picture (a menu waiting for the player) is not drawn again: on a machine
+    // without a GPU every frame is rasterised by the CPU.
+    if (!redraw_ && !screenshotWanted_ && w == shownWidth_ && h == shownHeight_ && SameDrawList(drawList_, shownList_))
+        return false;
+    redraw_ = false;
     renderer_->Draw(drawList_, w, h);
     // The picture is read before the present: after it the back buffer is undefined.
     if (screenshotWanted_) SaveScreenshot();
     SDL_RenderPresent(window_.renderer());
+    std::swap(drawList_, shownList_);
+    shownWidth_ = w;
+    shownHeight_ = h;
+    return true;
 }
 
 void SdlHost::SaveScreenshot() {

@@ -61,7 +61,8 @@ private:
     void RunDueTicks(int count);
     void DrainInput();
     void Finish();
-    void DrawFrame();
+    // Draws and presents the latest state; false when it equals the picture shown.
+    bool DrawFrame();
     void SaveScreenshot();
     void SleepToDeadline();
 
@@ -81,9 +82,13 @@ private:
     SdlTickPacer pacer_;
     SdlVsyncWatch vsyncWatch_{true};
     engine::DrawList drawList_;
+    engine::DrawList shownList_;  // what the window shows now
+    int shownWidth_ = 0;
+    int shownHeight_ = 0;
     double deadlineSeconds_ = 0;
     bool focused_ = true;  // NOTE: assumed at start; some window managers never say
     bool minimized_ = false;
+    bool hidden_ = false;
     bool holding_ = false;
     bool redraw_ = false;
     bool quit_ = false;
