@@ -39,19 +39,17 @@ int AppleLook::BreakAnimation(const engine::SkeletonPose& pose, float& time) {
 }
 
 void AppleLook::Draw(const engine::SkeletonPose& pose, std::vector<engine::SpritePart>& out) const {
-    float alpha = engine::Clamp01(pose.color.a);
     float time = 0.0f;
     int animation = BreakAnimation(pose, time);
     if (animation == 0) {
         engine::SpritePart whole;
         whole.sprite = "apple";
-        whole.alpha = alpha;
         out.push_back(whole);
         return;
     }
     float t = std::clamp(time, 0.0f, kBreakSeconds);
     float fade = 1.0f - SmoothStep(kFadeStartSeconds, kBreakSeconds, t);
-    if (alpha * fade <= 0.0f) return;
+    if (fade <= 0.0f) return;
     for (int side = 0; side < 2; ++side) {
         const HalfMotion& m = kMotions[animation - 1][side];
         engine::SpritePart half;
@@ -59,7 +57,7 @@ void AppleLook::Draw(const engine::SkeletonPose& pose, std::vector<engine::Sprit
         float start = side == 0 ? -kHalfOffsetUnits : kHalfOffsetUnits;
         half.offset = {start + m.velocity.x * t, m.velocity.y * t - 0.5f * kGravityUnitsPerSecond2 * t * t};
         half.rotationDeg = m.spinDegPerSecond * t;
-        half.alpha = alpha * fade;
+        half.alpha = fade;
         out.push_back(half);
     }
 }

@@ -31,13 +31,11 @@ int TargetLook::BreakAnimation(const engine::SkeletonPose& pose, float& time) {
 
 void TargetLook::Draw(const engine::SkeletonPose& pose, std::vector<engine::SpritePart>& out) const {
     int skin = SkinId(pose.skin);
-    float alpha = engine::Clamp01(pose.color.a);
     float time = 0.0f;
     int animation = BreakAnimation(pose, time);
     if (animation == 0) {
         engine::SpritePart whole;
         whole.sprite = ArtLibrary::TargetName(skin);
-        whole.alpha = alpha;
         out.push_back(whole);
         return;
     }
@@ -46,7 +44,7 @@ void TargetLook::Draw(const engine::SkeletonPose& pose, std::vector<engine::Spri
     float u = t / kBreakSeconds;
     float travel = kFlyUnits * (1.0f - (1.0f - u) * (1.0f - u));
     float fade = 1.0f - SmoothStep(kFadeStartSeconds, kFadeEndSeconds, t);
-    if (alpha * fade <= 0.0f) return;
+    if (fade <= 0.0f) return;
     const BreakPattern& pattern = TargetBreaker::Pattern(animation);
     for (size_t k = 0; k < pattern.pieces.size(); ++k) {
         const BreakPiece& piece = pattern.pieces[k];
@@ -56,7 +54,7 @@ void TargetLook::Draw(const engine::SkeletonPose& pose, std::vector<engine::Spri
         part.rotationDeg = piece.spinDegPerSecond * t;
         float shrink = 1.0f - 0.15f * u;
         part.scale = {shrink, shrink};
-        part.alpha = alpha * fade;
+        part.alpha = fade;
         out.push_back(part);
     }
 }

@@ -9,8 +9,10 @@ namespace art {
 // What the target's skeleton shows. The skin is the decimal skin id ("17"). With animation
 // "0" (or none) it is the whole target; the break animations "1".."4" (0.667 s, not
 // looping) throw the skin's pieces outward from the centre, spinning and fading out by
-// kFadeEndSeconds, each number its own split pattern. The skeleton colour's alpha
-// multiplies everything.
+// kFadeEndSeconds, each number its own split pattern.
+// NOTE: the engine's draw list already multiplies every part by the skeleton colour
+// (alpha included), so parts carry only the look's own fade; multiplying here as well
+// would fade a target twice as fast.
 class TargetLook : public engine::SkeletonLook {
 public:
     static constexpr float kBreakSeconds = 0.667f;

@@ -22,12 +22,15 @@ std::vector<SpritePart> Draw(const std::string& animation, float time, float alp
 
 float Gap(const std::vector<SpritePart>& halves) { return (halves[1].offset - halves[0].offset).Length(); }
 
-TEST(AppleLook, IdleIsTheWholeAppleFadedBySkeletonColour) {
+// The game fades apples by skeleton colour, which the draw list applies to every part;
+// the look adds only its own fade.
+TEST(AppleLook, IdleIsTheWholeAppleAndTheColourIsLeftToTheDrawList) {
     std::vector<SpritePart> parts = Draw("idle", 0.0f, 0.4f);
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0].sprite, "apple");
-    EXPECT_FLOAT_EQ(parts[0].alpha, 0.4f);
-    EXPECT_TRUE(Draw("idle", 0.0f, 0.0f).empty() || Draw("idle", 0.0f, 0.0f)[0].alpha == 0.0f);
+    EXPECT_FLOAT_EQ(parts[0].alpha, 1.0f);
+    EXPECT_EQ(Draw("", 0.0f)[0].sprite, "apple");
+    EXPECT_FLOAT_EQ(Draw("break1", 0.1f, 0.3f)[0].alpha, Draw("break1", 0.1f, 1.0f)[0].alpha);
 }
 
 TEST(AppleLook, CutHalvesFallApartEachBreakInItsOwnWay) {
@@ -44,7 +47,7 @@ TEST(AppleLook, CutHalvesFallApartEachBreakInItsOwnWay) {
     std::vector<SpritePart> one = Draw("break1", 0.3f), two = Draw("break2", 0.3f);
     EXPECT_NE(one[0].offset, two[0].offset);
     EXPECT_NE(one[1].rotationDeg, two[1].rotationDeg);
-    for (const SpritePart& p : Draw("break2", 0.1f, 0.5f)) EXPECT_LE(p.alpha, 0.5f);
+    EXPECT_LT(Draw("break2", 0.6f)[0].alpha, Draw("break2", 0.1f)[0].alpha);
 }
 
 }  // namespace

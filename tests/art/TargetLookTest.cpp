@@ -48,13 +48,17 @@ TEST(TargetLook, UnknownSkinsFallBackToTheSetUpSkin) {
     }
 }
 
-TEST(TargetLook, SkeletonColourAlphaFadesTheTarget) {
+// The draw list multiplies every part by the skeleton colour; the look must not do it
+// again, or a fading target would fade with the square of its alpha.
+TEST(TargetLook, LeavesTheSkeletonColourToTheDrawList) {
     SkeletonPose pose = Pose("3", 2, "0", 0.0f);
     pose.color = {1, 1, 1, 0.25f};
-    EXPECT_FLOAT_EQ(Draw(pose)[0].alpha, 0.25f);
-    pose = Pose("3", 1, "2", 0.1f);
-    pose.color = {1, 1, 1, 0.5f};
-    for (const SpritePart& p : Draw(pose)) EXPECT_LE(p.alpha, 0.5f);
+    EXPECT_FLOAT_EQ(Draw(pose)[0].alpha, 1.0f);
+    SkeletonPose breaking = Pose("3", 1, "2", 0.1f), faded = breaking;
+    faded.color = {1, 1, 1, 0.5f};
+    std::vector<SpritePart> plain = Draw(breaking), tinted = Draw(faded);
+    ASSERT_EQ(plain.size(), tinted.size());
+    for (size_t k = 0; k < plain.size(); ++k) EXPECT_FLOAT_EQ(tinted[k].alpha, plain[k].alpha);
 }
 
 TEST(TargetLook, EachBreakAnimationSplitsIntoItsOwnPiecesThatFlyApartAndFade) {
