@@ -96,6 +96,11 @@ SdlHost::~SdlHost() {
 }
 
 bool SdlHost::Start(std::string& error) {
+    if (options_.dataFolder.empty()) {
+        // Saves would land in the file system's root otherwise.
+        error = "no data folder given";
+        return false;
+    }
     std::string folderError;
     if (!files_.CreateDirectories(options_.dataFolder, &folderError)) engine::Log::Error(folderError);
     prefs_ = std::make_unique<engine::Preferences>(files_, options_.dataFolder);
