@@ -139,8 +139,8 @@ std::vector<StageCase> StageCases() {
          Then(Then(Then({Turn(kCcw, 1, 1)}, JerkSeries(5, kCw)), Then({ccw13}, JerkSeries(3, kCw))),
               Then({ccw13}, JerkSeries(5, kCw)))},
         {12, "as id 8 with 3 s turns and 0.5 s rests",
-         Then(Repeat(1, {Turn(kCcw, 1, 3), Slow(kCcw, 1), Rest(0.5), Turn(kCw, 1, 3), Rest(0.5)}),
-              {Turn(kCcw, 1, 3), Slow(kCcw, 1), Rest(0.5)})},
+         {Turn(kCcw, 1, 3), Slow(kCcw, 1), Rest(0.5), Turn(kCw, 1, 3), Rest(0.5), Turn(kCcw, 1, 3), Slow(kCcw, 1),
+          Rest(0.5)}},
         {13, "cw 1.5 s, slow, rest 0.5 s", Repeat(4, {Turn(kCw, 1, 1.5), Slow(kCw, 1), Rest(0.5)})},
         {14, "cw 4 s, slow, rest 0.5 s", Repeat(2, {Turn(kCw, 1, 4), Slow(kCw, 1), Rest(0.5)})},
         // 15 (pendulum) and 16 (random jerk counts) have tests of their own below.
