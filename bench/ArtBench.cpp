@@ -1,12 +1,57 @@
 #include <benchmark/benchmark.h>
 
 #include "game/art/ArtLibrary.h"
+#include "game/art/KnifeDesign.h"
+#include "game/art/KnifePainter.h"
+#include "game/art/NoiseField.h"
+#include "game/art/TargetBreaker.h"
+#include "game/art/TargetSkins.h"
 
-// The whole sprite library is drawn once at start-up; this is that cost.
+// The whole sprite library is drawn once at start-up; this is that cost (wall time, with
+// the library's worker threads).
 static void BM_BuildArtLibrary(benchmark::State& state) {
     for (auto _ : state) {
         art::ArtLibrary library;
         benchmark::DoNotOptimize(library.Size());
     }
 }
-BENCHMARK(BM_BuildArtLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildArtLibrary)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One skin on one thread: the painting, then its shadow and break pieces. Skins 0 and 38
+// (wood grain everywhere) are the slowest, 17 (clock) one of the quickest.
+static void BM_PaintTargetSkin(benchmark::State& state) {
+    art::NoiseField::Shared();
+    int skin = int(state.range(0));
+    for (auto _ : state) {
+        art::Canvas target = art::TargetSkins::Paint(skin);
+        benchmark::DoNotOptimize(target.ToImage().rgba.data());
+    }
+}
+BENCHMARK(BM_PaintTargetSkin)->Arg(0)->Arg(17)->Arg(38)->Unit(benchmark::kMillisecond);
+
+static void BM_TargetShadowAndPieces(benchmark::State& state) {
+    art::Canvas target = art::TargetSkins::Paint(9);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(art::TargetSkins::Shadow(target).rgba.data());
+        art::Canvas half = target.Downsampled();
+        for (int n = 1; n <= art::TargetBreaker::kAnimationCount; ++n) {
+            for (const art::Canvas& piece : art::TargetBreaker::Cut(half, art::TargetBreaker::Pattern(n))) {
+                benchmark::DoNotOptimize(piece.ToImage().rgba.data());
+            }
+        }
+    }
+}
+BENCHMARK(BM_TargetShadowAndPieces)->Unit(benchmark::kMillisecond);
+
+// All 140 knives and their shadows on one thread.
+static void BM_RenderAllKnives(benchmark::State& state) {
+    art::NoiseField::Shared();
+    for (auto _ : state) {
+        for (int id = 0; id < art::ArtLibrary::kKnifeCount; ++id) {
+            art::Canvas knife = art::KnifePainter::Render(art::KnifeDesign::ForId(id));
+            benchmark::DoNotOptimize(knife.ToImage().rgba.data());
+            benchmark::DoNotOptimize(art::KnifePainter::Shadow(knife).ToImage().rgba.data());
+        }
+    }
+}
+BENCHMARK(BM_RenderAllKnives)->Unit(benchmark::kMillisecond);

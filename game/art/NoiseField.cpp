@@ -52,8 +52,13 @@ NoiseField::NoiseField() : values_(kSize * kSize, 0.0f) {
 }
 
 float NoiseField::Sample(float x, float y) const {
-    float fx = std::floor(x), fy = std::floor(y);
-    int ix = int(fx) & (kSize - 1), iy = int(fy) & (kSize - 1);
+    // NOTE: a hand-rolled floor; std::floor is a library call on baseline x86-64, and this
+    // runs for nearly every pixel of every skin.
+    int ix0 = int(x), iy0 = int(y);
+    ix0 -= x < float(ix0);
+    iy0 -= y < float(iy0);
+    float fx = float(ix0), fy = float(iy0);
+    int ix = ix0 & (kSize - 1), iy = iy0 & (kSize - 1);
     int jx = (ix + 1) & (kSize - 1), jy = (iy + 1) & (kSize - 1);
     float tx = x - fx, ty = y - fy;
     const float* row0 = &values_[iy * kSize];

@@ -15,7 +15,11 @@ using engine::Vec2;
 // widths: angular textures then meet without a seam at 0 degrees.
 constexpr float kTexelsPerDegree = float(NoiseField::kSize) * 3.0f / 360.0f;
 
-float Fract(float v) { return v - std::floor(v); }
+float Fract(float v) {
+    int i = int(v);
+    i -= v < float(i);  // floor without a library call
+    return v - float(i);
+}
 
 }  // namespace
 
