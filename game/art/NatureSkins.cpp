@@ -143,21 +143,27 @@ void NatureSkins::Geode(Canvas& c) {
         return Shade(col, 0.9f + 0.15f * std::sin(f * 3.1415927f));
     });
     c.FillRing(C, R - 28.0f, R - 24.0f, Hex(0x3A2E24, 0.6f));
-    // The amethyst heart: crystals pointing to the hollow centre.
-    c.FillCircle(C, inner, Paint::Radial(C, inner, {{0.0f, Hex(0x1A0A2A)}, {1.0f, Hex(0x4A2478)}}));
-    for (int ring = 0; ring < 4; ++ring) {
-        float rOut = inner - float(ring) * 26.0f, rIn = rOut - 40.0f;
-        int count = 26 - ring * 5;
-        for (int i = 0; i < count; ++i) {
-            float a = (float(i) + 0.5f * float(ring % 2)) * 360.0f / float(count) + rng.Range(-3.0f, 3.0f);
-            float half = 180.0f / float(count) * rng.Range(0.7f, 1.0f);
-            Vec2 l = K::Polar(rOut, a + half), rr = K::Polar(rOut, a - half), tip = K::Polar(std::max(20.0f, rIn), a);
-            Vec2 mid = K::Polar(rOut - 3.0f, a);
-            Color tone = Mix(Hex(0x8A4AC8), Hex(0xD8A8FF), rng.Unit());
-            c.FillPolygon({l, tip, mid}, Tint(tone, 0.25f));
-            c.FillPolygon({mid, tip, rr}, Shade(tone, 0.6f));
+    // The amethyst heart: rings of crystal points aimed at the hollow centre, each with a
+    // lit face, a shaded face and a bright ridge.
+    c.FillCircle(C, inner, Paint::Radial(C, inner, {{0.0f, Hex(0x12061E)}, {1.0f, Hex(0x3A1A60)}}));
+    const int counts[] = {18, 13, 8};
+    for (int ring = 0; ring < 3; ++ring) {
+        float rOut = inner - 4.0f - float(ring) * 34.0f, rIn = std::max(18.0f, rOut - 58.0f);
+        for (int i = 0; i < counts[ring]; ++i) {
+            float a = (float(i) + 0.5f * float(ring % 2)) * 360.0f / float(counts[ring]) + rng.Range(-4.0f, 4.0f);
+            float half = 180.0f / float(counts[ring]) * rng.Range(0.75f, 0.95f);
+            Vec2 l = K::Polar(rOut, a + half), rr = K::Polar(rOut, a - half), tip = K::Polar(rIn, a);
+            Vec2 mid = K::Polar(rOut - 6.0f, a);
+            Color tone = Mix(Hex(0x9A5AD8), Hex(0xE0B8FF), rng.Unit());
+            c.FillPolygon({l, tip, mid}, Tint(tone, 0.3f));
+            c.FillPolygon({mid, tip, rr}, Shade(tone, 0.55f));
+            c.StrokeLine(mid, tip, 1.6f, Hex(0xFFFFFF, 0.55f));
+            c.StrokePolyline({l, tip, rr}, 1.2f, false, Hex(0x2A0A40, 0.6f));
         }
     }
+    c.SetBlend(Blend::Add);
+    c.FillCircle(C, 60.0f, Paint::Radial(C, 60.0f, {{0.0f, Hex(0xE8B0FF, 0.5f)}, {1.0f, Hex(0xE8B0FF, 0.0f)}}));
+    c.SetBlend(Blend::Over);
     c.SetBlend(Blend::Add);
     for (int i = 0; i < 14; ++i) {
         Vec2 p = K::Polar(rng.Range(10.0f, inner - 10.0f), rng.Range(0.0f, 360.0f));

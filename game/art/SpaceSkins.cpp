@@ -32,11 +32,11 @@ void SpaceSkins::Earth(Canvas& c) {
         float n = 0.7f * noise.Sample(x * 0.5f, y * 0.5f + 150.0f) + 0.3f * noise.Detail(x, y, 1.6f);
         float lat = std::fabs(y - C.y) / R;
         if (lat + 0.08f * noise.Signed(x * 1.2f, y) > 0.82f) return Hex(0xF4F8FC);  // polar ice
-        if (n > 0.6f) {
+        if (n > 0.53f) {
             float dry = noise.Sample(x * 0.9f + 80.0f, y * 0.9f);
             return Mix(Hex(0x3A9A3A), Hex(0xB09A5A), SmoothStep(0.45f, 0.75f, dry));
         }
-        if (n > 0.55f) return Hex(0x3A90DA);  // shallows along the coasts
+        if (n > 0.49f) return Hex(0x3A90DA);  // shallows along the coasts
         return Mix(Hex(0x1E62B8), Hex(0x0E2E70), r * 0.8f);
     });
     c.SetBlend(Blend::Atop);
