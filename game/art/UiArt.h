@@ -7,7 +7,7 @@ namespace art {
 
 // The plain shapes the screens are built from, white so that UI colours tint them:
 //   ui_panel (rounded rectangle), ui_button (pill), ui_dot (disc), ui_white (square),
-//   ui_ring (circle outline).
+//   ui_ring (circle outline), ui_knife_icon (a knife silhouette, tip up).
 class UiArt {
 public:
     static std::vector<engine::SpriteRef> Build();

@@ -121,9 +121,9 @@ UIGamePlay* BuildGamePlay(UiBuilder& b, engine::Engine& e, engine::GameObject* c
     hud->knifeIcon = {"KnifeIcon", [](engine::Engine& eng) {
                           auto* icon = eng.scene().CreateObject("KnifeIcon");
                           auto* rt = icon->AddComponent<engine::RectTransform>();
-                          rt->sizeDelta = {12, 58};
+                          rt->sizeDelta = {11, 42};
                           auto* img = icon->AddComponent<engine::UIImage>();
-                          img->sprite = eng.sprites().Find("knife_0");
+                          img->sprite = eng.sprites().Find("ui_knife_icon");
                           return icon;
                       }};
     BuildBanners(b, root, hud);

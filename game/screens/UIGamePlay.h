@@ -41,7 +41,7 @@ public:
     int stage = 0;
 
     // Scene values: the gap between knife icons in the column, canvas units.
-    float knifeIconSpacing = 40.0f;
+    float knifeIconSpacing = 44.0f;
 
     void Show(bool value) override;
     void ShowGamePlay();
