@@ -85,7 +85,7 @@ void WoodSkins::Walnut(Canvas& c) {
 
 void WoodSkins::Birch(Canvas& c) {
     ArtRandom rng(102);
-    K::WoodRings(c, R, {C.x + 4.0f, C.y + 6.0f}, Hex(0xF4E0B4), Hex(0xD4AE78), 7.5f, 3.0f, 77.0f);
+    K::WoodRings(c, R, {C.x + 4.0f, C.y + 6.0f}, Hex(0xF4E0B4), Hex(0xC49A60), 8.0f, 3.0f, 77.0f);
     const NoiseField& noise = NoiseField::Shared();
     float inner = R - 20.0f;
     c.FillRing(C, inner, R, [&](float x, float y) {
@@ -114,12 +114,10 @@ void WoodSkins::Barrel(Canvas& c) {
     Vec2 bung{C.x + 92.0f, C.y + 48.0f};
     c.FillCircle(bung, 24.0f, Hex(0x2A1608, 0.85f));
     c.FillCircle(bung, 20.0f, Paint::Radial({bung.x - 6.0f, bung.y - 6.0f}, 26.0f, {{0.0f, Hex(0xC89A60)}, {1.0f, Hex(0x7A5028)}}));
-    // A branded mark: three crossed strokes.
-    for (int i = -1; i <= 1; ++i) {
-        Vec2 m{C.x - 60.0f + float(i) * 34.0f, C.y - 40.0f};
-        c.StrokeLine({m.x - 11, m.y - 14}, {m.x + 11, m.y + 14}, 5.0f, Hex(0x3A1E0C, 0.7f));
-        c.StrokeLine({m.x + 11, m.y - 14}, {m.x - 11, m.y + 14}, 5.0f, Hex(0x3A1E0C, 0.7f));
-    }
+    // The cooper's brand burnt into the lid: a star in a ring.
+    Vec2 brand{C.x - 60.0f, C.y - 50.0f};
+    c.FillRing(brand, 30.0f, 36.0f, Hex(0x3A1E0C, 0.65f));
+    c.FillPolygon(K::Star(brand, 5, 24.0f, 10.0f, 90.0f), Hex(0x3A1E0C, 0.65f));
     c.SetBlend(Blend::Over);
     K::MetalBand(c, R - 26.0f, R, Hex(0x50555C));
     K::Rivets(c, R - 13.0f, 16, 4.5f, Hex(0x767B82));
