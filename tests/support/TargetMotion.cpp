@@ -1,5 +1,7 @@
 #include "support/TargetMotion.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <sstream>
 
@@ -23,6 +25,8 @@ TargetMotion::TargetMotion(float speedSlow, std::uint64_t seed) : host_(dir_.pat
     engine::Scene& scene = host_.engine().scene();
     game_ = scene.CreateObject("ControlGame")->AddComponent<ControlGame>();
     game_->gameStatus = GameStatus::Play;
+    // A controller left published by an earlier scene would make this one remove itself.
+    if (ControlGame::ins != game_) ADD_FAILURE() << "another ControlGame is still published";
     target_ = scene.CreateObject("Target")->AddComponent<ControlTarget>();
     target_->baseSpeed = kBaseSpeed;
     target_->speedSlow = speedSlow;
