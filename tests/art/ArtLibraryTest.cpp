@@ -216,7 +216,7 @@ TEST(ArtLibrary, SpriteListsMatchTheContentNamingRules) {
     for (int id = 0; id < ArtLibrary::kKnifeCount; ++id) {
         const std::string& knife = art.KnifeSprites()[id]->name;
         EXPECT_EQ(knife, "knife_" + std::to_string(id));
-        // A knife table names "knife_12"; its shop shadow is part 0 + "_shadow_" + part 1.
+        // A knife table names "knife_12"; its shop shadow is "knife" + "_shadow_" + "12".
         std::vector<std::string> parts = Split(knife, '_');
         ASSERT_EQ(parts.size(), 2u);
         EXPECT_EQ(art.KnifeShadowSprites()[id]->name, parts[0] + "_shadow_" + parts[1]);
