@@ -10,7 +10,10 @@
 #include "engine/Log.h"
 #include "game/data/ContentFolder.h"
 #include "game/data/ContentLoader.h"
+#include "game/audio/SoundSynth.h"
+#include "game/audio/WavWriter.h"
 #include "game/data/ContentTables.h"
+#include "game/target/RotationChart.h"
 
 namespace fs = std::filesystem;
 
@@ -26,10 +29,10 @@ constexpr int kItemIconCount = 6;
 constexpr int kChallengeLogoCount = 4;
 
 void PrintUsage(std::ostream& stream) {
-    stream << "usage: whirlwood-content <command> [--content DIR]\n\ncommands:\n";
+    stream << "usage: whirlwood-content <command> [ARGUMENT] [--content DIR]\n\ncommands:\n";
     for (const ContentTool::Command& command : ContentTool::Commands()) {
-        stream << "  " << command.name << std::string(10 - std::min<size_t>(9, std::string(command.name).size()), ' ')
-               << command.summary << "\n";
+        std::string head = std::string(command.name) + (command.argument ? std::string(" ") + command.argument : "");
+        stream << "  " << head << std::string(20 - std::min<size_t>(19, head.size()), ' ') << command.summary << "\n";
     }
     stream << "\noptions:\n"
               "  --content DIR  the content folder (default: beside the executable, else the source tree's)\n"
@@ -84,8 +87,11 @@ void WarnShortTable(const char* table, const std::string& text, const std::vecto
 const std::vector<ContentTool::Command>& ContentTool::Commands() {
     static const std::vector<Command> commands = {
         {"import", "read the Level, DataKnife, DataBoss and DataTarget tables into the records and write them",
-         &ContentTool::Import},
-        {"check", "check the records and tables against every content rule", &ContentTool::Check},
+         nullptr, &ContentTool::Import},
+        {"check", "check the records and tables against every content rule", nullptr, &ContentTool::Check},
+        {"sounds", "write every sound of the game as DIR/<Name>.wav", "DIR", &ContentTool::Sounds},
+        {"rotations", "draw the target's angle over 10 s for each rotation id into FILE.svg", "FILE.svg",
+         &ContentTool::Rotations},
     };
     return commands;
 }
@@ -112,6 +118,7 @@ int ContentTool::Run(int argc, char** argv, std::ostream& out, std::ostream& err
     std::vector<std::string> args(argv + 1, argv + argc);
     const Command* command = nullptr;
     std::string contentOverride;
+    std::string argument;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -132,6 +139,10 @@ int ContentTool::Run(int argc, char** argv, std::ostream& out, std::ostream& err
             return kExitUsage;
         }
         if (command) {
+            if (command->argument && argument.empty()) {
+                argument = arg;
+                continue;
+            }
             err << "whirlwood-content: unexpected argument " << arg << "\n";
             return kExitUsage;
         }
@@ -148,7 +159,12 @@ int ContentTool::Run(int argc, char** argv, std::ostream& out, std::ostream& err
         PrintUsage(err);
         return kExitUsage;
     }
+    if (command->argument && argument.empty()) {
+        err << "whirlwood-content: " << command->name << " needs " << command->argument << "\n";
+        return kExitUsage;
+    }
     Options options;
+    options.argument = argument;
     options.executablePath = ExecutablePath(argc > 0 ? argv[0] : nullptr);
     options.contentDir = ContentFolder::Locate(contentOverride, options.executablePath);
     return command->run(options, out, err);
@@ -216,5 +232,26 @@ int ContentTool::Check(const Options& options, std::ostream& out, std::ostream& 
         << records.dataBosses.size() << " skins, " << records.dataTarget.size() << " stage rows, "
         << records.dataItem.size() << " power-ups, " << records.dataLevel.size() << " levels, "
         << records.dataChallenges.size() << " challenges (" << options.contentDir << ")\n";
+    return kExitOk;
+}
+
+int ContentTool::Sounds(const Options& options, std::ostream& out, std::ostream& err) {
+    std::vector<engine::AudioClipRef> clips = SoundSynth::SynthesizeAll();
+    std::string error;
+    if (!WavWriter::WriteAll(options.argument, clips, error)) {
+        err << error << "\n";
+        return kExitContentProblem;
+    }
+    out << "wrote " << clips.size() << " sounds to " << options.argument << "\n";
+    return kExitOk;
+}
+
+int ContentTool::Rotations(const Options& options, std::ostream& out, std::ostream& err) {
+    std::string error;
+    if (!RotationChart::WriteSvg(options.argument, &error)) {
+        err << error << "\n";
+        return kExitContentProblem;
+    }
+    out << "wrote the rotation chart of the 29 stage ids to " << options.argument << "\n";
     return kExitOk;
 }

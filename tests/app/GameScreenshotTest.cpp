@@ -2,6 +2,8 @@
 // blank and the target is there.
 #include <gtest/gtest.h>
 
+#ifdef WHIRLWOOD_HAS_SDL
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -55,3 +57,5 @@ TEST(GameScreenshot, RendersThePlayFieldWithTheTarget) {
 }
 
 }  // namespace
+
+#endif  // WHIRLWOOD_HAS_SDL
