@@ -1,0 +1,180 @@
+// A crash at any moment loses at most the save being written: a child process saves in a
+// loop and is killed without warning, again and again; after each kill every file holds a
+// complete record, the one before the interrupted save or the one it was writing.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "backend/posix/PosixFileStore.h"
+#include "game/data/SaveIventory.h"
+#include "game/data/SaveKnife.h"
+#include "game/data/SaveSystem.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr int kKills = 20;
+constexpr int kKnives = 140;
+// The kill comes within this many steps of saving after the child's first save starts, so
+// that it lands anywhere in a step, on any disk; but never later than the cap, to keep the
+// test short on a slow disk.
+constexpr int kStepsBeforeKill = 3;
+constexpr int kLongestWaitMicroseconds = 100000;
+
+// Every field follows from `n`, so a record mixed from two saves shows.
+SaveIventory InventoryAt(int n) {
+    SaveIventory s;
+    s.countApple = n;
+    s.countDola = n % 4;
+    s.idKnifeSelect = n % 7;
+    return s;
+}
+
+SaveKnife KnivesAt(int n) {
+    SaveKnife s;
+    for (int i = 0; i < kKnives; ++i) {
+        s.unlock.push_back((n + i) % 2 == 0);
+        s.cost.push_back(n * 1000 + i);
+    }
+    return s;
+}
+
+// The step a knife record was written at, or -1 when it is not one KnivesAt made.
+int StepOf(const SaveKnife& s) {
+    if (s.cost.size() != kKnives || s.unlock.size() != kKnives) return -1;
+    int n = s.cost[0] / 1000;
+    for (int i = 0; i < kKnives; ++i)
+        if (s.cost[i] != n * 1000 + i || s.unlock[i] != ((n + i) % 2 == 0)) return -1;
+    return n;
+}
+
+int StepOf(const SaveIventory& s) {
+    int n = s.countApple;
+    return s.countDola == n % 4 && s.idKnifeSelect == n % 7 ? n : -1;
+}
+
+// One save the child is about to make.
+struct Announce {
+    int file;  // 0 inventory, 1 knives
+    int step;
+};
+
+// The child: carries on from what is on disk, announces each save on `announce` before
+// making it, and saves until it is killed.
+[[noreturn]] void SaveUntilKilled(const std::string& dir, int announce) {
+    backend::PosixFileStore disk;
+    SaveSystem saves(disk);
+    const std::string inventory = dir + "/iventory.fun";
+    const std::string knife = dir + "/knife.fun";
+    int step = 0;
+    if (saves.HasData(inventory))
+        if (auto s = saves.LoadData<SaveIventory>(inventory)) step = s->countApple;
+    for (;;) {
+        ++step;
+        Announce a{0, step};
+        if (::write(announce, &a, sizeof a) != sizeof a) ::_exit(3);
+        saves.SaveData(InventoryAt(step), inventory);
+        a.file = 1;
+        if (::write(announce, &a, sizeof a) != sizeof a) ::_exit(3);
+        saves.SaveData(KnivesAt(step), knife);
+    }
+}
+
+// How long one step of the child (both saves) takes on this disk.
+int StepMicroseconds() {
+    testsupport::TempDir scratch;
+    backend::PosixFileStore disk;
+    SaveSystem saves(disk);
+    auto start = std::chrono::steady_clock::now();
+    for (int step = 1; step <= 3; ++step) {
+        saves.SaveData(InventoryAt(step), scratch.File("iventory.fun"));
+        saves.SaveData(KnivesAt(step), scratch.File("knife.fun"));
+    }
+    auto spent = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    return std::max(1, int(spent.count() / 3));
+}
+
+// The step in the file at `path` as the real loader reads it: 0 before the first save, -1
+// when the loader gives nothing. A bad file would be moved aside, which the test looks for
+// after every kill.
+template <class T>
+int StepIn(const std::string& path) {
+    backend::PosixFileStore disk;
+    SaveSystem saves(disk);
+    if (!saves.HasData(path)) return 0;
+    auto record = saves.LoadData<T>(path);
+    return record ? StepOf(*record) : -1;
+}
+
+bool AnyMovedAside(const std::string& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().string().find(".corrupt") != std::string::npos) return true;
+    return false;
+}
+
+TEST(SaveCrashTest, AKillAtAnyMomentLeavesTheOldOrTheNewRecordComplete) {
+    testsupport::TempDir dir;
+    const std::string inventory = dir.File("iventory.fun");
+    const std::string knife = dir.File("knife.fun");
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> wait(0, std::min(kLongestWaitMicroseconds, kStepsBeforeKill * StepMicroseconds()));
+
+    const std::string paths[2] = {inventory, knife};
+    // Per file, the steps it has held in order, 0 standing for "no file yet".
+    std::vector<int> held[2] = {{0}, {0}};
+    for (int kill = 0; kill < kKills; ++kill) {
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            SaveUntilKilled(dir.path(), pipeEnds[1]);
+        }
+        ::close(pipeEnds[1]);
+        std::vector<int> announced[2];
+        Announce a{};
+        ASSERT_EQ(::read(pipeEnds[0], &a, sizeof a), ssize_t(sizeof a)) << "the child started saving";
+        announced[a.file].push_back(a.step);
+        std::this_thread::sleep_for(std::chrono::microseconds(wait(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child was still saving when killed";
+        while (::read(pipeEnds[0], &a, sizeof a) == ssize_t(sizeof a)) announced[a.file].push_back(a.step);
+        ::close(pipeEnds[0]);
+
+        for (int f = 0; f < 2; ++f) {
+            SCOPED_TRACE("kill " + std::to_string(kill) + ", " + paths[f]);
+            // Every announced save but the last one finished; the last one may or may not have.
+            if (!announced[f].empty()) held[f].insert(held[f].end(), announced[f].begin(), announced[f].end() - 1);
+            const int step = f == 0 ? StepIn<SaveIventory>(paths[f]) : StepIn<SaveKnife>(paths[f]);
+            if (!announced[f].empty() && step == announced[f].back()) held[f].push_back(step);
+            EXPECT_EQ(step, held[f].back()) << "the old or the new record, complete";
+            // The previous copy is written before the file is replaced: it holds the record
+            // before, or, when the kill came between the two writes, the file's own.
+            if (held[f].size() >= 2) {
+                const std::string backup = SaveSystem::BackupPath(paths[f]);
+                const int backupStep = f == 0 ? StepIn<SaveIventory>(backup) : StepIn<SaveKnife>(backup);
+                EXPECT_TRUE(backupStep == held[f].end()[-2] || backupStep == held[f].back())
+                    << backup << " holds " << backupStep;
+            }
+        }
+        EXPECT_FALSE(AnyMovedAside(dir.path())) << "every file read as a good record";
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GE(held[0].back(), 2) << "some kills came after whole saves";
+}
+
+}  // namespace
