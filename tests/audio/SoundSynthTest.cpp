@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDir.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -42,8 +44,9 @@ class SoundSynthTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         clips = new std::vector<engine::AudioClipRef>(SoundSynth::SynthesizeAll());
-        folder = new fs::path(fs::path(testing::TempDir()) / "whirlwood_sound_synth" / "wav");
-        fs::remove_all(folder->parent_path());
+        // A folder of this process's own: ctest runs the tests of this suite side by side.
+        tempDir = new testsupport::TempDir();
+        folder = new fs::path(fs::path(tempDir->path()) / "wav");
         std::string error;
         ASSERT_TRUE(WavWriter::WriteAll(folder->string(), *clips, error)) << error;
         decoded = new std::map<std::string, engine::AudioClip>();
@@ -54,7 +57,7 @@ protected:
         }
     }
     static void TearDownTestSuite() {
-        fs::remove_all(folder->parent_path());
+        delete tempDir;
         delete clips;
         delete decoded;
         delete folder;
@@ -65,11 +68,13 @@ protected:
     static std::vector<engine::AudioClipRef>* clips;
     static std::map<std::string, engine::AudioClip>* decoded;
     static fs::path* folder;
+    static testsupport::TempDir* tempDir;
 };
 
 std::vector<engine::AudioClipRef>* SoundSynthTest::clips = nullptr;
 std::map<std::string, engine::AudioClip>* SoundSynthTest::decoded = nullptr;
 fs::path* SoundSynthTest::folder = nullptr;
+testsupport::TempDir* SoundSynthTest::tempDir = nullptr;
 
 TEST_F(SoundSynthTest, MakesOneClipPerSoundNameInCatalogueOrder) {
     const std::vector<std::string> expected = {
