@@ -225,3 +225,31 @@ TEST_F(ThrowingTest, AllKnifePicksAmongOwnedKnives) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DebugKeys, ActOnlyWhenTurnedOn) {
+    testsupport::GameHarness h;
+    h.StartRun();
+    h.ThrowAndSettle();
+    h.manager().debugKeys = false;
+    int toLand = h.game().countKnifeNextStage;
+    h.host().KeyNext(engine::Key::S);
+    h.Run(2);
+    h.host().KeyNext(engine::Key::A);
+    h.Run(2);
+    EXPECT_EQ(h.game().countKnifeNextStage, toLand);
+    EXPECT_EQ(h.manager().scoreKnife, 1);
+
+    h.manager().debugKeys = true;
+    h.host().KeyNext(engine::Key::S);  // clears the stage at once
+    h.Run(1);
+    EXPECT_EQ(h.game().gameStatus, GameStatus::Win);
+    ASSERT_TRUE(h.RunUntil([&] { return h.game().gameStatus == GameStatus::Play; }, 120));
+    h.host().KeyNext(engine::Key::A);  // a new run
+    h.Run(1);
+    EXPECT_EQ(h.game().stage, 0);
+    EXPECT_EQ(h.manager().scoreKnife, 0);
+}
+
+}  // namespace

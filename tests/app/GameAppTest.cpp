@@ -1,0 +1,102 @@
+// The game executable's command line, run in-process: the headless trace, bad options and
+// content that fails the check.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameApp.h"
+#include "support/GameHarness.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int code;
+    std::string out, err;
+};
+
+Result RunGame(std::vector<std::string> args) {
+    args.insert(args.begin(), "whirlwood");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    std::ostringstream out, err;
+    auto* oldOut = std::cout.rdbuf(out.rdbuf());
+    auto* oldErr = std::cerr.rdbuf(err.rdbuf());
+    int code = GameApp::Run(int(argv.size()), argv.data());
+    std::cout.rdbuf(oldOut);
+    std::cerr.rdbuf(oldErr);
+    return {code, out.str(), err.str()};
+}
+
+TEST(GameApp, HeadlessTraceShowsTheRunStatesInOrder) {
+    testsupport::TempDir dir;
+    std::string trace = dir.File("run.jsonl");
+    // Tap to play at tick 10, then throw every 30 ticks: the first stage clears, the
+    // next begins, and two quick throws at a still spot are not needed to see the flow.
+    Result r = RunGame({"--headless", "--ticks", "400", "--seed", "3", "--data-dir", dir.path(), "--trace", trace,
+                        "--press", "10,40,70,100,130,160,190,220,250,280,310,340,370"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(trace);
+    std::vector<std::string> states;
+    std::string line;
+    int lines = 0;
+    while (std::getline(in, line)) {
+        auto j = nlohmann::json::parse(line);
+        ++lines;
+        EXPECT_EQ(j["tick"].get<int>(), lines);
+        for (const char* field : {"gameStatus", "modePlay", "stage", "countStage", "countKnifeNextStage", "score",
+                                  "targetAngle", "knives", "sounds", "log"})
+            ASSERT_TRUE(j.contains(field)) << field;
+        std::string s = j["gameStatus"];
+        if (states.empty() || states.back() != s) states.push_back(s);
+    }
+    EXPECT_EQ(lines, 400);
+    ASSERT_GE(states.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + 4),
+              (std::vector<std::string>{"None", "Play", "Win", "Play"}));
+}
+
+TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    for (const Case& c : std::vector<Case>{{{"--frobnicate"}, "--frobnicate"},
+                                           {{"--headless"}, "--ticks"},
+                                           {{"--headless", "--ticks", "ten"}, "ten"},
+                                           {{"--headless", "--ticks", "5", "--press", "4,x"}, "x"},
+                                           {{"--headless", "--ticks", "5", "--key", "3:Q"}, "Q"}}) {
+        Result r = RunGame(c.args);
+        EXPECT_EQ(r.code, 2) << c.args.front();
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    }
+    Result help = RunGame({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+TEST(GameApp, RefusesContentThatFailsTheCheckNamingFileAndRow) {
+    testsupport::TempDir dir;
+    fs::path content = fs::path(dir.path()) / "content";
+    fs::copy(testsupport::GameHarness::ShippedContent(), content, fs::copy_options::recursive);
+    // Break one stage row's rotation id.
+    std::ifstream in(content / "stages.json");
+    auto stages = nlohmann::json::parse(in);
+    in.close();
+    stages[12]["rotateID"] = 31;
+    std::ofstream(content / "stages.json") << stages.dump(2);
+    Result r = RunGame({"--headless", "--ticks", "5", "--data-dir", dir.path(), "--content", content.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("stages.json"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("12"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("rotateID"), std::string::npos) << r.err;
+}
+
+}  // namespace
