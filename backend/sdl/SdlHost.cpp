@@ -63,6 +63,14 @@ int SdlHost::Run(const SdlRunOptions& options) {
     // Only video here: audio starts in SdlAudio, where failing is not fatal. Leaving out
     // the other subsystems (joystick, haptic, sensors) keeps start-up fast.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Without any display variable there is nothing to probe; saying so at once also
+    // spares the player the libraries' own complaints about a missing session.
+    auto unset = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return !v || !*v;
+    };
+    if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER"))
+        return NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return NoDisplay(SDL_GetError());
     if (std::string reason; OnlyInvisibleVideo(reason)) {
         SDL_Quit();
