@@ -160,7 +160,6 @@ TEST_F(PlayerStateTest, ResetDataWipesProgressOnlyWhenEnabledAndWritesNoFile) {
     Launch();
     gm().UnlockKnife(5);
     gm().UnlockKnife(kChestKnife);
-    gm().dataKnife[0]->isUnlock = false;  // shows that the reset leaves knife 0's flag alone
     gm().dataItem[2]->ownedRate = 30;
     gm().dataItem[2]->isUnlock = true;
     gm().SaveItems();
@@ -187,7 +186,7 @@ TEST_F(PlayerStateTest, ResetDataWipesProgressOnlyWhenEnabledAndWritesNoFile) {
     EXPECT_EQ(gm().idKnifeSelect, 0);
     EXPECT_EQ(gm().countApple, 0);
     EXPECT_EQ(gm().countDola, 0);
-    EXPECT_FALSE(gm().dataKnife[0]->isUnlock) << "knife 0 is equipped, its flag untouched";
+    EXPECT_TRUE(gm().dataKnife[0]->isUnlock) << "knife 0 is equipped and stays owned";
     EXPECT_FALSE(gm().dataKnife[5]->isUnlock);
     EXPECT_FALSE(gm().dataKnife[kChestKnife]->isUnlock);
     EXPECT_TRUE(gm().dataKnife[kOwnedKnife]->isUnlock);
@@ -203,6 +202,10 @@ TEST_F(PlayerStateTest, ResetDataWipesProgressOnlyWhenEnabledAndWritesNoFile) {
     EXPECT_FALSE(h->host().prefs().HasKey(Keys::HighScore));
     EXPECT_EQ(SaveFilesIn(dir.path()), std::vector<std::string>{}) << "files and their previous copies are gone";
 
+    gm().dataKnife[0]->isUnlock = false;
+    gm().ResetData();
+    EXPECT_FALSE(gm().dataKnife[0]->isUnlock) << "the reset leaves knife 0's flag as it is";
+
     Launch();
     EXPECT_FALSE(gm().dataKnife[5]->isUnlock) << "a restart after the reset starts afresh";
     EXPECT_EQ(gm().dataChallenges[0]->levelBoss, 0);
@@ -213,16 +216,18 @@ TEST_F(PlayerStateTest, TheFirstKnifeBeyondTheBestScoreRaisesItAtOnceAnEqualOneD
     h->host().prefs().SetInt(Keys::HighScore, 2);
     h->StartRun();
     ASSERT_EQ(gm().highScore, 2);
+    // A marker in the store shows whether a knife wrote it: only a score beyond the best may.
+    h->host().prefs().SetInt(Keys::HighScore, -1);
     h->game().target->baseSpeed = 0;  // a still target: spread the knives by turning it by hand
     h->game().target->ChangeStage(0);
+    const int storedAfter[] = {-1, -1, 3};
     for (int landed = 1; landed <= 3; ++landed) {
         h->game().target->transform().SetRotation(float(landed) * 40.0f);
         h->ThrowAndSettle();
         ASSERT_EQ(h->game().gameStatus, GameStatus::Play);
         ASSERT_EQ(gm().scoreKnife, landed);
-        int expected = std::max(2, landed);
-        EXPECT_EQ(gm().highScore, expected) << "after knife " << landed;
-        EXPECT_EQ(h->host().prefs().GetInt(Keys::HighScore), expected) << "after knife " << landed;
+        EXPECT_EQ(gm().highScore, std::max(2, landed)) << "after knife " << landed;
+        EXPECT_EQ(h->host().prefs().GetInt(Keys::HighScore), storedAfter[landed - 1]) << "after knife " << landed;
     }
     EXPECT_EQ(UI::ins->gamePlay->txtScoreKnife->text, "3");
 }

@@ -196,8 +196,8 @@ TEST_F(SaveDamageTest, ArraysShorterOrLongerThanTheRecordsRestoreWhatBothHave) {
     PlayTwoSessions();
     SaveSystem saves(h->host().files());
     SaveKnife shortKnife;
-    shortKnife.unlock = {true, true, true, true, true, true};  // knives 0-5 only
-    shortKnife.cost = {0, 1, 2, 3, 4, 5, 6, 7};                // one list longer than the other
+    shortKnife.unlock = {true, true, true, true, true, true, true, true};  // knives 0-7
+    shortKnife.cost = {0, 1, 2, 3, 4, 5};                                // knives 0-5 only
     saves.SaveData(shortKnife, PathOf(File::Knife));
     SaveItem longItems;
     longItems.owenRate = {40, 41, 42, 43, 44, 45, 46, 47, 48};
@@ -206,16 +206,16 @@ TEST_F(SaveDamageTest, ArraysShorterOrLongerThanTheRecordsRestoreWhatBothHave) {
     engine::Log::ClearHistory();
 
     Launch();
-    EXPECT_TRUE(gm().dataKnife[5]->isUnlock);
-    EXPECT_FALSE(gm().dataKnife[6]->isUnlock) << "beyond the file: authored";
-    EXPECT_EQ(gm().dataKnife[7]->cost, 7);
-    EXPECT_EQ(gm().dataKnife[8]->cost, 170) << "beyond the file: authored";
+    EXPECT_TRUE(gm().dataKnife[7]->isUnlock);
+    EXPECT_FALSE(gm().dataKnife[8]->isUnlock) << "beyond the file: authored";
+    EXPECT_EQ(gm().dataKnife[5]->cost, 5);
+    EXPECT_EQ(gm().dataKnife[6]->cost, 150) << "beyond the file: authored";
     EXPECT_EQ(gm().dataKnife[54]->cost, 2);
     ASSERT_EQ(gm().dataItem.size(), 6u);
     EXPECT_EQ(gm().dataItem[5]->ownedRate, 45);
     EXPECT_TRUE(gm().dataItem[5]->isUnlock);
     ExpectStep(gm(), levels(), File::Iventory, 2, "untouched file");
-    EXPECT_TRUE(Logged({PathOf(File::Knife), "6 entries for 140 knives"}));
+    EXPECT_TRUE(Logged({PathOf(File::Knife), "8 entries for 140 knives"}));
     EXPECT_TRUE(Logged({PathOf(File::Items), "9 entries for 6 power-ups"}));
     auto count = std::count_if(engine::Log::History().begin(), engine::Log::History().end(),
                                [&](const std::string& l) { return l.find("entries for") != std::string::npos; });

@@ -177,7 +177,7 @@ TEST_F(SaveSystemTest, ABadFileIsMovedAsideAndThePreviousCopyRestoredAndPutBack)
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->countApple, 1) << "the previous good copy";
     EXPECT_EQ(Slurp(path + ".corrupt"), "{\"type\":\"SaveIventory\",\"countApple\":");
-    EXPECT_EQ(Apples(path), 1) << "put back in place for the next start";
+    EXPECT_EQ(Slurp(path), Slurp(path + ".bak")) << "put back in place for the next start";
     EXPECT_TRUE(Logged(engine::LogLevel::Warning, {path, "not valid JSON", path + ".corrupt", "restored", path + ".bak"}));
 }
 
@@ -212,7 +212,7 @@ TEST_F(SaveSystemTest, OnlyThePreviousCopyLeftIsStillLoaded) {
     auto loaded = saves.LoadData<SaveIventory>(path);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->countApple, 1);
-    EXPECT_EQ(Apples(path), 1);
+    EXPECT_EQ(Slurp(path), Slurp(path + ".bak")) << "put back in place";
     EXPECT_TRUE(Logged(engine::LogLevel::Warning, {path, "missing", "restored"}));
 }
 
@@ -278,21 +278,32 @@ TEST_F(SaveSystemTest, AFailedWriteKeepsThePreviousFileAndSaysWhichFile) {
     EXPECT_EQ(Apples(path), 3);
 }
 
+// A disk that writes but cannot rename in place (a file with the immutable flag, say).
+class NoRenameStore : public FailingFileStore {
+public:
+    using FailingFileStore::FailingFileStore;
+    bool Rename(const std::string& from, const std::string&, std::string* error) override {
+        if (error) *error = "cannot rename " + from + ": Operation not permitted";
+        return false;
+    }
+};
+
 TEST_F(SaveSystemTest, ABadFileThatCannotBeMovedAsideIsNeverWrittenOver) {
-    FailingFileStore failing(disk);
-    SaveSystem readOnly(failing);
+    NoRenameStore stuck(disk);
+    SaveSystem cannotMove(stuck);
     saves.SaveData(Inventory(1), path);
     saves.SaveData(Inventory(2), path);
     Put(path, "torn");
-    failing.FailWrites(FailingFileStore::Failure::NoPermission);
 
-    auto loaded = readOnly.LoadData<SaveIventory>(path);
+    auto loaded = cannotMove.LoadData<SaveIventory>(path);
     ASSERT_TRUE(loaded) << "the previous copy still serves this session";
     EXPECT_EQ(loaded->countApple, 1);
     EXPECT_TRUE(Logged(engine::LogLevel::Warning, {path, "could not be moved aside", "restored"}));
-    EXPECT_FALSE(readOnly.SaveData(Inventory(5), path));
+    EXPECT_EQ(Slurp(path), "torn");
+    EXPECT_FALSE(cannotMove.SaveData(Inventory(5), path));
     EXPECT_TRUE(Logged(engine::LogLevel::Error, {"Not saving " + path}));
     EXPECT_EQ(Slurp(path), "torn");
+    EXPECT_EQ(Apples(path + ".bak"), 1);
 }
 
 TEST_F(SaveSystemTest, DeleteDataRemovesTheFileAndItsCopyButKeepsMovedAsideFiles) {
