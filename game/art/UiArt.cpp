@@ -54,6 +54,9 @@ std::vector<engine::SpriteRef> UiArt::Build() {
         Shape("ui_white", 8, 8, [](float, float) { return -4.0f; }),
         Shape("ui_ring", 64, 64, [](float x, float y) { return std::fabs(std::hypot(x - 32, y - 32) - 28) - 3; }),
         Shape("ui_knife_icon", 24, 96, KnifeIcon),
+        // Panels drawn at the size they are shown, so their corners stay round.
+        Shape("ui_panel_popup", 600, 620, [](float x, float y) { return RoundedRect(x, y, 600, 620, 40); }),
+        Shape("ui_panel_score", 560, 360, [](float x, float y) { return RoundedRect(x, y, 560, 360, 40); }),
     };
 }
 

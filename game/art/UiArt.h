@@ -7,7 +7,8 @@ namespace art {
 
 // The plain shapes the screens are built from, white so that UI colours tint them:
 //   ui_panel (rounded rectangle), ui_button (pill), ui_dot (disc), ui_white (square),
-//   ui_ring (circle outline), ui_knife_icon (a knife silhouette, tip up).
+//   ui_ring (circle outline), ui_knife_icon (a knife silhouette, tip up), and the
+//   panels at their shown sizes: ui_panel_popup (600 x 620), ui_panel_score (560 x 360).
 class UiArt {
 public:
     static std::vector<engine::SpriteRef> Build();

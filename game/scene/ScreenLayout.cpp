@@ -63,7 +63,7 @@ Revive* BuildRevive(UiBuilder& b, engine::GameObject* parent) {
     auto* root = b.Fill(parent, "Revive");
     b.Image(root, "Shade", "ui_white", {0, 0}, {720, 1280}, kShade)->raycastTarget = true;
     auto* revive = root->AddComponent<Revive>();
-    b.Image(root, "Panel", "ui_panel", {0, 40}, {600, 620}, kPanel)->raycastTarget = true;
+    b.Image(root, "Panel", "ui_panel_popup", {0, 40}, {600, 620}, kPanel)->raycastTarget = true;
     b.Text(root, "Title", "CONTINUE?", {0, 270}, 64, kGold);
     revive->txtScoreKnife = b.Text(root, "txtScoreKnife", "0", {0, 170}, 80, engine::Color::White());
     auto* bar = b.Rect(root, "SliderTime", {0, 60}, {480, 28});
@@ -138,7 +138,7 @@ UIEndGame* BuildEndGame(UiBuilder& b, engine::GameObject* canvas) {
     end->_canvasGroup = b.Group(root);
     b.Image(root, "Shade", "ui_white", {0, 0}, {720, 1280}, kShade)->raycastTarget = true;
     auto* score = b.Rect(root, "imageScore", {0, 260}, {560, 360});
-    b.Image(score, "Panel", "ui_panel", {0, 0}, {560, 360}, kPanel);
+    b.Image(score, "Panel", "ui_panel_score", {0, 0}, {560, 360}, kPanel);
     b.Text(score, "Caption", "SCORE", {0, 110}, 44, kGold);
     end->txtScore = b.Text(score, "txtScore", "0", {0, 20}, 120, engine::Color::White());
     end->txtStage = b.Text(score, "txtStage", "STAGE 1", {0, -100}, 48, engine::Color::White());
