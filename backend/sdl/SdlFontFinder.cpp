@@ -54,6 +54,9 @@ SdlFontFinder::Result Search() {
             r.tried.push_back(std::string("fontconfig \"") + pattern + "\"");
             if (std::string p = Match(config, pattern); !p.empty()) regular.push_back(p);
         }
+        // Only the paths are needed; releasing fontconfig's configuration now keeps it
+        // from lingering (and from showing up as a leak) for the rest of the run.
+        FcFini();
     } else {
         r.tried.push_back("fontconfig (failed to start)");
     }
