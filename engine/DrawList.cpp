@@ -96,6 +96,7 @@ struct UiWalk {
             }
             c.color = img->color;
             c.color.a *= alpha;
+            c.rotationDeg = obj.transform.rotation();
             out.commands.push_back(std::move(c));
         }
         if (auto* txt = obj.GetComponent<UIText>(); txt && txt->enabled() && !txt->text.empty()) {
