@@ -96,7 +96,7 @@ void BuildBanners(UiBuilder& b, engine::GameObject* root, UIGamePlay* hud) {
     hud->txtNextStage = b.Group(&nextStage->gameObject(), 0);
     hud->secondChange = &b.Text(root, "secondChange", "SECOND CHANCE!", {0, -60}, 70, kGreen)->gameObject();
     hud->extraContinue = &b.Text(root, "extraContinue", "EXTRA CONTINUE!", {0, -60}, 70, kBlue)->gameObject();
-    auto* sword = b.Image(root, "imageKiem", "knife_0", {-800, -130}, {40, 192});
+    auto* sword = b.Image(root, "imageKiem", "knife_0", {-800, -130}, {56, 269});
     sword->gameObject().transform.localRotation = -90;
     hud->imageKiem = sword->gameObject().GetComponent<engine::RectTransform>();
     auto* fight = b.Text(root, "imageBossFight", "BOSS FIGHT!", {800, -280}, 96, kRed);
