@@ -162,14 +162,14 @@ void AddBass(Bus& bus) {
         for (const Step& s : kPattern) {
             const int midi = kProgression[bar].bassRoot + s.interval;
             const auto& note = bus.Cached(notes, midi * 100L + s.eighths, [&] {
-                SynthInstrument::ToneSpec spec;
-                spec.wave = SynthOscillator::Wave::Triangle;
-                spec.startHz = Synth::MidiToHz(midi);
-                spec.seconds = bus.Seconds(s.eighths * 2) + 0.05;
-                spec.attackSeconds = 0.006;
-                spec.decaySeconds = 0.55;
-                spec.lowPassHz = 500.0;
-                Synth::Buffer tone = SynthInstrument::Tone(bus.sampleRate, spec);
+                SynthInstrument::ToneSpec shape;
+                shape.wave = SynthOscillator::Wave::Triangle;
+                shape.startHz = Synth::MidiToHz(midi);
+                shape.seconds = bus.Seconds(s.eighths * 2) + 0.05;
+                shape.attackSeconds = 0.006;
+                shape.decaySeconds = 0.55;
+                shape.lowPassHz = 500.0;
+                Synth::Buffer tone = SynthInstrument::Tone(bus.sampleRate, shape);
                 Synth::FadeOut(tone, bus.sampleRate, 0.04);
                 return tone;
             });

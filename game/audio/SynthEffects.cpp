@@ -29,39 +29,39 @@ Buffer WithRoom(const Buffer& dry, int sampleRate, float roomSize, float wetGain
 
 SynthInstrument::NoiseSpec NoiseBurst(std::uint64_t seed, double seconds, double attack, double decay, Mode mode,
                                       double startHz, double endHz, double q) {
-    SynthInstrument::NoiseSpec spec;
-    spec.seed = seed;
-    spec.seconds = seconds;
-    spec.attackSeconds = attack;
-    spec.decaySeconds = decay;
-    spec.mode = mode;
-    spec.startHz = startHz;
-    spec.endHz = endHz;
-    spec.q = q;
-    return spec;
+    SynthInstrument::NoiseSpec shape;
+    shape.seed = seed;
+    shape.seconds = seconds;
+    shape.attackSeconds = attack;
+    shape.decaySeconds = decay;
+    shape.mode = mode;
+    shape.startHz = startHz;
+    shape.endHz = endHz;
+    shape.q = q;
+    return shape;
 }
 
 SynthInstrument::ToneSpec HeldTone(Wave wave, double hz, double seconds, double attack, double release,
                                    double lowPassHz) {
-    SynthInstrument::ToneSpec spec;
-    spec.wave = wave;
-    spec.startHz = hz;
-    spec.seconds = seconds;
-    spec.attackSeconds = attack;
-    spec.releaseSeconds = release;
-    spec.lowPassHz = lowPassHz;
-    return spec;
+    SynthInstrument::ToneSpec shape;
+    shape.wave = wave;
+    shape.startHz = hz;
+    shape.seconds = seconds;
+    shape.attackSeconds = attack;
+    shape.releaseSeconds = release;
+    shape.lowPassHz = lowPassHz;
+    return shape;
 }
 
 SynthInstrument::ToneSpec StruckTone(Wave wave, double startHz, double endHz, double seconds, double decay) {
-    SynthInstrument::ToneSpec spec;
-    spec.wave = wave;
-    spec.startHz = startHz;
-    spec.endHz = endHz;
-    spec.seconds = seconds;
-    spec.attackSeconds = 0.002;
-    spec.decaySeconds = decay;
-    return spec;
+    SynthInstrument::ToneSpec shape;
+    shape.wave = wave;
+    shape.startHz = startHz;
+    shape.endHz = endHz;
+    shape.seconds = seconds;
+    shape.attackSeconds = 0.002;
+    shape.decaySeconds = decay;
+    return shape;
 }
 
 double Note(int midi) { return Synth::MidiToHz(midi); }
@@ -73,11 +73,11 @@ Buffer Bell(int sampleRate, double hz, double decaySeconds) {
 
 // Brass-like note: detuned saws, low-passed, with a singer's touch of vibrato.
 Buffer Brass(int sampleRate, double hz, double seconds, double lowPassHz) {
-    SynthInstrument::ToneSpec spec = HeldTone(Wave::Saw, hz, seconds, 0.03, 0.12, lowPassHz);
-    spec.detuneCents = 9.0;
-    spec.vibratoHz = 5.5;
-    spec.vibratoCents = 8.0;
-    return SynthInstrument::Tone(sampleRate, spec);
+    SynthInstrument::ToneSpec shape = HeldTone(Wave::Saw, hz, seconds, 0.03, 0.12, lowPassHz);
+    shape.detuneCents = 9.0;
+    shape.vibratoHz = 5.5;
+    shape.vibratoCents = 8.0;
+    return SynthInstrument::Tone(sampleRate, shape);
 }
 
 }  // namespace

@@ -73,37 +73,37 @@ SynthInstrument::Buffer SynthInstrument::Struck(int sampleRate, double baseHz, c
     return out;
 }
 
-SynthInstrument::Buffer SynthInstrument::Noise(int sampleRate, const NoiseSpec& spec) {
-    Buffer out = Synth::Silence(sampleRate, spec.seconds);
-    SynthNoise noise(spec.seed);
-    SynthFilter filter(spec.mode, sampleRate, spec.startHz, spec.q);
-    SynthEnvelope envelope(sampleRate, spec.attackSeconds, spec.decaySeconds);
-    const bool sweeps = spec.endHz != spec.startHz;
-    const double logRatio = sweeps ? std::log(spec.endHz / spec.startHz) : 0.0;
+SynthInstrument::Buffer SynthInstrument::Noise(int sampleRate, const NoiseSpec& shape) {
+    Buffer out = Synth::Silence(sampleRate, shape.seconds);
+    SynthNoise noise(shape.seed);
+    SynthFilter filter(shape.mode, sampleRate, shape.startHz, shape.q);
+    SynthEnvelope envelope(sampleRate, shape.attackSeconds, shape.decaySeconds);
+    const bool sweeps = shape.endHz != shape.startHz;
+    const double logRatio = sweeps ? std::log(shape.endHz / shape.startHz) : 0.0;
     constexpr std::size_t kCutoffUpdateSamples = 16;
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (sweeps && i % kCutoffUpdateSamples == 0)
-            filter.SetCutoff(spec.startHz * std::exp(logRatio * double(i) / double(out.size())), spec.q);
+            filter.SetCutoff(shape.startHz * std::exp(logRatio * double(i) / double(out.size())), shape.q);
         out[i] = filter.Process(noise.White()) * envelope.Next();
     }
     Synth::FadeOut(out, sampleRate, kEndFadeSeconds);
     return out;
 }
 
-SynthInstrument::Buffer SynthInstrument::Tone(int sampleRate, const ToneSpec& spec) {
-    const bool struck = spec.decaySeconds > 0.0;
-    const double total = struck ? spec.seconds : spec.seconds + spec.releaseSeconds;
+SynthInstrument::Buffer SynthInstrument::Tone(int sampleRate, const ToneSpec& shape) {
+    const bool struck = shape.decaySeconds > 0.0;
+    const double total = struck ? shape.seconds : shape.seconds + shape.releaseSeconds;
     Buffer out = Synth::Silence(sampleRate, total);
-    SynthOscillator main(spec.wave, sampleRate);
-    SynthOscillator wide(spec.wave, sampleRate, 0.37);
-    const bool detuned = spec.detuneCents > 0.0;
-    const double detune = std::pow(2.0, spec.detuneCents / kCentsPerOctave);
-    Glide glide(sampleRate, spec.startHz, spec.endHz, spec.glideSeconds > 0.0 ? spec.glideSeconds : spec.seconds);
-    const bool filtered = spec.lowPassHz > 0.0;
-    SynthFilter lowPass(SynthFilter::Mode::LowPass, sampleRate, filtered ? spec.lowPassHz : 1000.0);
-    SynthEnvelope strike(sampleRate, spec.attackSeconds, struck ? spec.decaySeconds : 1.0);
-    const double vibratoDepth = spec.vibratoCents / kCentsPerOctave;
-    const double vibratoStep = spec.vibratoHz / sampleRate;
+    SynthOscillator main(shape.wave, sampleRate);
+    SynthOscillator wide(shape.wave, sampleRate, 0.37);
+    const bool detuned = shape.detuneCents > 0.0;
+    const double detune = std::pow(2.0, shape.detuneCents / kCentsPerOctave);
+    Glide glide(sampleRate, shape.startHz, shape.endHz, shape.glideSeconds > 0.0 ? shape.glideSeconds : shape.seconds);
+    const bool filtered = shape.lowPassHz > 0.0;
+    SynthFilter lowPass(SynthFilter::Mode::LowPass, sampleRate, filtered ? shape.lowPassHz : 1000.0);
+    SynthEnvelope strike(sampleRate, shape.attackSeconds, struck ? shape.decaySeconds : 1.0);
+    const double vibratoDepth = shape.vibratoCents / kCentsPerOctave;
+    const double vibratoStep = shape.vibratoHz / sampleRate;
     for (std::size_t i = 0; i < out.size(); ++i) {
         double hz = glide.Next();
         if (vibratoDepth > 0.0) hz *= SmallExp2(vibratoDepth * Synth::Sine(vibratoStep * double(i)));
@@ -111,8 +111,8 @@ SynthInstrument::Buffer SynthInstrument::Tone(int sampleRate, const ToneSpec& sp
         if (detuned) s = 0.5f * (s + wide.Next(hz * detune));
         if (filtered) s = lowPass.Process(s);
         const float env = struck ? strike.Next()
-                                 : Synth::Sustained(double(i) / sampleRate, spec.attackSeconds, spec.seconds,
-                                                    spec.releaseSeconds);
+                                 : Synth::Sustained(double(i) / sampleRate, shape.attackSeconds, shape.seconds,
+                                                    shape.releaseSeconds);
         out[i] = s * env;
     }
     Synth::FadeOut(out, sampleRate, kEndFadeSeconds);

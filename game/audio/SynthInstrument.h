@@ -36,7 +36,7 @@ public:
         double q = 1.0;
     };
     // Filtered noise under a struck envelope: clicks, crunches, whooshes, shakers.
-    static Buffer Noise(int sampleRate, const NoiseSpec& spec);
+    static Buffer Noise(int sampleRate, const NoiseSpec& shape);
 
     struct ToneSpec {
         SynthOscillator::Wave wave = SynthOscillator::Wave::Sine;
@@ -53,7 +53,7 @@ public:
         double detuneCents = 0.0;    // > 0: a second, slightly detuned oscillator for width
     };
     // An oscillator note with optional glide, vibrato, detune and low-pass.
-    static Buffer Tone(int sampleRate, const ToneSpec& spec);
+    static Buffer Tone(int sampleRate, const ToneSpec& shape);
 
     // A held chord of detuned saws through one shared low-pass: the warm bed under the
     // music. One filter and one envelope for the whole chord keeps it cheap.
