@@ -148,3 +148,27 @@ TEST_F(LifecycleTest, SecondSingletonDestroysItselfAndFirstSurvivesSceneChange) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LifecycleDelays, InstantiatedTemplateIsDestroyedAfterItsDelay) {
+    testsupport::TempDir dir;
+    backend::HeadlessHost host(dir.path(), 1);
+    engine::Scene& scene = host.engine().scene();
+    engine::Template effect{"Spark", [](engine::Engine& e) {
+                                auto* root = e.scene().CreateObject("Spark");
+                                e.scene().CreateObject("Glow", &root->transform);
+                                return root;
+                            }};
+    engine::GameObject* spark = scene.Instantiate(effect, {1, 2, 0}, 30);
+    EXPECT_NEAR(spark->transform.position().x, 1, 1e-6);
+    EXPECT_NEAR(spark->transform.rotation(), 30, 1e-4);
+    scene.Destroy(spark, 0.5);
+    host.RunTicks(29);
+    EXPECT_NE(scene.Find("Spark"), nullptr);
+    host.Tick();
+    EXPECT_EQ(scene.Find("Spark"), nullptr);
+    EXPECT_EQ(scene.Find("Glow"), nullptr) << "children go with it";
+}
+
+}  // namespace
