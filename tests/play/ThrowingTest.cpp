@@ -253,3 +253,29 @@ TEST(DebugKeys, ActOnlyWhenTurnedOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two knives meet when they land within about a knife's width of each other (a knife is
+// about 0.3 units wide; at the rim that is 8 degrees) and not when they land clear of it.
+TEST(KnifeSpacing, CloseLandingsFailAndClearOnesStick) {
+    struct Case {
+        float degreesApart;
+        bool fails;
+    };
+    for (Case c : {Case{0, true}, Case{4, true}, Case{7, true}, Case{12, false}, Case{20, false}, Case{45, false}}) {
+        GameHarness h;
+        h.StartRun();
+        h.manager().dataItem.at(0)->ownedRate = 0;
+        ControlTarget* target = h.game().target;
+        target->baseSpeed = 0;
+        target->ChangeStage(0);
+        h.ThrowAndSettle();
+        ASSERT_EQ(h.StuckKnives(), 1);
+        target->transform().Rotate(c.degreesApart);
+        h.ThrowAndSettle();
+        EXPECT_EQ(h.game().gameStatus == GameStatus::EndGame, c.fails) << c.degreesApart << " degrees apart";
+    }
+}
+
+}  // namespace
