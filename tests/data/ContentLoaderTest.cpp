@@ -150,7 +150,7 @@ TEST(ContentLoaderTest, DamagedRecordKeepsItsOtherFieldsAndItsPlace) {
     ContentRecords records;
     std::vector<std::string> errors;
     EXPECT_FALSE(ContentLoader::Load(copy.dir.path(), records, errors));
-    EXPECT_EQ(records.dataBosses[2]->nameBoss, "Ash Round");
+    EXPECT_EQ(records.dataBosses[2]->nameBoss, "Birch Round");
     EXPECT_EQ(records.dataBosses[3]->id, 3);
     // A reference out of range is dropped rather than left dangling.
     EXPECT_EQ(records.dataChallenges[0]->idBoss.size(), 9u);

@@ -79,10 +79,10 @@ TEST(ContentToolTest, ImportOfUnchangedTablesChangesNoFile) {
 
 TEST(ContentToolTest, CheckFlagsATableChangeUntilItIsImported) {
     ShippedCopy copy;
-    copy.Replace("DataBoss.csv", "\n7,Sir Sawdust\n", "\n7,Lady Lathe\n");
+    copy.Replace("DataBoss.csv", "\n7,Magma Core\n", "\n7,Lady Lathe\n");
     const RunResult stale = RunTool({"check", "--content=" + copy.dir.path()});
     EXPECT_EQ(stale.code, 1);
-    EXPECT_NE(stale.out.find("content/bosses.json row 7: nameBoss \"Sir Sawdust\" differs from content/DataBoss.csv "
+    EXPECT_NE(stale.out.find("content/bosses.json row 7: nameBoss \"Magma Core\" differs from content/DataBoss.csv "
                              "(\"Lady Lathe\")"),
               std::string::npos)
         << stale.out;
