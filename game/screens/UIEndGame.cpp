@@ -20,6 +20,7 @@
 void UIEndGame::Show(bool value) {
     ControlUI::Show(value);
     if (!value) return;
+    leaving_ = false;
     if (_canvasGroup) _canvasGroup->alpha = 1;
     if (AudioManager::instance) AudioManager::instance->Play(SoundName::GameOver);
     engine().ads().ShowInterstitial();
@@ -54,12 +55,20 @@ void UIEndGame::ShowEndGame() {
     UI::ins->ChangeUI(MenuUI::EndGame);
 }
 
+void UIEndGame::Update() {
+    const engine::Input& in = engine().input();
+    if (in.KeyPressed(engine::Key::Space) || in.KeyPressed(engine::Key::Enter)) Restart();
+}
+
 engine::Sequence UIEndGame::Hide(std::function<void()> callback) {
     co_await engine::WaitSeconds(hideSeconds);
     if (callback) callback();
 }
 
 void UIEndGame::Restart() {
+    // A tap and a key, or two taps, during the hide start one new run.
+    if (leaving_) return;
+    leaving_ = true;
     StartCoroutine(Hide([] {
         // Challenge replays come with the challenge screen; until then a run restarts.
         ControlGame::ins->RestartGame();

@@ -28,6 +28,8 @@ public:
     float hideSeconds = 0.417f;
 
     void Show(bool value) override;
+    // Space or Enter plays again, for a player at a keyboard.
+    void Update() override;
     void ShowEndGame();
     void Restart();
     void KnifeShop();
@@ -36,4 +38,5 @@ public:
 
 private:
     engine::Sequence Hide(std::function<void()> callback);
+    bool leaving_ = false;  // a button was pressed; the screen is on its way out
 };

@@ -21,8 +21,14 @@ void UIHome::ShowKnife(const std::string& spriteName) {
     if (imageKnife) imageKnife->sprite = engine().sprites().Find(spriteName);
 }
 
+void UIHome::Update() {
+    const engine::Input& in = engine().input();
+    if (in.KeyPressed(engine::Key::Space) || in.KeyPressed(engine::Key::Enter)) PlayGame();
+}
+
 void UIHome::PlayGame() {
     if (UI::ins) UI::ins->Click();
+    CancelInvoke("PlayGame");  // a tap and a key on the same tick start one run
     Invoke("PlayGame", startDelaySeconds, [] {
         ControlGame::ins->modePlay = ModePlay::Normal;
         ControlGame::ins->RestartGame();

@@ -20,6 +20,8 @@ public:
     float startDelaySeconds = 0.15f;
 
     void Show(bool value) override;
+    // Space or Enter plays too, for a player at a keyboard.
+    void Update() override;
     void ShowKnife(const std::string& spriteName);
     void PlayGame();
 };

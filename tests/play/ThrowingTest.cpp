@@ -17,6 +17,7 @@
 #include "game/play/ControlKnife.h"
 #include "game/screens/Revive.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIEndGame.h"
 #include "game/screens/UIGamePlay.h"
 #include "game/shop/UIShop.h"
 #include "game/target/ControlTarget.h"
@@ -276,6 +277,32 @@ TEST(KnifeSpacing, CloseLandingsFailAndClearOnesStick) {
         h.ThrowAndSettle();
         EXPECT_EQ(h.game().gameStatus == GameStatus::EndGame, c.fails) << c.degreesApart << " degrees apart";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Screens, SpaceOrEnterPlaysFromHomeAndAgainFromTheEndScreen) {
+    GameHarness h;
+    h.Run(2);
+    ASSERT_EQ(UI::ins->current, MenuUI::Home);
+    h.host().KeyNext(engine::Key::Space);
+    h.host().PressNext();  // the window sends a press with the key; one run starts
+    h.Run(20);
+    EXPECT_EQ(UI::ins->current, MenuUI::GamePlay);
+    EXPECT_EQ(h.game().gameStatus, GameStatus::Play);
+    EXPECT_EQ(h.game().knifeSpawn->r2D->velocity, engine::Vec2{}) << "the starting tap throws nothing";
+    EXPECT_EQ(h.manager().scoreKnife, 0);
+
+    UI::ins->endGame->ShowEndGame();
+    h.Run(2);
+    h.host().KeyNext(engine::Key::Enter);
+    h.Run(1);
+    h.host().KeyNext(engine::Key::Enter);
+    h.Run(40);
+    EXPECT_EQ(UI::ins->current, MenuUI::GamePlay);
+    EXPECT_EQ(h.game().gameStatus, GameStatus::Play);
 }
 
 }  // namespace
