@@ -1,12 +1,18 @@
 #include "game/play/ControlGame.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
 #include "engine/CanvasGroup.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/SpriteCatalog.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/UIImage.h"
@@ -15,27 +21,21 @@
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
-#include <algorithm>
-#include <cctype>
-#include <cmath>
-
-#include "engine/CircleCollider2D.h"
-#include "engine/SkeletonAnimation.h"
 #include "game/data/LevelSystem.h"
 #include "game/play/ControlApple.h"
 #include "game/play/ControlDola.h"
 #include "game/play/ControlKnife.h"
+#include "game/play/PoolApple.h"
 #include "game/play/PoolDola.h"
-#include "game/target/ControlTarget.h"
 #include "game/play/PoolKnife.h"
 #include "game/play/PoolTarget.h"
-#include "game/play/PoolApple.h"
 #include "game/play/ScaleBG.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIChest.h"
 #include "game/screens/UIEndGame.h"
 #include "game/screens/UIGamePlay.h"
 #include "game/shop/UIShop.h"
+#include "game/target/ControlTarget.h"
 
 namespace {
 constexpr float kDefeatCaptionSeconds = 0.5f;

@@ -103,7 +103,7 @@ void BuildBanners(UiBuilder& b, engine::GameObject* root, UIGamePlay* hud) {
     hud->imageBossFight = fight->gameObject().GetComponent<engine::RectTransform>();
 }
 
-UIGamePlay* BuildGamePlay(UiBuilder& b, engine::Engine& e, engine::GameObject* canvas) {
+UIGamePlay* BuildGamePlay(UiBuilder& b, engine::GameObject* canvas) {
     auto* root = b.Fill(canvas, "UIGamePlay");
     auto* hud = root->AddComponent<UIGamePlay>();
     hud->txtScoreKnife = b.Text(root, "txtScoreKnife", "0", {-200, 590}, 64, engine::Color::White(),
@@ -128,7 +128,6 @@ UIGamePlay* BuildGamePlay(UiBuilder& b, engine::Engine& e, engine::GameObject* c
                       }};
     BuildBanners(b, root, hud);
     hud->uiRevive = BuildRevive(b, root);
-    (void)e;
     return hud;
 }
 
@@ -167,7 +166,7 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     result.ui = ui;
     ui->backGround = BuildBackground(b, back, result.imageDola);
     ui->home = BuildHome(b, screens);
-    ui->gamePlay = BuildGamePlay(b, e, screens);
+    ui->gamePlay = BuildGamePlay(b, screens);
     ui->endGame = BuildEndGame(b, screens);
     ui->chest = b.Fill(screens, "UIChest")->AddComponent<UIChest>();
     ui->chest->gameObject().SetActive(false);
