@@ -14,6 +14,7 @@
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/SystemClock.h"
+#include "engine/WriteBehindFileStore.h"
 
 union SDL_Event;
 
@@ -69,7 +70,9 @@ private:
     SdlRunOptions options_;
     SdlWindow window_;
     // Services the engine uses; declared before it so they outlive it.
-    PosixFileStore files_;
+    PosixFileStore disk_;
+    // Saves and preferences go through the writer thread: no frame waits for the disk.
+    engine::WriteBehindFileStore files_{disk_};
     std::unique_ptr<engine::Preferences> prefs_;
     std::unique_ptr<SdlAudio> audio_;
     SdlAdvertising ads_;
