@@ -39,8 +39,13 @@ void WriteBehindFileStore::WriterLoop() {
             bool written = disk_.WriteAtomic(inFlightPath_, inFlightData_, &error);
             lock.lock();
             busy_ = false;
-            if (written) ++diskWrites_;
-            else failures_.push_back("Could not save " + inFlightPath_ + ", the previous file is kept: " + error);
+            if (written) {
+                ++diskWrites_;
+                known_[inFlightPath_] = std::move(inFlightData_);
+            } else {
+                failures_.push_back("Could not save " + inFlightPath_ + ", the previous file is kept: " + error);
+                known_.erase(inFlightPath_);  // the previous file, whatever it held
+            }
             inFlightPath_.clear();
             inFlightData_.clear();
         }
@@ -68,6 +73,7 @@ void WriteBehindFileStore::ReportFailures() const {
 const std::string* WriteBehindFileStore::Latest(const std::string& path) const {
     if (auto it = waiting_.find(path); it != waiting_.end()) return &it->second;
     if (busy_ && inFlightPath_ == path) return &inFlightData_;
+    if (auto it = known_.find(path); it != known_.end()) return &it->second;
     return nullptr;
 }
 
@@ -86,28 +92,43 @@ std::optional<std::string> WriteBehindFileStore::Read(const std::string& path, s
         std::lock_guard<std::mutex> lock(mutex_);
         if (const std::string* latest = Latest(path)) return *latest;
     }
-    return disk_.Read(path, error);
+    std::optional<std::string> content = disk_.Read(path, error);
+    if (content) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        known_.emplace(path, *content);
+    }
+    return content;
 }
 
 bool WriteBehindFileStore::WriteAtomic(const std::string& path, std::string_view data, std::string* error) {
     ReportFailures();
     if constexpr (!kHaveThreads) return disk_.WriteAtomic(path, data, error);
+    bool wasIdle;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        wasIdle = waiting_.empty();
         waiting_[path].assign(data);
     }
-    wake_.notify_one();
+    // A writer with work waiting is gathering and needs no wake-up (a wake-up is a system
+    // call, and a burst of saves would pay it each time).
+    if (wasIdle) wake_.notify_one();
     return true;
 }
 
 bool WriteBehindFileStore::Delete(const std::string& path, std::string* error) {
-    Flush();
+    Forget({path});
     return disk_.Delete(path, error);
 }
 
 bool WriteBehindFileStore::Rename(const std::string& from, const std::string& to, std::string* error) {
-    Flush();
+    Forget({from, to});
     return disk_.Rename(from, to, error);
+}
+
+void WriteBehindFileStore::Forget(std::initializer_list<std::string> paths) {
+    Flush();
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const std::string& path : paths) known_.erase(path);
 }
 
 bool WriteBehindFileStore::CreateDirectories(const std::string& path, std::string* error) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <initializer_list>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -20,7 +21,11 @@ namespace engine {
 //   waiting collapses into one: the last content wins.
 // - Reads see every write at once: Exists and Read answer from the waiting or in-flight
 //   content before they look at the disk, so load-and-compare code (the save system's
-//   previous copies) works as if the writes were done.
+//   previous copies) works as if the writes were done. A file read or written once is
+//   answered from memory afterwards too: with the writer renaming files in the same
+//   folder, even a read from the page cache can wait on the folder for a tenth of a
+//   millisecond. NOTE: so while the game runs it must be the only writer of its folder; a
+//   file changed by hand meanwhile is replaced at the next save without being looked at.
 // - Delete, Rename, CreateDirectories and List first wait for every pending write, so
 //   they act on the files as the game last wrote them. They are rare (damaged files, a
 //   reset, start-up).
@@ -61,9 +66,13 @@ private:
     void WriterLoop();
     // Blocks until nothing is waiting or in flight. Needs `lock` held on mutex_.
     void WaitIdle(std::unique_lock<std::mutex>& lock) const;
+    // Waits for the writer, then drops what is known of `paths`: the disk is about to
+    // change there behind the writer.
+    void Forget(std::initializer_list<std::string> paths);
     // Logs the failures the writer thread met since the last call (game thread only).
     void ReportFailures() const;
-    // The content the game last wrote to `path` and the disk may not have yet, or null.
+    // The content the game last wrote to `path` (on the disk or not yet) or last read
+    // there, or null when only the disk knows. Needs mutex_ held.
     const std::string* Latest(const std::string& path) const;
 
     FileStore& disk_;
@@ -72,6 +81,9 @@ private:
     mutable std::condition_variable idle_;   // the game: the writer ran out of work
     std::map<std::string, std::string> waiting_;  // path -> newest content not yet taken
     std::string inFlightPath_, inFlightData_;
+    // path -> what the disk holds there, as last written or read; bounded by the files the
+    // game uses (a few small ones).
+    mutable std::map<std::string, std::string> known_;
     bool busy_ = false;
     bool stop_ = false;
     mutable bool hurry_ = false;  // a flush is waiting: no gathering
