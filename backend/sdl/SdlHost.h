@@ -52,6 +52,7 @@ public:
 
 private:
     explicit SdlHost(const SdlRunOptions& options);
+    void ShowLoadingCard();
     bool Start(std::string& error);
     void Loop();
     void HandleEvent(const SDL_Event& event);
