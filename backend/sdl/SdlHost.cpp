@@ -163,6 +163,7 @@ void SdlHost::Loop() {
         UpdateHold();
         if (holding_) continue;
 
+        audio_->Poll();
         RunDueTicks(pacer_.Advance(frameStart - last));
         last = frameStart;
         if (quit_) break;
