@@ -10,6 +10,7 @@
 #include "backend/sdl/SdlLetterbox.h"
 #include "backend/sdl/SdlLoadingCard.h"
 #include "backend/sdl/SdlRenderer.h"
+#include "backend/sdl/SdlStartupProbe.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 
@@ -100,10 +101,12 @@ SdlHost::SdlHost(const SdlRunOptions& options) : options_(options) {}
 // The window maps and shows a picture at once; making the game behind it takes longer.
 void SdlHost::ShowLoadingCard() {
     window_.Show();
+    SdlStartupProbe::Mark("mapped");
     int w = 0, h = 0;
     window_.OutputSize(w, h);
     SdlLoadingCard::Draw(window_.renderer(), w, h);
     SDL_RenderPresent(window_.renderer());
+    SdlStartupProbe::Mark("first-frame");
     SDL_PumpEvents();
 }
 
@@ -168,6 +171,10 @@ void SdlHost::Loop() {
         last = frameStart;
         if (quit_) break;
         bool presented = DrawFrame();
+        if (presented && !homeShown_) {
+            homeShown_ = true;
+            SdlStartupProbe::Mark("home-frame");
+        }
         if (presented && !vsyncWatch_.VsyncIgnored()) {
             vsyncWatch_.OnFrame(NowSeconds() - frameStart, window_.DisplayPeriodSeconds());
             if (vsyncWatch_.VsyncIgnored())

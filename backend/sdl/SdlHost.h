@@ -97,6 +97,7 @@ private:
     bool redraw_ = false;
     bool quit_ = false;
     bool screenshotWanted_ = false;
+    bool homeShown_ = false;  // the game's first frame is on the screen
 };
 
 }  // namespace backend
