@@ -2,6 +2,8 @@
 // busy stage, and a long played run with its saves going to the disk.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -118,6 +120,10 @@ void BM_PlayedRunSlowestTick(benchmark::State& state) {
         state.counters["slowest_saving_us"] = slowestSave;
         state.counters["goal_us"] = kTickGoalMicroseconds;
         state.counters["apples"] = h.manager().countApple;
+        // The whole benchmark process's peak, a headless game's memory after a long run.
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        state.counters["peak_rss_mib"] = double(usage.ru_maxrss) / 1024.0;
     }
 }
 BENCHMARK(BM_PlayedRunSlowestTick)->Unit(benchmark::kMillisecond)->Iterations(1);
