@@ -29,6 +29,7 @@ protected:
         Add(canvas, "c", {-120, 0});
         Add(canvas, "e", {0, -200}, {400, 100});
         host.Tick();
+        nav().Refresh(host.engine());
     }
 
     engine::Button* Add(engine::GameObject* parent, const std::string& name, engine::Vec2 pos,
@@ -102,6 +103,7 @@ TEST_F(FocusNavigatorTest, APopupTakesTheFocusAndGivesItBack) {
     EXPECT_EQ(After(Key::Tab), "ok");
     popup->SetActive(false);
     host.Tick();
+    nav().Refresh(host.engine());
     EXPECT_EQ(Focused(), "a") << "back on the screen, whose layer came up again";
 }
 
