@@ -17,6 +17,8 @@
 #include "game/play/ControlKnife.h"
 #include "game/play/PoolCountKnife.h"
 #include "game/play/PoolKnife.h"
+#include "game/rewards/PopupUnlockKnife.h"
+#include "game/rewards/PopupWinChallenge.h"
 #include "game/screens/Revive.h"
 #include "game/screens/UI.h"
 
@@ -112,6 +114,9 @@ void UIGamePlay::LayoutKnifeIcons() {
         rt->anchoredPosition = {0, (float(count - 1) * 0.5f - float(row)) * knifeIconSpacing};
         ++row;
     }
+    // The column's own rectangle (its backing) wraps the icons.
+    groupKnife->sizeDelta = count == 0 ? engine::Vec2{0, 0}
+                                       : engine::Vec2{columnWidth, float(count) * knifeIconSpacing + columnPadding};
 }
 
 engine::Sequence UIGamePlay::SecondsChange() {

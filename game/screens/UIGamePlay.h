@@ -16,6 +16,8 @@ class UIText;
 }  // namespace engine
 
 class Revive;
+class PopupWinChallenge;
+class PopupUnlockKnife;
 
 // The in-game overlay: stage caption, score, the column of knives still to throw, the
 // five stage dots, the rescue and boss banners, and the popups over the game.
@@ -36,12 +38,15 @@ public:
     engine::RectTransform* imageBossFight = nullptr;
     engine::RectTransform* groupKnife = nullptr;
     Revive* uiRevive = nullptr;
-    ControlUI* challenge = nullptr;
-    ControlUI* unlockKnife = nullptr;
+    PopupWinChallenge* challenge = nullptr;
+    PopupUnlockKnife* unlockKnife = nullptr;
     int stage = 0;
 
-    // Scene values: the gap between knife icons in the column, canvas units.
+    // Scene values, canvas units: the gap between knife icons in the column, and the
+    // column's width and the room it leaves above and below them.
     float knifeIconSpacing = 44.0f;
+    float columnWidth = 40.0f;
+    float columnPadding = 16.0f;
 
     void Show(bool value) override;
     void ShowGamePlay();

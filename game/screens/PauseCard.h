@@ -1,0 +1,12 @@
+#pragma once
+#include "game/screens/ControlUI.h"
+
+// The small card over a paused run: the engine stands still beneath it (only input
+// runs) until the player resumes or quits the game.
+class PauseCard : public ControlUI {
+public:
+    void Pause();
+    void Resume();
+    void QuitGame();
+    bool Paused() const;
+};
