@@ -39,6 +39,9 @@ public:
     void PauseAt(std::uint64_t tick);
     void ResumeAt(std::uint64_t tick);
     void QuitAt(std::uint64_t tick);
+    // Moves the clock forward by `seconds` just before tick `tick` runs, as if the player
+    // had left the game that long (the ticks themselves add only 1/60 s each).
+    void AdvanceClockAt(std::uint64_t tick, double seconds);
     // Input for the very next tick.
     void PressNext(engine::Vec2 canvasPoint = {}) { PressAt(nextTick(), canvasPoint); }
     void KeyNext(engine::Key key) { KeyAt(nextTick(), key); }
@@ -63,6 +66,7 @@ private:
     ManualClock clock_;
     std::unique_ptr<engine::Engine> engine_;
     std::map<std::uint64_t, engine::InputFrame> script_;
+    std::map<std::uint64_t, double> clockJumps_;
     std::function<void(std::uint64_t)> observer_;
 };
 
