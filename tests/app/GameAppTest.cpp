@@ -10,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
+#include "backend/posix/PosixFileStore.h"
+#include "engine/Preferences.h"
+#include "game/data/Keys.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 
@@ -72,7 +75,10 @@ TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
                                            {{"--headless"}, "--ticks"},
                                            {{"--headless", "--ticks", "ten"}, "ten"},
                                            {{"--headless", "--ticks", "5", "--press", "4,x"}, "x"},
-                                           {{"--headless", "--ticks", "5", "--key", "3:Q"}, "Q"}}) {
+                                           {{"--headless", "--ticks", "5", "--key", "3:Q"}, "Q"},
+                                           {{"--headless", "--ticks", "5", "--clock", "2026-13-01 00:00:00"}, "2026-13"},
+                                           {{"--headless", "--ticks", "5", "--advance", "3:-60"}, "3:-60"},
+                                           {{"--headless", "--ticks", "5", "--advance", "0:60"}, "0:60"}}) {
         Result r = RunGame(c.args);
         EXPECT_EQ(r.code, 2) << c.args.front();
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
@@ -97,6 +103,26 @@ TEST(GameApp, RefusesContentThatFailsTheCheckNamingFileAndRow) {
     EXPECT_NE(r.err.find("stages.json"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("12"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("rotateID"), std::string::npos) << r.err;
+}
+
+TEST(GameApp, TheClockOptionDecidesTheGiftTheTraceShows) {
+    testsupport::TempDir dir;
+    {
+        backend::PosixFileStore files;
+        engine::Preferences prefs(files, dir.path());
+        prefs.SetString(Keys::Offline, "2026-12-24 08:50:00.000");
+        prefs.SetInt(Keys::LeftHand, 0);
+    }
+    std::string trace = dir.File("run.jsonl");
+    Result r = RunGame({"--headless", "--ticks", "2", "--data-dir", dir.path(), "--trace", trace, "--clock",
+                        "2026-12-24 09:00:00"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(trace);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    auto j = nlohmann::json::parse(line);
+    EXPECT_EQ(j["gift"], 8);
+    EXPECT_EQ(j["settings"], nlohmann::json({{"sound", 1}, {"vibration", 1}, {"leftHand", 0}}));
 }
 
 }  // namespace

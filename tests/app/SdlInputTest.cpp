@@ -6,6 +6,7 @@
 
 #include "backend/sdl/SdlDevice.h"
 #include "backend/sdl/SdlInput.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -80,6 +81,20 @@ TEST(SdlDeviceTest, OpensOnlyWebAddresses) {
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(backend::SdlDevice::IsWebUrl(c.url), c.opens) << c.url;
+}
+
+// Every failed throw vibrates: with no pad that can rumble (a test machine) it must cost
+// nothing and say nothing after the first try.
+TEST(SdlDeviceTest, VibratingWithoutAGamepadDoesNothingAndLogsNothing) {
+    ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError();
+    {
+        backend::SdlDevice device;
+        device.Vibrate();
+        engine::Log::TakeLines();
+        for (int i = 0; i < 5; ++i) device.Vibrate();
+        EXPECT_TRUE(engine::Log::TakeLines().empty());
+    }
+    SDL_Quit();
 }
 
 }  // namespace
