@@ -1,5 +1,6 @@
 #include "game/scene/GiftLayout.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/Button.h"
@@ -24,7 +25,8 @@ const engine::Color kPanel = UiBuilder::Hex(0x263046, 0.97f);
 const engine::Color kDim = UiBuilder::Hex(0x8a93a8);
 
 constexpr engine::Vec2 kPanelSize{600, 860};
-constexpr engine::Vec2 kBoxPos{0, 90};
+constexpr engine::Vec2 kBoxPos{0, 70};
+constexpr engine::Vec2 kClaimSize{460, 112};
 constexpr engine::Vec2 kLidClosed{0, 70};
 constexpr engine::Vec2 kLidOpen{-30, 150};
 // Home screen: the gift sits at the left, level with the settings button.
@@ -79,6 +81,19 @@ void BuildClaimAnimation(UiBuilder& b, engine::GameObject* panel, PopupGift* gif
     gift->claimAnim = anim;
 }
 
+// A claim button: its caption at the left, the amount and an apple at the right.
+engine::Button* ClaimButton(UiBuilder& b, engine::GameObject* panel, const char* name, const char* caption,
+                            engine::Vec2 pos, engine::Color color, std::function<void()> onClick,
+                            const char* amountName, engine::UIText** amount) {
+    auto* button = b.Button(panel, name, "", pos, kClaimSize, color, std::move(onClick));
+    engine::GameObject* obj = &button->gameObject();
+    b.Text(obj, "Caption", caption, {-kClaimSize.x * 0.25f, 0}, 36, engine::Color::White());
+    *amount = b.Text(obj, amountName, "+0",
+                     {kClaimSize.x * 0.17f, 0}, 42, kGold, engine::TextAlign::Right, 150);
+    b.Image(obj, "Apple", "apple", {kClaimSize.x * 0.5f - 56, 0}, {50, 50});
+    return button;
+}
+
 }  // namespace
 
 PopupGift* GiftLayout::Build(UiBuilder& b, engine::GameObject* canvas, engine::GameObject* home) {
@@ -94,16 +109,10 @@ PopupGift* GiftLayout::Build(UiBuilder& b, engine::GameObject* canvas, engine::G
     b.Text(panel, "Subtitle", "APPLES FOR YOUR TIME AWAY", {0, kPanelSize.y * 0.5f - 140}, 28, engine::Color::White());
     BuildClaimAnimation(b, panel, gift);
 
-    auto* claim = b.Button(panel, "btnClaim", "", {0, -160}, {420, 110}, kGreen, [gift] { gift->StartClaim(); });
-    b.Text(&claim->gameObject(), "Caption", "CLAIM", {-80, 0}, 44, engine::Color::White());
-    gift->txtCountApple = b.Text(&claim->gameObject(), "txtCountApple", "+0", {70, 0}, 44, kGold,
-                                 engine::TextAlign::Left, 140);
-    b.Image(&claim->gameObject(), "Apple", "apple", {170, 0}, {48, 48});
-    auto* x3 = b.Button(panel, "btnClaimX3", "", {0, -300}, {420, 110}, kBlue, [gift] { gift->StartClaimX3(); });
-    b.Text(&x3->gameObject(), "Caption", "VIDEO X3", {-70, 0}, 40, engine::Color::White());
-    gift->txtCountAppleX3 = b.Text(&x3->gameObject(), "txtCountAppleX3", "+0", {80, 0}, 44, kGold,
-                                   engine::TextAlign::Left, 140);
-    b.Image(&x3->gameObject(), "Apple", "apple", {170, 0}, {48, 48});
+    auto* claim = ClaimButton(b, panel, "btnClaim", "CLAIM", {0, -170}, kGreen, [gift] { gift->StartClaim(); },
+                              "txtCountApple", &gift->txtCountApple);
+    auto* x3 = ClaimButton(b, panel, "btnClaimX3", "VIDEO X3", {0, -305}, kBlue, [gift] { gift->StartClaimX3(); },
+                           "txtCountAppleX3", &gift->txtCountAppleX3);
     // Not pressable until the popup has settled (ShowGift turns them on).
     claim->interactable = false;
     x3->interactable = false;

@@ -69,7 +69,8 @@ void BuildSwitchRow(UiBuilder& b, engine::GameObject* panel, const SwitchRow& ro
 // A social button with its "+10" apple badge in the top corner.
 engine::GameObject* BuildSocial(UiBuilder& b, engine::GameObject* panel, const char* name, const char* label,
                                 engine::Vec2 pos, engine::Color color, std::function<void()> onClick) {
-    auto* button = b.Button(panel, name, label, pos, kSocialSize, color, std::move(onClick));
+    auto* button = b.Button(panel, name, "", pos, kSocialSize, color, std::move(onClick));
+    b.Text(&button->gameObject(), "Label", label, {0, -4}, 30, engine::Color::White());
     auto* badge = b.Rect(&button->gameObject(), "addApple", {kSocialSize.x * 0.5f - 24, kSocialSize.y * 0.5f - 6},
                          {88, 40});
     b.Image(badge, "Back", "ui_button", {0, 0}, {88, 40}, kRed);
