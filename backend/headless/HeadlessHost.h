@@ -42,6 +42,12 @@ public:
     // Moves the clock forward by `seconds` just before tick `tick` runs, as if the player
     // had left the game that long (the ticks themselves add only 1/60 s each).
     void AdvanceClockAt(std::uint64_t tick, double seconds);
+    // Presses the centre of the named button (object name or a "Parent/Child" path) as
+    // it stands at that tick; when there is none, the tick logs so and nothing is pressed.
+    void TapAt(std::uint64_t tick, const std::string& buttonName);
+    // Pointer down at from on tick, moving in a straight line, up at to after ticks more
+    // ticks (canvas units). Each tick of the drag holds the pointer.
+    void DragAt(std::uint64_t tick, engine::Vec2 from, engine::Vec2 to, int ticks);
     // Input for the very next tick.
     void PressNext(engine::Vec2 canvasPoint = {}) { PressAt(nextTick(), canvasPoint); }
     void KeyNext(engine::Key key) { KeyAt(nextTick(), key); }
@@ -57,6 +63,8 @@ public:
     void SetTickObserver(std::function<void(std::uint64_t)> observer) { observer_ = std::move(observer); }
 
 private:
+    void ResolveTaps(std::uint64_t tick, engine::InputFrame& frame);
+
     std::string dataFolder_;
     PosixFileStore files_;
     std::unique_ptr<engine::Preferences> prefs_;
@@ -67,6 +75,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::map<std::uint64_t, engine::InputFrame> script_;
     std::map<std::uint64_t, double> clockJumps_;
+    std::multimap<std::uint64_t, std::string> taps_;
     std::function<void(std::uint64_t)> observer_;
 };
 

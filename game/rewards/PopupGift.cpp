@@ -93,6 +93,7 @@ void PopupGift::ShowGift() {
     if (PopupUI::ins) PopupUI::ins->ChangePopup(MenuPopup::Gift);
     if (txtCountApple) txtCountApple->text = "+" + std::to_string(countApple);
     if (txtCountAppleX3) txtCountAppleX3->text = "+" + std::to_string(3 * countApple);
+    SetActive(btnClose, true);
     CancelInvoke("ActiveBtn");
     Invoke("ActiveBtn", kActivateButtonsSeconds, [this] { ActiveBtn(); });
 }
@@ -107,6 +108,7 @@ void PopupGift::StartClaimX3() {
     if (claiming_) return;
     claiming_ = true;
     DeActiveBtn();
+    SetActive(btnClose, false);
     // The answer may come at once or ticks later; either way this object outlives it.
     engine().ads().ShowRewardedVideo([this](bool success) {
         if (success) {
@@ -115,6 +117,7 @@ void PopupGift::StartClaimX3() {
         }
         claiming_ = false;
         ActiveBtn();
+        SetActive(btnClose, true);
     });
 }
 
@@ -131,6 +134,7 @@ engine::Sequence PopupGift::RunClaim(int times, std::string trigger) {
                          : 0;
     bool extra = draw >= 1 && draw <= rate;
     DeActiveBtn();
+    SetActive(btnClose, false);
     while (true) {
         if (gm) gm->AddApple(payment);
         if (claimAnim) claimAnim->SetTrigger(trigger);

@@ -31,6 +31,7 @@ public:
     engine::GameObject* moreAppleObj = nullptr;     // banner of the second payment
     int countApple = 0;                             // apples of the ready gift, before the multiplier
     engine::GameObject* panel = nullptr;            // what Show switches on and off
+    engine::GameObject* btnClose = nullptr;         // leaves the gift for later; gone during a claim
 
     // Away this long or more before a gift is ready, and from this long on it is capped.
     static constexpr double kMinAwaySeconds = 2 * 60;

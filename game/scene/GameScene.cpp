@@ -2,7 +2,6 @@
 
 #include "engine/Advertising.h"
 #include "engine/Camera.h"
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
 #include "game/art/ArtLibrary.h"
@@ -21,17 +20,11 @@
 #include "game/play/PoolTarget.h"
 #include "game/play/ScaleBG.h"
 #include "game/scene/PlayTemplates.h"
-#include "game/scene/GiftLayout.h"
 #include "game/scene/SceneAssets.h"
 #include "game/scene/SceneTuning.h"
 #include "game/scene/ScreenLayout.h"
-#include "game/scene/SettingLayout.h"
-#include "game/scene/UiBuilder.h"
-#include "game/rewards/PopupGift.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/SettingPopup.h"
-#include "game/screens/UI.h"
-#include "game/screens/UIHome.h"
 
 namespace {
 
@@ -116,18 +109,6 @@ void BuildController(engine::Engine& e, ScaleBG* scale, const SceneAssets& asset
     game->force = tuning::FlyOffValues::kForce;
 }
 
-// The popups over every screen, with their buttons on the home screen.
-void BuildPopups(engine::Engine& e, const SocialLinks& links, UI& ui) {
-    UiBuilder b(e);
-    auto* canvas = e.scene().CreateObject("CanvasPopup");
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 5;
-    auto* popups = canvas->AddComponent<PopupUI>();
-    engine::GameObject* home = &ui.home->gameObject();
-    popups->setting = SettingLayout::Build(b, canvas, home, links);
-    popups->gift = GiftLayout::Build(b, canvas, home);
-    e.ads().SetStorePages(links.rateUrl, links.moreGamesUrl);
-}
-
 }  // namespace
 
 bool GameScene::Build(engine::Engine& e, const Options& options, std::string& error) {
@@ -147,6 +128,9 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     BuildController(e, scale, assets);
     ScreenLayout::Result screens = ScreenLayout::Build(e);
     gm->imageDola = screens.imageDola;
-    BuildPopups(e, links, *screens.ui);
+    SettingPopup* settings = screens.popups->settingPopup;
+    settings->groupUrl = links.groupUrl;
+    settings->pageUrl = links.pageUrl;
+    e.ads().SetStorePages(links.rateUrl, links.moreGamesUrl);
     return true;
 }

@@ -3,13 +3,15 @@
 namespace engine {
 class GameObject;
 }
-
+class UiKit;
 class PopupGift;
-class UiBuilder;
+class UIHome;
 
-// The timed gift: its popup on `canvas`, and its three signs on the home screen `home`
-// (the open-gift button, the closed look, the ready marker).
+// The timed gift: its popup under `parent`, and its three signs on the home screen: the
+// home's gift button (shown while a gift is ready), a closed look in its place (while not)
+// and a ready marker on its corner. The three share one slot, so they slide in and out
+// with the home screen's bottom row.
 class GiftLayout {
 public:
-    static PopupGift* Build(UiBuilder& b, engine::GameObject* canvas, engine::GameObject* home);
+    static PopupGift* Build(UiKit& kit, engine::GameObject* parent, UIHome* home);
 };

@@ -8,36 +8,30 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
-#include "game/data/SocialLinks.h"
-#include "game/scene/UiBuilder.h"
+#include "engine/UIText.h"
+#include "game/scene/UiKit.h"
 #include "game/screens/SettingPopup.h"
+
+using uistyle::Palette;
+using uistyle::TypeScale;
 
 namespace {
 
-const engine::Color kGold = UiBuilder::Hex(0xffc940);
-const engine::Color kGreen = UiBuilder::Hex(0x3fbf5f);
-const engine::Color kGrey = UiBuilder::Hex(0x59627a);
-const engine::Color kRed = UiBuilder::Hex(0xe0504a);
-const engine::Color kBlue = UiBuilder::Hex(0x3b8fe0);
-const engine::Color kShade = UiBuilder::Hex(0x10131c, 0.78f);
-const engine::Color kPanel = UiBuilder::Hex(0x263046, 0.97f);
-const engine::Color kRow = UiBuilder::Hex(0x1b2233);
-
-constexpr engine::Vec2 kPanelSize{600, 900};
+constexpr engine::Vec2 kPanelSize{600, 820};
 constexpr float kFirstRowY = 250;
 constexpr float kRowStep = 104;
-constexpr engine::Vec2 kRowSize{520, 88};
-constexpr engine::Vec2 kSwitchSize{132, 60};
+constexpr engine::Vec2 kRowSize{530, 88};
+constexpr engine::Vec2 kSwitchSize{136, 64};
 constexpr float kSwitchX = 170;
-constexpr float kSocialTopY = -150;
-constexpr float kSocialStepY = 118;
+constexpr float kSocialCaptionY = -70;
+constexpr float kSocialTopY = -160;
+constexpr float kSocialStepY = 128;
 constexpr float kSocialX = 134;
-constexpr engine::Vec2 kSocialSize{250, 96};
-constexpr engine::Vec2 kHomeButtonPos{290, 470};
-constexpr engine::Vec2 kHomeButtonSize{96, 96};
+constexpr engine::Vec2 kSocialSize{252, 96};
+constexpr engine::Vec2 kBadgeSize{108, 42};
 
-// One switch row: its name in the scene, the caption the player reads, its handler and
-// where its two looks go.
+// One switch row: its name in the scene ("btn" + name is its button), the caption the
+// player reads, its handler and where its two looks go.
 struct SwitchRow {
     const char* name;
     const char* caption;
@@ -45,78 +39,84 @@ struct SwitchRow {
     SettingPopup::SwitchLooks* looks;
 };
 
-// A pill with its knob at the right (on) or the left (off).
-engine::GameObject* SwitchLook(UiBuilder& b, engine::GameObject* parent, const std::string& name, bool on) {
-    auto* look = b.Rect(parent, name, {0, 0}, kSwitchSize);
-    b.Image(look, "Track", "ui_button", {0, 0}, kSwitchSize, on ? kGreen : kGrey);
+// A pill with its knob at the right and green (on), or at the left and grey (off).
+engine::GameObject* SwitchLook(UiKit& kit, engine::GameObject* parent, bool on) {
+    auto* look = kit.builder().Rect(parent, on ? "On" : "Off", {0, 0}, kSwitchSize);
+    const int r = int(kSwitchSize.y / 2);
+    const engine::Color track = on ? Palette::kGreen : uistyle::Darker(Palette::kSlate, 0.85f);
+    kit.Box(look, "TrackEdge", {0, -3}, kSwitchSize, uistyle::Darker(track, 0.6f), r);
+    kit.Box(look, "Track", {0, 0}, kSwitchSize, track, r);
+    const float knob = kSwitchSize.y - 12;
     const float knobX = (kSwitchSize.x - kSwitchSize.y) * 0.5f * (on ? 1.0f : -1.0f);
-    b.Text(look, "State", on ? "ON" : "OFF", {-knobX * 0.55f, 0}, 26, engine::Color::White());
-    b.Image(look, "Knob", "ui_dot", {knobX, 0}, {kSwitchSize.y - 12, kSwitchSize.y - 12}, engine::Color::White());
+    kit.Title(look, "State", on ? "ON" : "OFF", {-knobX * 0.62f, 0}, TypeScale::kSmall + 2,
+              on ? Palette::kCream : Palette::kMuted, kSwitchSize.x);
+    kit.Box(look, "KnobShadow", {knobX, -3}, {knob, knob}, Palette::kShadow, int(knob / 2));
+    kit.Box(look, "Knob", {knobX, 0}, {knob, knob}, Palette::kCream, int(knob / 2));
     return look;
 }
 
-void BuildSwitchRow(UiBuilder& b, engine::GameObject* panel, const SwitchRow& row, float y) {
-    auto* back = b.Image(panel, std::string(row.name) + "Row", "ui_panel", {0, y}, kRowSize, kRow);
-    b.Text(&back->gameObject(), "Caption", row.caption, {-60, 0}, 36, engine::Color::White(), engine::TextAlign::Left,
-           300);
-    auto* button = b.Button(&back->gameObject(), std::string("btn") + row.name, "", {kSwitchX, 0}, kSwitchSize,
-                            UiBuilder::Hex(0x000000, 0.0f), row.onClick);
-    (*row.looks)[0] = SwitchLook(b, &button->gameObject(), "On", true);
-    (*row.looks)[1] = SwitchLook(b, &button->gameObject(), "Off", false);
+void BuildSwitchRow(UiKit& kit, engine::GameObject* panel, const SwitchRow& row, float y) {
+    auto* back = kit.Box(panel, std::string(row.name) + "Row", {0, y}, kRowSize, Palette::kPanelInset, 26);
+    auto* caption = kit.builder().Text(back, "Caption", row.caption, {-70, 0}, TypeScale::kBody, Palette::kCream,
+                                       engine::TextAlign::Left, 340);
+    caption->shadowColor = uistyle::WithAlpha(Palette::kInk, 0.6f);
+    auto* hit = kit.builder().Rect(back, std::string("btn") + row.name, {kSwitchX, 0}, kSwitchSize);
+    auto* image = hit->AddComponent<engine::UIImage>();
+    image->color = {1, 1, 1, 0};
+    image->raycastTarget = true;
+    hit->AddComponent<engine::Button>()->onClick = row.onClick;
+    (*row.looks)[0] = SwitchLook(kit, hit, true);
+    (*row.looks)[1] = SwitchLook(kit, hit, false);
     (*row.looks)[1]->SetActive(false);
 }
 
-// A social button with its "+10" apple badge in the top corner.
-engine::GameObject* BuildSocial(UiBuilder& b, engine::GameObject* panel, const char* name, const char* label,
-                                engine::Vec2 pos, engine::Color color, std::function<void()> onClick) {
-    auto* button = b.Button(panel, name, "", pos, kSocialSize, color, std::move(onClick));
-    b.Text(&button->gameObject(), "Label", label, {0, -4}, 30, engine::Color::White());
-    auto* badge = b.Rect(&button->gameObject(), "addApple", {kSocialSize.x * 0.5f - 24, kSocialSize.y * 0.5f - 6},
-                         {88, 40});
-    b.Image(badge, "Back", "ui_button", {0, 0}, {88, 40}, kRed);
-    b.Text(badge, "Amount", "+10", {-12, 0}, 26, engine::Color::White());
-    b.Image(badge, "Apple", "apple", {24, 0}, {30, 30});
+// A social button with its "+10" apple badge on the top corner; returns the badge.
+engine::GameObject* BuildSocial(UiKit& kit, engine::GameObject* panel, const char* name, const char* label,
+                                engine::Vec2 pos, engine::Color face, std::function<void()> onClick) {
+    UiKit::ButtonLook look = UiKit::RoleLook("", label, face, kSocialSize);
+    look.fontSize = TypeScale::kCaption + 2;
+    engine::Button* button = kit.Button(panel, name, look, pos, std::move(onClick));
+    auto* badge = kit.builder().Rect(&button->gameObject(), "addApple",
+                                     {kSocialSize.x * 0.5f - 34, kSocialSize.y * 0.5f + 4}, kBadgeSize);
+    const int r = int(kBadgeSize.y / 2);
+    kit.Box(badge, "Base", {0, -3}, kBadgeSize, uistyle::Darker(Palette::kRed, 0.6f), r);
+    kit.Box(badge, "Face", {0, 0}, kBadgeSize, Palette::kRed, r);
+    kit.builder().Text(badge, "Amount", "+10", {-16, 0}, TypeScale::kSmall + 2, Palette::kCream,
+                       engine::TextAlign::Center, 60);
+    kit.builder().Image(badge, "Apple", "apple", {28, 1}, {32, 32});
     return badge;
 }
 
 }  // namespace
 
-SettingPopup* SettingLayout::Build(UiBuilder& b, engine::GameObject* canvas, engine::GameObject* home,
-                                   const SocialLinks& links) {
-    auto* root = b.Fill(canvas, "SettingPopup");
-    auto* popup = root->AddComponent<SettingPopup>();
-    popup->canvasGroup = b.Group(root);
-    popup->groupUrl = links.groupUrl;
-    popup->pageUrl = links.pageUrl;
-    b.Image(root, "Shade", "ui_white", {0, 0}, {720, 1280}, kShade)->raycastTarget = true;
-    auto* panel = b.Rect(root, "bg", {0, 0}, kPanelSize);
-    popup->bg = panel->GetComponent<engine::RectTransform>();
-    b.Image(panel, "Panel", "ui_panel", {0, 0}, kPanelSize, kPanel)->raycastTarget = true;
-    b.Text(panel, "Title", "SETTINGS", {0, kPanelSize.y * 0.5f - 80}, 60, kGold);
+SettingPopup* SettingLayout::Build(UiKit& kit, engine::GameObject* parent) {
+    UiKit::Popup frame = kit.PopupFrame(parent, "SettingPopup", "SETTINGS", kPanelSize, Palette::kSlate);
+    auto* popup = frame.root->AddComponent<SettingPopup>();
+    popup->canvasGroup = kit.builder().Group(frame.root);
+    popup->bg = frame.panel->GetComponent<engine::RectTransform>();
 
     const std::vector<SwitchRow> rows = {
         {"Sound", "SOUND", [popup] { popup->Sound(); }, &popup->sound},
         {"Vibration", "VIBRATION", [popup] { popup->Vibration(); }, &popup->vibration},
         {"LeftHand", "LEFT HAND", [popup] { popup->LeftHand(); }, &popup->leftHand},
     };
-    for (size_t i = 0; i < rows.size(); ++i) BuildSwitchRow(b, panel, rows[i], kFirstRowY - kRowStep * float(i));
+    for (size_t i = 0; i < rows.size(); ++i)
+        BuildSwitchRow(kit, frame.panel, rows[i], kFirstRowY - kRowStep * float(i));
 
-    b.Text(panel, "SocialCaption", "FREE APPLES", {0, kSocialTopY + 86}, 32, kGold);
+    kit.Title(frame.panel, "SocialCaption", "FREE APPLES", {0, kSocialCaptionY}, TypeScale::kCaption, Palette::kGold);
     const float y0 = kSocialTopY, y1 = kSocialTopY - kSocialStepY;
-    popup->addApple[0] = BuildSocial(b, panel, "btnMoreGame", "MORE GAMES", {-kSocialX, y0}, kBlue,
+    popup->addApple[0] = BuildSocial(kit, frame.panel, "btnMoreGame", "MORE GAMES", {-kSocialX, y0}, Palette::kPurple,
                                      [popup] { popup->MoreGame(); });
-    popup->addApple[3] = BuildSocial(b, panel, "btnRate", "RATE US", {kSocialX, y0}, kGreen,
+    popup->addApple[3] = BuildSocial(kit, frame.panel, "btnRate", "RATE US", {kSocialX, y0}, Palette::kOrange,
                                      [popup] { popup->RateGame(); });
-    popup->addApple[2] = BuildSocial(b, panel, "btnJoinGroup", "JOIN GROUP", {-kSocialX, y1}, kBlue,
+    popup->addApple[2] = BuildSocial(kit, frame.panel, "btnJoinGroup", "JOIN GROUP", {-kSocialX, y1}, Palette::kBlue,
                                      [popup] { popup->JoinGroup(); });
-    popup->addApple[1] = BuildSocial(b, panel, "btnLike", "LIKE PAGE", {kSocialX, y1}, kBlue,
+    popup->addApple[1] = BuildSocial(kit, frame.panel, "btnLike", "LIKE PAGE", {kSocialX, y1}, Palette::kBlue,
                                      [popup] { popup->LikePage(); });
 
-    auto* close = b.Button(panel, "btnHide", "X", {kPanelSize.x * 0.5f - 50, kPanelSize.y * 0.5f - 50}, {76, 76}, kRed,
-                           [popup] { popup->HideSetting(); });
+    auto* close = kit.IconButton(frame.panel, "btnHide", "icon_close", Palette::kRed,
+                                 {kPanelSize.x / 2 - 30, kPanelSize.y / 2 - 30}, 84, [popup] { popup->HideSetting(); });
     popup->btnHide = &close->gameObject();
-    b.Button(home, "btnSetting", "", kHomeButtonPos, kHomeButtonSize, UiBuilder::Hex(0x263046, 0.9f),
-             [popup] { popup->ShowSetting(); });
-    root->SetActive(false);
+    frame.root->SetActive(false);
     return popup;
 }

@@ -3,16 +3,13 @@
 namespace engine {
 class GameObject;
 }
-
+class UiKit;
 class SettingPopup;
-class UiBuilder;
-struct SocialLinks;
 
-// The settings popup on `canvas`: a panel of switch rows, then the four social buttons
-// with their reward badges, and the close button; and the settings button on the home
-// screen `home`. Rows are a list, so a new setting is one entry.
+// Builds the settings popup under parent, inactive: a panel of switch rows, then the four
+// social buttons with their reward badges, and the close button. Rows are a list, so a
+// new setting is one more entry.
 class SettingLayout {
 public:
-    static SettingPopup* Build(UiBuilder& b, engine::GameObject* canvas, engine::GameObject* home,
-                               const SocialLinks& links);
+    static SettingPopup* Build(UiKit& kit, engine::GameObject* parent);
 };

@@ -133,13 +133,13 @@ TEST_F(PopupGiftTest, AnUnreadableOrFutureStoredTimeGivesNoGift) {
 TEST_F(PopupGiftTest, TheTextsShowTheGiftAndTheButtonsWakeAfterThePopupSettles) {
     LaunchWithGift();
     h->manager().rewardMultiplier = 2;
-    gift().ShowGift();
-    EXPECT_EQ(PopupUI::ins->current, MenuPopup::Gift);
+    ASSERT_TRUE(h->Tap("btnGift"));
+    EXPECT_EQ(h->Popup(), MenuPopup::Gift);
     EXPECT_TRUE(gift().IsShown());
     EXPECT_EQ(gift().txtCountApple->text, "+8") << "the texts leave the multiplier out";
     EXPECT_EQ(gift().txtCountAppleX3->text, "+24");
     h->RunSeconds(0.5);
-    EXPECT_FALSE(ClaimButton(0).interactable);
+    EXPECT_FALSE(h->Tap("btnClaim"));
     h->RunSeconds(0.1);
     EXPECT_TRUE(ClaimButton(0).interactable);
     EXPECT_TRUE(ClaimButton(1).interactable);
@@ -164,13 +164,12 @@ TEST_P(PopupGiftClaimTest, PaysTheGiftTimesTheMultiplierThenCloses) {
     h->manager().rewardMultiplier = 2;
     h->manager().dataItem.at(2)->ownedRate = c.doubleGiftRate;
     h->host().ads().SetDefaultOutcome(c.outcome);
-    gift().ShowGift();
+    ASSERT_TRUE(h->Tap("btnGift"));
     h->RunSeconds(0.6);
     const int before = h->manager().countApple;
-    ClaimButton(c.video ? 1 : 0).Click();
-    h->Run(1);
-    EXPECT_FALSE(ClaimButton(0).interactable) << "held while the claim runs";
-    EXPECT_FALSE(ClaimButton(1).interactable);
+    ASSERT_TRUE(h->Tap(c.video ? "btnClaimX3" : "btnClaim"));
+    EXPECT_FALSE(h->Tap("btnClaim")) << "held while the claim runs";
+    EXPECT_FALSE(h->Tap("btnClaimX3"));
     ClaimButton(0).interactable = true;  // even a press that got through pays nothing more
     ClaimButton(0).Click();
     h->RunSeconds(6);
@@ -180,7 +179,7 @@ TEST_P(PopupGiftClaimTest, PaysTheGiftTimesTheMultiplierThenCloses) {
     EXPECT_FALSE(Shown(0));
     EXPECT_TRUE(Shown(1));
     EXPECT_FALSE(Shown(2));
-    EXPECT_EQ(PopupUI::ins->current, MenuPopup::None);
+    EXPECT_EQ(h->Popup(), MenuPopup::None);
     EXPECT_FALSE(gift().IsShown());
 }
 
@@ -196,16 +195,15 @@ TEST_F(PopupGiftTest, AFailedVideoChangesNothingAndThePlainClaimStillWorks) {
     LaunchWithGift();
     h->manager().dataItem.at(2)->ownedRate = 0;
     h->host().ads().QueueOutcome(Outcome::Failure);
-    gift().ShowGift();
+    ASSERT_TRUE(h->Tap("btnGift"));
     h->RunSeconds(0.6);
     const int before = h->manager().countApple;
-    ClaimButton(1).Click();
+    ASSERT_TRUE(h->Tap("btnClaimX3"));
     h->RunSeconds(3);
     EXPECT_EQ(h->manager().countApple, before);
     EXPECT_TRUE(gift().ready());
     EXPECT_TRUE(gift().IsShown());
-    EXPECT_TRUE(ClaimButton(0).interactable);
-    ClaimButton(0).Click();
+    ASSERT_TRUE(h->Tap("btnClaim"));
     h->RunSeconds(3);
     EXPECT_EQ(h->manager().countApple, before + 8);
 }
@@ -214,10 +212,10 @@ TEST_F(PopupGiftTest, APlainClaimPressedWhileTheVideoPlaysIsIgnored) {
     LaunchWithGift();
     h->manager().dataItem.at(2)->ownedRate = 0;
     h->host().ads().QueueOutcome(Outcome::Held);
-    gift().ShowGift();
+    ASSERT_TRUE(h->Tap("btnGift"));
     h->RunSeconds(0.6);
     const int before = h->manager().countApple;
-    ClaimButton(1).Click();
+    ASSERT_TRUE(h->Tap("btnClaimX3"));
     gift().StartClaim();  // what a stray press would reach
     h->host().ads().AnswerHeld(true);
     h->RunSeconds(3);

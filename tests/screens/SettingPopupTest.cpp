@@ -35,17 +35,12 @@ protected:
         h = std::make_unique<GameHarness>(1, dir.path());
         h->Run(1);
     }
-    SettingPopup& popup() { return *static_cast<SettingPopup*>(PopupUI::ins->setting); }
+    SettingPopup& popup() { return *static_cast<SettingPopup*>(PopupUI::ins->settingPopup); }
     void Open() {
-        popup().ShowSetting();
+        ASSERT_TRUE(h->Tap("btnSetting"));
         h->RunSeconds(0.5);
     }
-    void Press(const std::string& button) {
-        engine::GameObject* obj = h->engine().scene().Find(button);
-        ASSERT_NE(obj, nullptr) << button;
-        obj->GetComponent<engine::Button>()->Click();
-        h->Run(1);
-    }
+    void Press(const std::string& button) { ASSERT_TRUE(h->Tap(button)) << button; }
     int Pref(const std::string& key) { return h->host().prefs().GetInt(key, -1); }
     // 1 when the switch shows its on look, 0 for the off look, -1 for neither or both.
     static int Look(const SettingPopup::SwitchLooks& s) {
@@ -156,12 +151,11 @@ TEST_F(SettingPopupTest, EachSocialButtonPaysTenApplesOnceEvenAcrossRestarts) {
 }
 
 TEST_F(SettingPopupTest, TheCloseButtonAppearsOnlyOnceThePopupIsIn) {
-    popup().ShowSetting();
-    h->Run(1);
-    EXPECT_EQ(PopupUI::ins->current, MenuPopup::Setting);
+    ASSERT_TRUE(h->Tap("btnSetting"));
+    EXPECT_EQ(h->Popup(), MenuPopup::Setting);
     EXPECT_FALSE(popup().btnHide->activeSelf());
     h->RunSeconds(0.3);
-    EXPECT_FALSE(popup().btnHide->activeSelf());
+    EXPECT_FALSE(h->Tap("btnHide")) << "no way to close it half-open";
     h->RunSeconds(0.15);
     EXPECT_TRUE(popup().btnHide->activeSelf());
     EXPECT_FLOAT_EQ(popup().bg->transform().localScale.x, 1.0f);
@@ -171,7 +165,7 @@ TEST_F(SettingPopupTest, TheCloseButtonAppearsOnlyOnceThePopupIsIn) {
     EXPECT_TRUE(popup().IsShown()) << "closes with the scale-out";
     h->RunSeconds(0.45);
     EXPECT_FALSE(popup().IsShown());
-    EXPECT_EQ(PopupUI::ins->current, MenuPopup::None);
+    EXPECT_EQ(h->Popup(), MenuPopup::None);
 }
 
 }  // namespace
