@@ -11,6 +11,7 @@
 
 #include "app/GameApp.h"
 #include "backend/posix/PosixFileStore.h"
+#include "engine/DateTime.h"
 #include "engine/Preferences.h"
 #include "game/data/Keys.h"
 #include "support/GameHarness.h"
@@ -123,6 +124,43 @@ TEST(GameApp, TheClockOptionDecidesTheGiftTheTraceShows) {
     auto j = nlohmann::json::parse(line);
     EXPECT_EQ(j["gift"], 8);
     EXPECT_EQ(j["settings"], nlohmann::json({{"sound", 1}, {"vibration", 1}, {"leftHand", 0}}));
+}
+
+// As a player would: quit, come back ten minutes later, find a gift of 8 apples on the
+// home screen and take it tripled after a video.
+TEST(GameApp, QuitThenComeBackLaterAndClaimTheGiftTripled) {
+    testsupport::TempDir dir;
+    Result first = RunGame({"--headless", "--ticks", "30", "--data-dir", dir.path(), "--clock", "2026-12-24 09:00:00",
+                            "--app", "20:quit"});
+    ASSERT_EQ(first.code, 0) << first.err;
+    std::string trace = dir.File("run.jsonl");
+    Result second = RunGame({"--headless", "--ticks", "400", "--data-dir", dir.path(), "--clock",
+                             "2026-12-24 09:10:01", "--trace", trace, "--ads", "success", "--tap",
+                             "60:btnGift,120:btnClaimX3"});
+    ASSERT_EQ(second.code, 0) << second.err;
+    std::ifstream in(trace);
+    std::vector<nlohmann::json> ticks;
+    for (std::string line; std::getline(in, line);) ticks.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(ticks.size(), 400u);
+    EXPECT_EQ(ticks[0]["gift"], 8);
+    EXPECT_EQ(ticks[0]["apples"], 0);
+    EXPECT_EQ(ticks[100]["popup"], "Gift");
+    EXPECT_EQ(ticks.back()["apples"], 24);
+    EXPECT_EQ(ticks.back()["gift"], 0);
+    EXPECT_EQ(ticks.back()["popup"], "None");
+}
+
+TEST(GameApp, AnAdvanceMovesTheClockAtItsTick) {
+    testsupport::TempDir dir;
+    // The clock jumps ten minutes just before the quit, so the quit stores 09:10.
+    Result r = RunGame({"--headless", "--ticks", "30", "--data-dir", dir.path(), "--clock", "2026-12-24 09:00:00",
+                        "--advance", "20:600", "--app", "20:quit"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    backend::PosixFileStore files;
+    engine::Preferences prefs(files, dir.path());
+    auto stored = engine::DateTime::Parse(prefs.GetString(Keys::Offline));
+    ASSERT_TRUE(stored.has_value()) << prefs.GetString(Keys::Offline);
+    EXPECT_NEAR(engine::DateTime::SecondsBetween({2026, 12, 24, 9, 10, 0, 0}, *stored), 20.0 / 60, 0.02);
 }
 
 }  // namespace
