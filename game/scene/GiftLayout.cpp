@@ -108,7 +108,7 @@ void BuildPopup(UiKit& kit, engine::GameObject* window, PopupGift* gift) {
     x3->interactable = false;
     gift->btnClaim = {claim, x3};
 
-    auto* more = kit.builder().Rect(window, "moreAppleObj", {0, 40}, {460, 96});
+    auto* more = kit.builder().Rect(window, "moreAppleObj", {0, -22}, {460, 96});
     kit.Box(more, "Base", {0, -5}, {460, 92}, uistyle::Darker(Palette::kOrange, 0.6f), 46);
     kit.Box(more, "Face", {0, 0}, {460, 92}, Palette::kOrange, 46);
     kit.Title(more, "Caption", "DOUBLE GIFT!", {0, 0}, TypeScale::kHeading, Palette::kCream, 440);
