@@ -47,7 +47,6 @@ void SdlDevice::Vibrate() {
         }
     }
     if (padsUnavailable_) return;
-    SDL_GameControllerUpdate();
     RefreshPads();
     for (SDL_GameController* pad : pads_)
         if (SDL_GameControllerHasRumble(pad))
