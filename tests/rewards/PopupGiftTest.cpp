@@ -191,6 +191,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ClaimCase{"VideoPaidTwice", true, Outcome::Success, 100, 6, "ClaimX3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PopupGiftTest, ClosingThePopupKeepsTheGiftForLater) {
+    LaunchWithGift();
+    ASSERT_TRUE(h->Tap("btnGift"));
+    h->RunSeconds(0.6);
+    const int before = h->manager().countApple;
+    ASSERT_TRUE(h->Tap("btnClose"));
+    EXPECT_EQ(h->Popup(), MenuPopup::None);
+    EXPECT_EQ(h->manager().countApple, before);
+    EXPECT_TRUE(gift().ready());
+    EXPECT_TRUE(Shown(0));
+    ASSERT_TRUE(h->Tap("btnGift"));
+    h->RunSeconds(0.6);
+    ASSERT_TRUE(h->Tap("btnClaim"));
+    EXPECT_FALSE(h->Tap("btnClose")) << "no leaving in the middle of a claim";
+}
+
 TEST_F(PopupGiftTest, AFailedVideoChangesNothingAndThePlainClaimStillWorks) {
     LaunchWithGift();
     h->manager().dataItem.at(2)->ownedRate = 0;
