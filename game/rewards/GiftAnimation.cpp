@@ -1,5 +1,7 @@
 #include "game/rewards/GiftAnimation.h"
 
+#include <cmath>
+
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -11,8 +13,20 @@ constexpr float kOpenSeconds = 0.35f;
 constexpr float kBurstSeconds = 0.6f;
 constexpr float kCloseSeconds = 0.3f;
 constexpr float kLidTiltDeg = 18.0f;
+constexpr double kShakeEverySeconds = 2.0;
+constexpr double kShakeSeconds = 0.5;
+constexpr float kShakeDeg = 6.0f;
 
 }  // namespace
+
+void GiftAnimation::Update() {
+    if (!box) return;
+    const bool closed = lastTrigger_.empty() || lastTrigger_ == "Defaul";
+    const double t = std::fmod(engine().time(), kShakeEverySeconds);
+    const double shake = closed && t < kShakeSeconds ? std::sin(t / kShakeSeconds * 3.14159265358979 * 4) : 0.0;
+    // Fading out over the shake, so it ends level.
+    box->transform().localRotation = kShakeDeg * float(shake * (1.0 - t / kShakeSeconds));
+}
 
 void GiftAnimation::SetTrigger(const std::string& trigger) {
     lastTrigger_ = trigger;

@@ -21,6 +21,8 @@ public:
     engine::Vec2 lidClosed{};                // the lid's anchored positions
     engine::Vec2 lidOpen{};
 
+    // While closed, the box gives a little shake now and then, asking to be opened.
+    void Update() override;
     void SetTrigger(const std::string& trigger);
     // The last trigger fired ("" before the first): what the popup is showing.
     const std::string& lastTrigger() const { return lastTrigger_; }

@@ -11,6 +11,7 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "game/rewards/GiftAnimation.h"
+#include "game/rewards/GiftMarker.h"
 #include "game/rewards/PopupGift.h"
 #include "game/scene/UiKit.h"
 #include "game/screens/MenuPopup.h"
@@ -148,6 +149,7 @@ void BuildHomeSigns(UiKit& kit, UIHome* home, PopupGift* gift) {
         kit.Box(marker, "Ring", {0, 0}, {44, 44}, Palette::kCream, 22);
         kit.Box(marker, "Dot", {0, 0}, {36, 36}, Palette::kRed, 18);
         kit.Title(marker, "Mark", "!", {0, 1}, TypeScale::kCaption, Palette::kCream, 36);
+        marker->AddComponent<GiftMarker>();
         gift->btnGift[2] = marker;
         // The home screen slides the slot now, carrying all three signs.
         slotRect = slot->GetComponent<engine::RectTransform>();
