@@ -35,6 +35,10 @@ TEST(KeyboardPlay, TabAndEnterReachAScreenAndEscGoesBackThenQuits) {
     h.Key(Key::Enter);
     EXPECT_EQ(h.Popup(), MenuPopup::Setting);
     h.Key(Key::Escape);
+    EXPECT_EQ(h.Popup(), MenuPopup::Setting) << "not while the popup is still opening";
+    h.RunSeconds(0.4);
+    h.Key(Key::Escape);
+    h.RunSeconds(0.45);  // it scales out
     EXPECT_EQ(h.Popup(), MenuPopup::None) << "Esc closes the top popup";
     EXPECT_EQ(h.Screen(), MenuUI::Home);
 
