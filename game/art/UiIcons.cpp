@@ -146,6 +146,8 @@ std::vector<engine::SpriteRef> UiIcons::Build() {
     std::vector<engine::SpriteRef> out;
     for (auto& [name, sdf] : icons) out.push_back(UiShapes::Shape(name, kIconPixels, kIconPixels, sdf));
     out.push_back(UiShapes::Shape("ui_focus_corner", 64, 64, FocusCorner));
+    out.push_back(UiShapes::Shape("ui_focus_round", 128, 128,
+                                  [](float x, float y) { return std::fabs(Circle(x, y, 64, 64, 59)) - 3.5f; }));
     return out;
 }
 

@@ -6,7 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "game/data/GameManager.h"
+#include "engine/Rigidbody2D.h"
 #include "game/play/ControlGame.h"
+#include "game/play/ControlKnife.h"
 #include "game/target/ControlTarget.h"
 #include "support/GameHarness.h"
 
@@ -76,6 +78,10 @@ TEST(KeyboardPlay, EscDuringARunPausesItUnderTheCardAndNeverEndsIt) {
     EXPECT_EQ(h.game().gameStatus, GameStatus::Play);
     h.Key(Key::PadStart);
     EXPECT_TRUE(h.engine().paused()) << "the gamepad's Start pauses too";
+    ASSERT_TRUE(h.Tap("btnResume"));
+    EXPECT_FALSE(h.engine().paused());
+    EXPECT_EQ(h.game().knifeSpawn->r2D->velocity, engine::Vec2{}) << "the click on resume throws nothing";
+    h.Key(Key::Escape);
     EXPECT_TRUE(h.Tap("btnQuit"));
     EXPECT_TRUE(h.engine().quitRequested());
 }
