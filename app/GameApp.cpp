@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/AutoPlayer.h"
 #include "app/GameOptions.h"
 #include "app/TraceWriter.h"
 #include "backend/headless/HeadlessHost.h"
@@ -39,6 +40,8 @@ int RunHeadless(const GameOptions& o, const std::string& dataDir, const GameScen
     // A tap in the lower half of the screen, where a player throws from.
     for (auto tick : o.presses) host.PressAt(tick, {0, -400});
     for (auto& [tick, key] : o.keys) host.KeyAt(tick, key);
+    AutoPlayer bot;
+    if (o.autoplay) host.SetInputFilter([&](engine::InputFrame& frame) { bot.Decide(host.engine(), frame); });
     TraceWriter trace;
     if (!o.traceFile.empty() && !trace.Open(o.traceFile, error)) return Fail(error, 1);
     engine::Log::TakeLines();

@@ -81,6 +81,12 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--debug-keys") o.debugKeys = true;
         else if (arg == "--fullscreen") o.fullscreen = true;
+        else if (arg == "--autoplay") o.autoplay = true;
+        else if (arg == "--record") {
+            if (!next(o.recordFile)) return false;
+        } else if (arg == "--replay") {
+            if (!next(o.replayFile)) return false;
+        }
         else if (arg == "--ticks") {
             std::uint64_t n = 0;
             if (!next(v)) return false;
@@ -142,6 +148,9 @@ const char* GameOptions::Usage() {
            "                        else $XDG_DATA_HOME/whirlwood, else ~/.local/share/whirlwood)\n"
            "  --content DIR         play the content in DIR instead of the shipped content\n"
            "  --fullscreen          start in fullscreen (window mode)\n"
+           "  --autoplay            a bot plays (headless and in the window)\n"
+           "  --record FILE         record the session (start data, seed, every input) to FILE\n"
+           "  --replay FILE         play a recorded session again, on a private copy of its data\n"
            "  --help                show this help\n"
            "\n"
            "In the window: click, tap, Space or Enter throws; Esc quits; F11 or Alt+Enter\n"

@@ -40,6 +40,7 @@ void HeadlessHost::Tick() {
         frame = it->second;
         script_.erase(it);
     }
+    if (inputFilter_) inputFilter_(frame);
     audio_.SetTick(tick);
     clock_.Advance(engine::Engine::kTickSeconds);
     engine_->Tick(frame);

@@ -50,6 +50,9 @@ public:
     void RunSeconds(double seconds) { RunTicks(int(seconds * 60.0 + 0.5)); }
     // Ticks until cond holds (checked after each tick) or maxTicks ran; true if it held.
     bool RunUntil(const std::function<bool()>& cond, int maxTicks);
+    // Called before every tick with the input the script gives it, to add to or replace it
+    // (the bot's presses, a replayed session's input).
+    void SetInputFilter(std::function<void(engine::InputFrame&)> filter) { inputFilter_ = std::move(filter); }
     // Called after every tick with its number.
     void SetTickObserver(std::function<void(std::uint64_t)> observer) { observer_ = std::move(observer); }
 
@@ -63,6 +66,7 @@ private:
     ManualClock clock_;
     std::unique_ptr<engine::Engine> engine_;
     std::map<std::uint64_t, engine::InputFrame> script_;
+    std::function<void(engine::InputFrame&)> inputFilter_;
     std::function<void(std::uint64_t)> observer_;
 };
 
