@@ -124,7 +124,7 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
             return false;
         }
     }
-    if ((o.headless || !o.screenshotFile.empty()) && !o.ticks && !o.help) {
+    if ((o.headless || !o.screenshotFile.empty()) && !o.ticks && !o.help && o.replayFile.empty()) {
         error = std::string(o.headless ? "--headless" : "--screenshot") + " needs --ticks N";
         return false;
     }
@@ -136,7 +136,7 @@ const char* GameOptions::Usage() {
            "\n"
            "With no options the game opens its window and plays.\n"
            "\n"
-           "  --headless            run with no window (needs --ticks)\n"
+           "  --headless            run with no window (needs --ticks, or --replay)\n"
            "  --ticks N             run N ticks (60 ticks = 1 second of game time)\n"
            "  --seed S              seed of the random generator (default 1 headless)\n"
            "  --press T1,T2,...     press the screen at these ticks (headless)\n"

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/target/ControlTarget.h"
 
@@ -47,10 +48,12 @@ std::vector<float> TargetForecast::Turns(engine::Engine& engine, ControlTarget& 
     if (!target.stageAction) return std::vector<float>(ticks, 0.0f);
     const RoutineState saved = RoutineState::Of(target);
     const engine::Random savedRandom = engine.random();
+    engine::Log::SetMuted(true);
     for (int i = 0; i < ticks; ++i) {
         (target.*target.stageAction)();
         turns.push_back(target.transform().localRotation - saved.rotation);
     }
+    engine::Log::SetMuted(false);
     saved.Into(target);
     engine.random() = savedRandom;
     return turns;

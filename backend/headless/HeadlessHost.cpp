@@ -4,7 +4,9 @@
 
 namespace backend {
 
-HeadlessHost::HeadlessHost(const std::string& dataFolder, std::uint64_t seed) : dataFolder_(dataFolder) {
+HeadlessHost::HeadlessHost(const std::string& dataFolder, std::uint64_t seed,
+                           const std::function<void(engine::EngineServices&)>& wrapServices)
+    : dataFolder_(dataFolder) {
     std::string error;
     if (!files_.CreateDirectories(dataFolder_, &error)) engine::Log::Error(error);
     prefs_ = std::make_unique<engine::Preferences>(files_, dataFolder_);
@@ -17,6 +19,7 @@ HeadlessHost::HeadlessHost(const std::string& dataFolder, std::uint64_t seed) : 
     services.clock = &clock_;
     services.dataFolder = dataFolder_;
     services.seed = seed;
+    if (wrapServices) wrapServices(services);
     engine_ = std::make_unique<engine::Engine>(services);
 }
 

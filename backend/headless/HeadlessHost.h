@@ -21,7 +21,10 @@ namespace backend {
 // Ticks are numbered from 1: the first Tick() is tick 1.
 class HeadlessHost {
 public:
-    HeadlessHost(const std::string& dataFolder, std::uint64_t seed);
+    // `wrapServices`, when given, may replace or wrap the services before the engine gets
+    // them (a replay's clock, a recorder around the advertising service).
+    HeadlessHost(const std::string& dataFolder, std::uint64_t seed,
+                 const std::function<void(engine::EngineServices&)>& wrapServices = {});
     ~HeadlessHost();
 
     engine::Engine& engine() { return *engine_; }
