@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/GameOptions.h"
+#include "app/QuitSignals.h"
 #include "app/SessionHooks.h"
 #include "app/TraceWriter.h"
 #include "backend/headless/HeadlessHost.h"
@@ -48,11 +49,16 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
     if (!o.traceFile.empty() && !trace.Open(o.traceFile, error)) return Fail(error, 1);
     engine::Log::TakeLines();
     const std::uint64_t ticks = o.ticks ? std::uint64_t(*o.ticks) : session.ReplayTicks().value_or(0);
+    QuitSignals quitSignals;
     for (std::uint64_t i = 0; i < ticks; ++i) {
+        // Interrupted: this tick is the last one, and the game hears that it quits.
+        const bool last = QuitSignals::Requested();
+        if (last) host.QuitAt(host.nextTick());
         host.Tick();
         session.AfterTick();
         auto lines = engine::Log::TakeLines();
         if (!o.traceFile.empty()) trace.Write(host, host.engine().tickCount(), lines);
+        if (last) break;
     }
     session.Finish();
     if (!session.RecorderGood()) return Fail("could not finish writing " + o.recordFile, 1);
