@@ -3,7 +3,12 @@
 // NOTE: every field of engine::InputFrame must appear here, or replays lose that input.
 nlohmann::json InputFrameJson::ToJson(const engine::InputFrame& f) {
     nlohmann::json j = nlohmann::json::object();
-    if (f.pointerPressed) j["press"] = {f.pointerCanvas.x, f.pointerCanvas.y};
+    if (f.pointerPressed || f.pointerHeld || f.pointerReleased || f.pointerMoved)
+        j["at"] = {f.pointerCanvas.x, f.pointerCanvas.y};
+    if (f.pointerPressed) j["press"] = true;
+    if (f.pointerHeld) j["held"] = true;
+    if (f.pointerReleased) j["release"] = true;
+    if (f.pointerMoved) j["move"] = true;
     if (!f.keysPressed.empty()) {
         nlohmann::json keys = nlohmann::json::array();
         for (engine::Key key : f.keysPressed) keys.push_back(engine::KeyName(key));
@@ -18,11 +23,14 @@ nlohmann::json InputFrameJson::ToJson(const engine::InputFrame& f) {
 bool InputFrameJson::FromJson(const nlohmann::json& j, engine::InputFrame& f) {
     f = {};
     if (!j.is_object()) return false;
-    if (auto p = j.find("press"); p != j.end()) {
+    if (auto p = j.find("at"); p != j.end()) {
         if (!p->is_array() || p->size() != 2 || !(*p)[0].is_number() || !(*p)[1].is_number()) return false;
-        f.pointerPressed = true;
         f.pointerCanvas = {(*p)[0].get<float>(), (*p)[1].get<float>()};
     }
+    f.pointerPressed = j.value("press", false);
+    f.pointerHeld = j.value("held", false);
+    f.pointerReleased = j.value("release", false);
+    f.pointerMoved = j.value("move", false);
     if (auto k = j.find("keys"); k != j.end()) {
         if (!k->is_array()) return false;
         for (const auto& name : *k) {

@@ -3,8 +3,8 @@
 #include "app/SessionRecorder.h"
 
 void RecordingAdvertising::ShowRewardedVideo(VideoDone onDone) {
-    inner_.ShowRewardedVideo([this, onDone = std::move(onDone)](bool success) {
-        recorder_.Advert(success);
+    inner_.ShowRewardedVideo([this, video = videos_++, onDone = std::move(onDone)](bool success) {
+        recorder_.Advert(video, success);
         onDone(success);
     });
 }

@@ -19,4 +19,5 @@ public:
 private:
     engine::Advertising& inner_;
     SessionRecorder& recorder_;
+    int videos_ = 0;
 };

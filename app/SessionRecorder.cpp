@@ -43,8 +43,8 @@ void SessionRecorder::Clock(const engine::DateTime& now) {
     WriteLine(nlohmann::json{{"t", tick_}, {"clock", now.ToString()}}.dump());
 }
 
-void SessionRecorder::Advert(bool success) {
-    WriteLine(nlohmann::json{{"t", tick_}, {"ad", success}, {"during", inTick_}}.dump());
+void SessionRecorder::Advert(int video, bool success) {
+    WriteLine(nlohmann::json{{"t", tick_}, {"ad", success}, {"video", video}, {"during", inTick_}}.dump());
 }
 
 void SessionRecorder::Close() {

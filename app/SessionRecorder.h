@@ -15,7 +15,8 @@
 // (the data folder's save files and preferences as they were at the start); then one line
 // per event, in order: {"t":T,"in":{...}} the input of tick T (only ticks with input),
 // {"t":T,"clock":"YYYY-MM-DD HH:MM:SS.mmm"} a reading of the clock, {"t":T,"ad":true|false,
-// "during":bool} a rewarded video's answer (during tick T, or after it), and {"end":T} when
+// "video":N,"during":bool} the answer to the session's rewarded video N (0 first; during tick
+// T, or after it; a video never answered has no line), and {"end":T} when
 // the session closed cleanly. Lines are flushed as they are written, so a session that
 // crashes keeps all but its last moments; a reader ignores a cut-off last line.
 class SessionRecorder {
@@ -35,7 +36,7 @@ public:
     void BeginTick(std::uint64_t tick, const engine::InputFrame& frame);
     void EndTick() { inTick_ = false; }
     void Clock(const engine::DateTime& now);
-    void Advert(bool success);
+    void Advert(int video, bool success);
     void Close();
     bool Good() const { return good_; }
 

@@ -29,7 +29,8 @@ private:
 // Answers each rewarded video as the session's was answered, at the same moment.
 class SessionReplay::Ads : public engine::Advertising {
 public:
-    Ads(SessionReplay& replay, std::shared_ptr<std::deque<Advert>> answers) : replay_(replay), answers_(std::move(answers)) {}
+    Ads(SessionReplay& replay, std::shared_ptr<std::map<int, Advert>> answers)
+        : replay_(replay), answers_(std::move(answers)) {}
 
     void ShowBanner() override {}
     void HideBanner() override {}
@@ -38,9 +39,9 @@ public:
     void OpenRatePage() override {}
     void OpenMoreGames() override {}
     void ShowRewardedVideo(VideoDone onDone) override {
-        if (answers_->empty()) return;  // the session ended while this video was up
-        Advert answer = answers_->front();
-        answers_->pop_front();
+        auto it = answers_->find(videos_++);
+        if (it == answers_->end()) return;  // never answered: the session ended while it was up
+        const Advert answer = it->second;
         if (answer.during && answer.tick == replay_.tick_ && replay_.inTick_) {
             onDone(answer.success);
             return;
@@ -49,27 +50,32 @@ public:
     }
     // Answers the held videos whose answer came before tick `tick`.
     void Release(std::uint64_t tick) {
-        while (!held_.empty() && held_.front().first.tick + (held_.front().first.during ? 0 : 1) <= tick) {
-            auto [answer, done] = std::move(held_.front());
-            held_.pop_front();
+        for (auto it = held_.begin(); it != held_.end();) {
+            if (it->first.tick + (it->first.during ? 0 : 1) > tick) {
+                ++it;
+                continue;
+            }
+            auto [answer, done] = std::move(*it);
+            it = held_.erase(it);
             done(answer.success);
         }
     }
 
 private:
     SessionReplay& replay_;
-    std::shared_ptr<std::deque<Advert>> answers_;
+    std::shared_ptr<std::map<int, Advert>> answers_;
     std::deque<std::pair<Advert, VideoDone>> held_;
+    int videos_ = 0;
 };
 
 SessionReplay::SessionReplay()
     : readings_(std::make_shared<std::deque<engine::DateTime>>()),
-      answers_(std::make_shared<std::deque<Advert>>()) {}
+      answers_(std::make_shared<std::map<int, Advert>>()) {}
 
 namespace {
 
 bool ReadEvent(const nlohmann::json& j, std::uint64_t& last, std::map<std::uint64_t, engine::InputFrame>& frames,
-               std::deque<engine::DateTime>& readings, std::deque<SessionReplay::Advert>& answers) {
+               std::deque<engine::DateTime>& readings, std::map<int, SessionReplay::Advert>& answers) {
     if (auto end = j.find("end"); end != j.end()) {
         last = end->get<std::uint64_t>();
         return true;
@@ -84,7 +90,8 @@ bool ReadEvent(const nlohmann::json& j, std::uint64_t& last, std::map<std::uint6
         return true;
     }
     if (auto ad = j.find("ad"); ad != j.end()) {
-        answers.push_back({tick, ad->get<bool>(), j.value("during", false)});
+        const int video = j.at("video").get<int>();
+        answers[video] = {video, tick, ad->get<bool>(), j.value("during", false)};
         return true;
     }
     return false;

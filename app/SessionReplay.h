@@ -15,6 +15,7 @@
 class SessionReplay {
 public:
     struct Advert {
+        int video = 0;  // which of the session's rewarded videos
         std::uint64_t tick = 0;
         bool success = false;
         bool during = false;  // answered inside tick `tick` rather than after it
@@ -55,7 +56,7 @@ private:
     std::map<std::string, std::string> files_;
     std::map<std::uint64_t, engine::InputFrame> frames_;
     std::shared_ptr<std::deque<engine::DateTime>> readings_;
-    std::shared_ptr<std::deque<Advert>> answers_;
+    std::shared_ptr<std::map<int, Advert>> answers_;
     std::shared_ptr<Clock> clock_;
     std::shared_ptr<Ads> ads_;
 };
