@@ -6,6 +6,7 @@
 #include "app/TargetForecast.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/UILayer.h"
 #include "engine/Rigidbody2D.h"
 #include "game/play/ControlApple.h"
 #include "game/play/ControlDola.h"
@@ -47,7 +48,11 @@ float AngleAbout(const engine::Vec3& centre, const engine::Vec3& point) {
 // The buttons the bot presses when it is not throwing, most wanted first: the offers that
 // rescue a run, then the ways back into play.
 const char* const kMenuButtons[] = {
-    "btnPlay",
+    "btnContinue",  // the revive offer's video
+    "btnResume",    // a pause card
+    "btnRestart",   // the end screen's play again
+    "btnPlay",      // the home screen
+    "btnBack",      // any other screen: back towards play
 };
 
 }  // namespace
@@ -69,6 +74,11 @@ void AutoPlayer::Decide(engine::Engine& engine, engine::InputFrame& frame) {
 // Measures how long a throw takes, from the press to the knife sticking.
 void AutoPlayer::WatchFlight(engine::Engine& engine) {
     if (!flyingKnife_) return;
+    // A throw that never landed failed (and perhaps the run was revived): stop waiting.
+    if (std::int64_t(engine.tickCount()) - pressTick_ > kFlightGiveUpTicks) {
+        flyingKnife_ = nullptr;
+        return;
+    }
     ControlGame* game = ControlGame::ins;
     for (ControlKnife* knife : game->listKnife) {
         if (knife != flyingKnife_) continue;
@@ -151,16 +161,14 @@ void AutoPlayer::PressMenu(engine::Engine& engine, engine::InputFrame& frame) {
         --menuCooldown_;
         return;
     }
-    if (!pressButton_) {
-        // No way to find buttons: Enter plays from the home and end screens.
-        frame.keysPressed.push_back(engine::Key::Enter);
-        menuCooldown_ = kMenuPauseTicks;
-        return;
-    }
+    const std::vector<engine::ButtonSpot> spots = engine::TopLayerButtons(engine);
     for (const char* name : kMenuButtons) {
-        if (pressButton_(engine, name, frame)) {
-            menuCooldown_ = kMenuPauseTicks;
-            return;
-        }
+        const engine::ButtonSpot* wanted = engine::FindButtonSpot(spots, name);
+        if (!wanted) continue;
+        const engine::ButtonSpot* focused = engine.navigator().focused();
+        const bool onIt = engine.navigator().ringVisible() && focused && focused->button == wanted->button;
+        frame.keysPressed.push_back(onIt ? engine::Key::Enter : engine::Key::Tab);
+        menuCooldown_ = kMenuKeyTicks;
+        return;
     }
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <deque>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "engine/Input.h"
@@ -20,24 +18,23 @@ class ControlTarget;
 // tick), and throws only when every stuck knife will then be at least a safe margin from the
 // landing point. Among safe moments it prefers one that cuts an apple or a coin.
 //
-// Menus: when no knife can be thrown, it asks `pressButton` to press the first of the
-// buttons it knows that is on screen (play, revive video, play again, chest, continue...).
+// Menus: when it is not throwing, it goes for the first button it knows on the top layer
+// (the revive video, the level-up's continue, the chests, play again, play) the way a
+// keyboard player does: Tab until the focus ring is on it, then Enter, a key at a time, so
+// in the window the ring shows what it is about to press.
 class AutoPlayer {
 public:
-    // Presses the active, interactable button named `name` on the next tick by adding to
-    // `frame`; false when no such button is on screen.
-    using ButtonPresser = std::function<bool(engine::Engine&, const std::string& name, engine::InputFrame& frame)>;
-
     // Clearance between the landing point and any stuck knife, in degrees of rim. Knives
-    // collide within about 7 degrees (a blade and a handle a quarter unit apart on a rim of
-    // radius 2); the rest is the margin for a flight that is off.
+    // collide within about 6 degrees (tried: a 5 degree gap fails now and then); the rest is
+    // the margin for a flight that is off.
     static constexpr float kSafeMarginDegrees = 13.0f;
     // A crowded rim may have no gap that wide: the longer no safe moment comes, the closer
     // the bot dares to go, down to this.
-    static constexpr float kTightMarginDegrees = 8.0f;
+    static constexpr float kTightMarginDegrees = 6.5f;
     static constexpr float kMarginLossDegreesPerSecond = 2.0f;
-    // Ticks before the landing in which a stuck knife's handle can still meet the knife.
-    static constexpr int kApproachTicks = 2;
+    // Ticks before the landing in which a stuck knife's handle can still meet the knife
+    // (tried on the crowded stages: 2 never found a gap there, 0 let handles through).
+    static constexpr int kApproachTicks = 1;
     // With no safe moment for this long, it takes the best moment of the last window.
     static constexpr int kBestChancePatienceTicks = 480;
     static constexpr int kBestChanceWindowTicks = 120;
@@ -45,10 +42,10 @@ public:
     static constexpr float kPickupReachDegrees = 6.0f;
     // The longest the bot waits for a pickup to come round before it throws anyway.
     static constexpr int kPickupPatienceTicks = 40;
-    // Ticks between two menu presses, as a player's reaction time.
-    static constexpr int kMenuPauseTicks = 30;
-
-    explicit AutoPlayer(ButtonPresser pressButton = {}) : pressButton_(std::move(pressButton)) {}
+    // A throw not landed after this long failed.
+    static constexpr int kFlightGiveUpTicks = 60;
+    // Ticks between two menu keys, as a player's reaction time.
+    static constexpr int kMenuKeyTicks = 12;
 
     // Adds this tick's presses to `frame`.
     void Decide(engine::Engine& engine, engine::InputFrame& frame);
@@ -67,7 +64,6 @@ private:
     // `turns` is the target's forecast turn after each coming tick.
     float Clearance(const std::vector<float>& angles, const std::vector<float>& turns) const;
 
-    ButtonPresser pressButton_;
     int flightTicks_ = 7;
     std::int64_t pressTick_ = -1;
     const void* flyingKnife_ = nullptr;
