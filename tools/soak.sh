@@ -52,7 +52,9 @@ for seed in "${seeds[@]}"; do
   # The saves the session left must load cleanly.
   check="$work/check-$seed.log"
   "$game" --headless --ticks 2 --data-dir "$data" 2>"$check" || true
-  if grep -qiE 'corrupt|set aside|not valid|cannot' "$check"; then
+  # Any warning or error at start-up means a file was damaged or did not hold up; a save the
+  # session never wrote is simply a first start for that file.
+  if grep -E 'whirlwood (warning|error):' "$check" | grep -vq 'Save file not found in'; then
     echo "soak seed $seed: FAILED, the saves it left do not load:"
     cat "$check"
     failed=1
