@@ -6,6 +6,7 @@
 
 #include "app/GameOptions.h"
 #include "app/QuitSignals.h"
+#include "app/SessionHooks.h"
 #include "app/TraceWriter.h"
 #include "backend/headless/HeadlessHost.h"
 #include "backend/posix/PosixFileStore.h"
@@ -33,12 +34,15 @@ int Fail(const std::string& message, int code) {
     return code;
 }
 
-int RunHeadless(const GameOptions& o, const std::string& dataDir, const GameScene::Options& sceneOptions) {
-    backend::HeadlessHost host(dataDir, o.seed);
+int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Options& sceneOptions) {
+    SessionHooks session;
+    std::uint64_t seed = o.seed;
+    std::string error;
+    if (!session.Prepare(o, sceneOptions.contentDir, o.recordFile, dataDir, seed, error)) return Fail(error, 1);
+    backend::HeadlessHost host(dataDir, seed, [&](engine::EngineServices& s) { session.WrapServices(s); });
     // Before the scene: the timed gift reads the clock when it is created.
     if (o.clock) host.clock().Set(*o.clock);
     for (auto& [tick, seconds] : o.clockJumps) host.AdvanceClockAt(tick, seconds);
-    std::string error;
     if (!GameScene::Build(host.engine(), sceneOptions, error)) return Fail(error, 1);
     // A tap in the lower half of the screen, where a player throws from.
     for (auto tick : o.presses) host.PressAt(tick, {0, -400});
@@ -54,19 +58,24 @@ int RunHeadless(const GameOptions& o, const std::string& dataDir, const GameScen
     host.ads().SetDefaultOutcome(o.ads == GameOptions::Ads::Success ? Outcome::Success
                                  : o.ads == GameOptions::Ads::Fail  ? Outcome::Failure
                                                                     : Outcome::Held);
+    host.SetInputFilter([&](engine::InputFrame& frame) { session.BeforeTick(host.engine(), frame); });
     TraceWriter trace;
     if (!o.traceFile.empty() && !trace.Open(o.traceFile, error)) return Fail(error, 1);
     engine::Log::TakeLines();
+    const std::uint64_t ticks = o.ticks ? std::uint64_t(*o.ticks) : session.ReplayTicks().value_or(0);
     QuitSignals quitSignals;
-    for (int i = 0; i < *o.ticks; ++i) {
+    for (std::uint64_t i = 0; i < ticks; ++i) {
         // Interrupted: this tick is the last one, and the game hears that it quits.
         const bool last = QuitSignals::Requested();
         if (last) host.QuitAt(host.nextTick());
         host.Tick();
+        session.AfterTick();
         auto lines = engine::Log::TakeLines();
         if (!o.traceFile.empty()) trace.Write(host, host.engine().tickCount(), lines);
         if (last) break;
     }
+    session.Finish();
+    if (!session.RecorderGood()) return Fail("could not finish writing " + o.recordFile, 1);
     if (!o.traceFile.empty() && !trace.Good()) return Fail("could not finish writing " + o.traceFile, 1);
     if (!o.screenshotFile.empty()) {
 #ifdef WHIRLWOOD_HAS_SDL
@@ -78,6 +87,32 @@ int RunHeadless(const GameOptions& o, const std::string& dataDir, const GameScen
     }
     return 0;
 }
+
+#ifdef WHIRLWOOD_HAS_SDL
+int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Options& sceneOptions) {
+    SessionHooks session;
+    std::uint64_t seed = o.seedGiven ? o.seed : engine::Random::FreshSeed();
+    // Every window session is recorded, so a player can send the last few with a bug report.
+    const std::string recordFile = !o.recordFile.empty() ? o.recordFile
+                                   : o.replayFile.empty() ? SessionHooks::NextWindowSessionFile(dataDir)
+                                                          : "";
+    std::string error;
+    if (!session.Prepare(o, sceneOptions.contentDir, recordFile, dataDir, seed, error)) return Fail(error, 1);
+    backend::SdlRunOptions window;
+    window.dataFolder = dataDir;
+    window.seed = seed;
+    window.fullscreen = o.fullscreen;
+    window.buildScene = [sceneOptions](engine::Engine& e, std::string& err) {
+        return GameScene::Build(e, sceneOptions, err);
+    };
+    window.wrapServices = [&](engine::EngineServices& s) { session.WrapServices(s); };
+    window.beforeTick = [&](engine::Engine& e, engine::InputFrame& frame) { session.BeforeTick(e, frame); };
+    window.afterTick = [&] { session.AfterTick(); };
+    const int code = backend::SdlHost::Run(window);
+    session.Finish();
+    return code;
+}
+#endif
 
 }  // namespace
 
@@ -106,14 +141,7 @@ int GameApp::Run(int argc, char** argv) {
     if (o.headless || !o.screenshotFile.empty()) return RunHeadless(o, *dataDir, sceneOptions);
 
 #ifdef WHIRLWOOD_HAS_SDL
-    backend::SdlRunOptions window;
-    window.dataFolder = *dataDir;
-    window.seed = o.seedGiven ? o.seed : engine::Random::FreshSeed();
-    window.fullscreen = o.fullscreen;
-    window.buildScene = [sceneOptions](engine::Engine& e, std::string& err) {
-        return GameScene::Build(e, sceneOptions, err);
-    };
-    return backend::SdlHost::Run(window);
+    return RunWindow(o, *dataDir, sceneOptions);
 #else
     return Fail("this build has no window; use --headless", 1);
 #endif

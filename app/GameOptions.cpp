@@ -179,6 +179,12 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--debug-keys") o.debugKeys = true;
         else if (arg == "--fullscreen") o.fullscreen = true;
+        else if (arg == "--autoplay") o.autoplay = true;
+        else if (arg == "--record") {
+            if (!next(o.recordFile)) return false;
+        } else if (arg == "--replay") {
+            if (!next(o.replayFile)) return false;
+        }
         else if (arg == "--ticks") {
             std::uint64_t n = 0;
             if (!next(v)) return false;
@@ -235,7 +241,7 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
             return false;
         }
     }
-    if ((o.headless || !o.screenshotFile.empty()) && !o.ticks && !o.help) {
+    if ((o.headless || !o.screenshotFile.empty()) && !o.ticks && !o.help && o.replayFile.empty()) {
         error = std::string(o.headless ? "--headless" : "--screenshot") + " needs --ticks N";
         return false;
     }
@@ -247,7 +253,7 @@ const char* GameOptions::Usage() {
            "\n"
            "With no options the game opens its window and plays.\n"
            "\n"
-           "  --headless            run with no window (needs --ticks)\n"
+           "  --headless            run with no window (needs --ticks, or --replay)\n"
            "  --ticks N             run N ticks (60 ticks = 1 second of game time)\n"
            "  --seed S              seed of the random generator (default 1 headless)\n"
            "  --press T1,T2,...     press the screen at these ticks (headless)\n"
@@ -266,6 +272,9 @@ const char* GameOptions::Usage() {
            "                        else $XDG_DATA_HOME/whirlwood, else ~/.local/share/whirlwood)\n"
            "  --content DIR         play the content in DIR instead of the shipped content\n"
            "  --fullscreen          start in fullscreen (window mode)\n"
+           "  --autoplay            a bot plays (headless and in the window)\n"
+           "  --record FILE         record the session (start data, seed, every input) to FILE\n"
+           "  --replay FILE         play a recorded session again, on a private copy of its data\n"
            "  --help                show this help\n"
            "\n"
            "In the window: click or tap; Tab, Shift+Tab and the arrows move the focus, Enter or\n"

@@ -37,6 +37,9 @@ struct GameOptions {
     // Headless: the local time at start-up, and jumps of the clock (seconds) at given ticks.
     std::optional<engine::DateTime> clock;
     std::vector<std::pair<std::uint64_t, double>> clockJumps;
+    bool autoplay = false;
+    std::string recordFile;
+    std::string replayFile;
 
     // Parses argv (argv[0] excluded); false with a message naming the bad option.
     static bool Parse(const std::vector<std::string>& args, GameOptions& out, std::string& error);

@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 LogLevel consoleLevel = LogLevel::Info;
+bool muted = false;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
@@ -37,6 +38,7 @@ std::vector<std::string>& HistoryLines() {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
+    if (muted) return;
     std::string text(line);
     Pending().push_back(text);
     // NOTE: history is bounded so that a long headless run cannot grow without limit.
@@ -46,6 +48,7 @@ void Log::Write(LogLevel level, std::string_view line) {
 
 void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
 void Log::SetConsoleLevel(LogLevel level) { consoleLevel = level; }
+void Log::SetMuted(bool value) { muted = value; }
 
 std::vector<std::string> Log::TakeLines() {
     std::vector<std::string> out;

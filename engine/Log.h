@@ -25,6 +25,9 @@ public:
     static void SetSink(Sink sink);
     // Lowest level the default stderr sink prints.
     static void SetConsoleLevel(LogLevel level);
+    // While muted, lines are dropped: for code that runs game logic ahead only to look
+    // (the bot's forecast), whose diagnostics did not happen.
+    static void SetMuted(bool muted);
     // Every line written since the last call, oldest first.
     static std::vector<std::string> TakeLines();
     // Every line written since the last ClearHistory, kept for tests and the trace.

@@ -5,7 +5,9 @@
 
 namespace backend {
 
-HeadlessHost::HeadlessHost(const std::string& dataFolder, std::uint64_t seed) : dataFolder_(dataFolder) {
+HeadlessHost::HeadlessHost(const std::string& dataFolder, std::uint64_t seed,
+                           const std::function<void(engine::EngineServices&)>& wrapServices)
+    : dataFolder_(dataFolder) {
     std::string error;
     if (!saves_.CreateDirectories(dataFolder_, &error)) engine::Log::Error(error);
     prefs_ = std::make_unique<engine::Preferences>(saves_, dataFolder_);
@@ -18,6 +20,7 @@ HeadlessHost::HeadlessHost(const std::string& dataFolder, std::uint64_t seed) : 
     services.clock = &clock_;
     services.dataFolder = dataFolder_;
     services.seed = seed;
+    if (wrapServices) wrapServices(services);
     engine_ = std::make_unique<engine::Engine>(services);
 }
 
@@ -101,6 +104,7 @@ void HeadlessHost::Tick() {
         script_.erase(it);
     }
     ResolveTaps(tick, frame);
+    if (inputFilter_) inputFilter_(frame);
     audio_.SetTick(tick);
     clock_.Advance(engine::Engine::kTickSeconds);
     engine_->Tick(frame);

@@ -22,7 +22,10 @@ namespace backend {
 // Ticks are numbered from 1: the first Tick() is tick 1.
 class HeadlessHost {
 public:
-    HeadlessHost(const std::string& dataFolder, std::uint64_t seed);
+    // `wrapServices`, when given, may replace or wrap the services before the engine gets
+    // them (a replay's clock, a recorder around the advertising service).
+    HeadlessHost(const std::string& dataFolder, std::uint64_t seed,
+                 const std::function<void(engine::EngineServices&)>& wrapServices = {});
     ~HeadlessHost();
 
     engine::Engine& engine() { return *engine_; }
@@ -67,6 +70,9 @@ public:
     void RunSeconds(double seconds) { RunTicks(int(seconds * 60.0 + 0.5)); }
     // Ticks until cond holds (checked after each tick) or maxTicks ran; true if it held.
     bool RunUntil(const std::function<bool()>& cond, int maxTicks);
+    // Called before every tick with the input the script gives it, to add to or replace it
+    // (the bot's presses, a replayed session's input).
+    void SetInputFilter(std::function<void(engine::InputFrame&)> filter) { inputFilter_ = std::move(filter); }
     // Called after every tick with its number.
     void SetTickObserver(std::function<void(std::uint64_t)> observer) { observer_ = std::move(observer); }
 
@@ -84,6 +90,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::map<std::uint64_t, engine::InputFrame> script_;
     std::map<std::uint64_t, double> clockJumps_;
+    std::function<void(engine::InputFrame&)> inputFilter_;
     std::multimap<std::uint64_t, std::string> taps_;
     std::function<void(std::uint64_t)> observer_;
 };

@@ -140,6 +140,7 @@ bool SdlHost::Start(std::string& error) {
     services.clock = &clock_;
     services.dataFolder = options_.dataFolder;
     services.seed = options_.seed;
+    if (options_.wrapServices) options_.wrapServices(services);
     engine_ = std::make_unique<engine::Engine>(services);
 
     if (options_.buildScene && !options_.buildScene(*engine_, error)) {
@@ -308,15 +309,20 @@ void SdlHost::WaitWhileHeld() {
 void SdlHost::RunDueTicks(int count) {
     for (int i = 0; i < count && !quit_; ++i) {
         gamepad_.Repeat(input_, engine::Engine::kTickSeconds);
-        engine::InputFrame frame = input_.Take();
-        engine_->Tick(frame);
+        RunTick(input_.Take());
         // The game asked to quit (a quit button): it still hears appQuit in Finish.
         if (engine_->quitRequested()) quit_ = true;
     }
 }
 
 void SdlHost::DrainInput() {
-    while (input_.HasPending()) engine_->Tick(input_.Take());
+    while (input_.HasPending()) RunTick(input_.Take());
+}
+
+void SdlHost::RunTick(engine::InputFrame frame) {
+    if (options_.beforeTick) options_.beforeTick(*engine_, frame);
+    engine_->Tick(frame);
+    if (options_.afterTick) options_.afterTick();
 }
 
 // The game's last tick: whatever input is still waiting, then appQuit.

@@ -34,6 +34,13 @@ struct SdlRunOptions {
     // Builds the game's scene into the engine; returning false (with a reason in
     // `error`) refuses to start.
     std::function<bool(engine::Engine&, std::string& error)> buildScene;
+    // Optional: may replace or wrap the services before the engine gets them (a replay's
+    // clock, a recorder around the advertising service).
+    std::function<void(engine::EngineServices&)> wrapServices;
+    // Optional: around every tick, with the input the window gathered for it (a bot adds
+    // presses, a replay replaces them, a recorder writes them down).
+    std::function<void(engine::Engine&, engine::InputFrame&)> beforeTick;
+    std::function<void()> afterTick;
 };
 
 // Runs the game in a window until the player closes it: fixed 60 ticks per second, the
@@ -65,6 +72,7 @@ private:
     void WaitWhileHeld();
     void RunDueTicks(int count);
     void DrainInput();
+    void RunTick(engine::InputFrame frame);
     void Finish();
     // Draws and presents the latest state; false when it equals the picture shown.
     bool DrawFrame();

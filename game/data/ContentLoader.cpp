@@ -243,16 +243,27 @@ void ResolveReferences(FieldReader& r, const char* key, const std::vector<int>& 
     }
 }
 
-std::optional<Json> ParseFile(const std::string& path, std::vector<std::string>& errors) {
+std::optional<std::string> ReadFromDisk(const std::string& path, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        errors.push_back(path + ": file not found");
+        error = "file not found";
         return std::nullopt;
     }
     std::ostringstream text;
     text << file.rdbuf();
+    return text.str();
+}
+
+std::optional<Json> ParseFile(const std::string& path, const ContentLoader::TextSource& source,
+                              std::vector<std::string>& errors) {
+    std::string readError;
+    std::optional<std::string> text = source(path, readError);
+    if (!text) {
+        errors.push_back(path + ": " + readError);
+        return std::nullopt;
+    }
     try {
-        Json parsed = Json::parse(text.str());
+        Json parsed = Json::parse(*text);
         if (!parsed.is_array()) {
             errors.push_back(path + ": expected a list of records, found " + std::string(parsed.type_name()));
             return std::nullopt;
@@ -269,9 +280,9 @@ std::optional<Json> ParseFile(const std::string& path, std::vector<std::string>&
 
 // Reads one file of records of kind T. Returns false when the file did not load at all.
 template <typename T, typename ReadFn>
-bool LoadArray(const std::string& path, std::vector<std::shared_ptr<T>>& out, std::vector<std::string>& errors,
-               ReadFn read) {
-    std::optional<Json> list = ParseFile(path, errors);
+bool LoadArray(const std::string& path, const ContentLoader::TextSource& source, std::vector<std::shared_ptr<T>>& out,
+               std::vector<std::string>& errors, ReadFn read) {
+    std::optional<Json> list = ParseFile(path, source, errors);
     if (!list) return false;
     std::vector<std::shared_ptr<T>> records;
     for (size_t i = 0; i < list->size(); ++i) {
@@ -489,17 +500,22 @@ const std::vector<std::string>& ContentLoader::FileNames() {
 }
 
 bool ContentLoader::Load(const std::string& dir, ContentRecords& records, std::vector<std::string>& errors) {
+    return LoadFrom(dir, ReadFromDisk, records, errors);
+}
+
+bool ContentLoader::LoadFrom(const std::string& dir, const TextSource& source, ContentRecords& records,
+                             std::vector<std::string>& errors) {
     const size_t errorsBefore = errors.size();
     auto path = [&](const char* name) { return (fs::path(dir) / name).string(); };
 
-    const bool bossesLoaded = LoadArray<DataBoss>(path(kBossesFile), records.dataBosses, errors, ReadBoss);
-    LoadArray<DataTarget>(path(kStagesFile), records.dataTarget, errors, ReadStage);
-    const bool knivesLoaded = LoadArray<KnifeData>(path(kKnivesFile), records.dataKnife, errors, ReadKnife);
-    LoadArray<DataItem>(path(kItemsFile), records.dataItem, errors, ReadItem);
-    LoadArray<LevelData>(path(kLevelsFile), records.dataLevel, errors, ReadLevel);
+    const bool bossesLoaded = LoadArray<DataBoss>(path(kBossesFile), source, records.dataBosses, errors, ReadBoss);
+    LoadArray<DataTarget>(path(kStagesFile), source, records.dataTarget, errors, ReadStage);
+    const bool knivesLoaded = LoadArray<KnifeData>(path(kKnivesFile), source, records.dataKnife, errors, ReadKnife);
+    LoadArray<DataItem>(path(kItemsFile), source, records.dataItem, errors, ReadItem);
+    LoadArray<LevelData>(path(kLevelsFile), source, records.dataLevel, errors, ReadLevel);
 
     std::vector<std::shared_ptr<PageScroll>> pages;
-    if (LoadArray<PageScroll>(path(kShopPagesFile), pages, errors, ReadPage)) {
+    if (LoadArray<PageScroll>(path(kShopPagesFile), source, pages, errors, ReadPage)) {
         records.pageScrolls.clear();
         for (const auto& page : pages) records.pageScrolls.push_back(*page);
     }
@@ -509,7 +525,7 @@ bool ContentLoader::Load(const std::string& dir, ContentRecords& records, std::v
         errors.push_back(challengesPath + ": references not resolved because " +
                          (bossesLoaded ? kKnivesFile : kBossesFile) + " did not load");
     }
-    LoadArray<DataChallenge>(challengesPath, records.dataChallenges, errors, [&](FieldReader& r, DataChallenge& c) {
+    LoadArray<DataChallenge>(challengesPath, source, records.dataChallenges, errors, [&](FieldReader& r, DataChallenge& c) {
         std::vector<int> bosses;
         std::vector<int> knives;
         r.String("spiteChallenge", c.spiteChallenge);

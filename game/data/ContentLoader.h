@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,13 @@ public:
     // the rest of the record and of the file still load, so array indices never shift.
     // Returns true when nothing was wrong.
     static bool Load(const std::string& dir, ContentRecords& records, std::vector<std::string>& errors);
+
+    // The text of the record file at `path`, or nullopt with `error` saying why not.
+    using TextSource = std::function<std::optional<std::string>(const std::string& path, std::string& error)>;
+    // Load with the files' texts taken from `source` (paths are still `dir`/<file name>), so
+    // the fuzzers and tools can load content held in memory without touching the disk.
+    static bool LoadFrom(const std::string& dir, const TextSource& source, ContentRecords& records,
+                         std::vector<std::string>& errors);
 
     // Writes every file into `dir` (files whose text is unchanged are left untouched). Nothing
     // is written when any record cannot be written (a missing record, a challenge reference

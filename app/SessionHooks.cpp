@@ -1,0 +1,103 @@
+#include "app/SessionHooks.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "app/GameOptions.h"
+#include "app/RecordingAdvertising.h"
+#include "app/RecordingClock.h"
+#include "engine/SystemClock.h"
+#include "game/data/ContentDigest.h"
+
+namespace fs = std::filesystem;
+
+SessionHooks::SessionHooks() = default;
+SessionHooks::~SessionHooks() { Finish(); }
+
+bool SessionHooks::Prepare(const GameOptions& o, const std::string& contentDir, const std::string& recordFile,
+                           std::string& dataDir, std::uint64_t& seed, std::string& error) {
+    const std::string digest = ContentDigest::Of(contentDir);
+    if (!o.replayFile.empty()) {
+        replay_ = SessionReplay::Load(o.replayFile, digest, error);
+        if (!replay_) return false;
+        std::string pattern = (fs::temp_directory_path() / "whirlwood-replay-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            error = "cannot make a private data folder for the replay";
+            return false;
+        }
+        privateDir_ = pattern;
+        if (!replay_->WriteStartFiles(privateDir_, error)) return false;
+        dataDir = privateDir_;
+        seed = replay_->seed();
+    }
+    if (o.autoplay) bot_ = std::make_unique<AutoPlayer>();
+    if (!recordFile.empty()) {
+        SessionRecorder::Start start;
+        start.seed = seed;
+        start.contentDigest = digest;
+        start.files = SessionRecorder::StartFiles(dataDir);
+        if (!recorder_.Open(recordFile, start, error)) return false;
+    }
+    return true;
+}
+
+void SessionHooks::WrapServices(engine::EngineServices& s) {
+    if (replay_) {
+        s.clock = &replay_->clock();
+        s.ads = &replay_->ads();
+    }
+    if (recorder_.IsOpen()) {
+        recordingClock_ = std::make_unique<RecordingClock>(*s.clock, recorder_);
+        recordingAds_ = std::make_unique<RecordingAdvertising>(*s.ads, recorder_);
+        s.clock = recordingClock_.get();
+        s.ads = recordingAds_.get();
+    }
+}
+
+void SessionHooks::BeforeTick(engine::Engine& engine, engine::InputFrame& frame) {
+    const std::uint64_t tick = engine.tickCount() + 1;
+    // Past its end a replay hands over: whoever watches may play on.
+    if (replay_ && !replay_->Finished(tick)) replay_->BeforeTick(tick, frame);
+    if (bot_) bot_->Decide(engine, frame);
+    recorder_.BeginTick(tick, frame);
+}
+
+void SessionHooks::AfterTick() {
+    if (replay_) replay_->AfterTick();
+    recorder_.EndTick();
+}
+
+void SessionHooks::Finish() {
+    recorder_.Close();
+    if (!privateDir_.empty()) {
+        std::error_code ec;
+        fs::remove_all(privateDir_, ec);
+        privateDir_.clear();
+    }
+}
+
+std::optional<std::uint64_t> SessionHooks::ReplayTicks() const {
+    if (!replay_) return std::nullopt;
+    return replay_->lastTick();
+}
+
+std::string SessionHooks::NextWindowSessionFile(const std::string& dataDir) {
+    const fs::path dir = fs::path(dataDir) / "replays";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) return "";
+    std::vector<fs::path> sessions;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".jsonl" && it->path().filename().string().rfind("session-", 0) == 0)
+            sessions.push_back(it->path());
+    std::sort(sessions.begin(), sessions.end());  // the names sort by time
+    while (int(sessions.size()) >= kKeptWindowSessions) {
+        fs::remove(sessions.front(), ec);
+        sessions.erase(sessions.begin());
+    }
+    std::string stamp = engine::SystemClock().Now().ToString();  // "2026-12-24 10:00:00.123"
+    for (char& c : stamp) if (c == ' ' || c == ':') c = c == ' ' ? '-' : '.';
+    return (dir / ("session-" + stamp + ".jsonl")).string();
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AutoPlayer.h"
+#include "app/SessionRecorder.h"
+#include "app/SessionReplay.h"
+#include "engine/Engine.h"
+
+class RecordingAdvertising;
+class RecordingClock;
+struct GameOptions;
+
+// What stands between a host and the engine for one session: a replay feeding recorded
+// input, the bot adding its presses, and the recorder writing it all down. Both the headless
+// runner and the window use it, so a session plays the same in either.
+class SessionHooks {
+public:
+    // Sessions the window keeps in "<data>/replays", newest last.
+    static constexpr int kKeptWindowSessions = 5;
+
+    SessionHooks();
+    ~SessionHooks();
+
+    // Reads the session options. With --replay, `dataDir` becomes a private copy of the
+    // recorded start data and `seed` the recorded seed. `recordFile` is where to record ("" for
+    // nowhere). False with `error` when a file cannot be read or written.
+    bool Prepare(const GameOptions& options, const std::string& contentDir, const std::string& recordFile,
+                 std::string& dataDir, std::uint64_t& seed, std::string& error);
+
+    void WrapServices(engine::EngineServices& services);
+    void BeforeTick(engine::Engine& engine, engine::InputFrame& frame);
+    void AfterTick();
+    // Ends the recording and removes the private replay folder.
+    void Finish();
+
+    // The number of ticks the replayed session ran, when replaying.
+    std::optional<std::uint64_t> ReplayTicks() const;
+    AutoPlayer* bot() { return bot_.get(); }
+    bool RecorderGood() const { return recorder_.Good(); }
+
+    // A new file name under "<dataDir>/replays" for a window session, after removing the
+    // oldest sessions beyond the kept number. "" when the folder cannot be made.
+    static std::string NextWindowSessionFile(const std::string& dataDir);
+
+private:
+    std::unique_ptr<SessionReplay> replay_;
+    std::unique_ptr<AutoPlayer> bot_;
+    SessionRecorder recorder_;
+    std::unique_ptr<RecordingClock> recordingClock_;
+    std::unique_ptr<RecordingAdvertising> recordingAds_;
+    std::string privateDir_;
+};

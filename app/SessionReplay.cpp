@@ -1,0 +1,177 @@
+#include "app/SessionReplay.h"
+
+#include <fstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/InputFrameJson.h"
+#include "app/SessionRecorder.h"
+#include "backend/posix/PosixFileStore.h"
+
+// Gives the recorded readings in order; past the last one, the last one.
+class SessionReplay::Clock : public engine::Clock {
+public:
+    explicit Clock(std::shared_ptr<std::deque<engine::DateTime>> readings) : readings_(std::move(readings)) {}
+    engine::DateTime Now() override {
+        if (!readings_->empty()) {
+            last_ = readings_->front();
+            readings_->pop_front();
+        }
+        return last_;
+    }
+
+private:
+    std::shared_ptr<std::deque<engine::DateTime>> readings_;
+    engine::DateTime last_{2026, 1, 1, 12, 0, 0, 0};
+};
+
+// Answers each rewarded video as the session's was answered, at the same moment.
+class SessionReplay::Ads : public engine::Advertising {
+public:
+    Ads(SessionReplay& replay, std::shared_ptr<std::map<int, Advert>> answers)
+        : replay_(replay), answers_(std::move(answers)) {}
+
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    void ShowInterstitial() override {}
+    bool IsRewardedVideoReady() const override { return true; }
+    void OpenRatePage() override {}
+    void OpenMoreGames() override {}
+    void ShowRewardedVideo(VideoDone onDone) override {
+        auto it = answers_->find(videos_++);
+        if (it == answers_->end()) return;  // never answered: the session ended while it was up
+        const Advert answer = it->second;
+        if (answer.during && answer.tick == replay_.tick_ && replay_.inTick_) {
+            onDone(answer.success);
+            return;
+        }
+        held_.push_back({answer, std::move(onDone)});
+    }
+    // Answers the held videos whose answer came before tick `tick`.
+    void Release(std::uint64_t tick) {
+        for (auto it = held_.begin(); it != held_.end();) {
+            if (it->first.tick + (it->first.during ? 0 : 1) > tick) {
+                ++it;
+                continue;
+            }
+            auto [answer, done] = std::move(*it);
+            it = held_.erase(it);
+            done(answer.success);
+        }
+    }
+
+private:
+    SessionReplay& replay_;
+    std::shared_ptr<std::map<int, Advert>> answers_;
+    std::deque<std::pair<Advert, VideoDone>> held_;
+    int videos_ = 0;
+};
+
+SessionReplay::SessionReplay()
+    : readings_(std::make_shared<std::deque<engine::DateTime>>()),
+      answers_(std::make_shared<std::map<int, Advert>>()) {}
+
+namespace {
+
+bool ReadEvent(const nlohmann::json& j, std::uint64_t& last, std::map<std::uint64_t, engine::InputFrame>& frames,
+               std::deque<engine::DateTime>& readings, std::map<int, SessionReplay::Advert>& answers) {
+    if (auto end = j.find("end"); end != j.end()) {
+        last = end->get<std::uint64_t>();
+        return true;
+    }
+    const std::uint64_t tick = j.at("t").get<std::uint64_t>();
+    last = std::max(last, tick);
+    if (auto in = j.find("in"); in != j.end()) return InputFrameJson::FromJson(*in, frames[tick]);
+    if (auto clock = j.find("clock"); clock != j.end()) {
+        auto when = engine::DateTime::Parse(clock->get<std::string>());
+        if (!when) return false;
+        readings.push_back(*when);
+        return true;
+    }
+    if (auto ad = j.find("ad"); ad != j.end()) {
+        const int video = j.at("video").get<int>();
+        answers[video] = {video, tick, ad->get<bool>(), j.value("during", false)};
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<SessionReplay> SessionReplay::Load(const std::string& path, const std::string& contentDigest,
+                                                 std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the session file " + path;
+        return nullptr;
+    }
+    std::unique_ptr<SessionReplay> owned(new SessionReplay());
+    SessionReplay& replay = *owned;
+    std::string line;
+    int lineNumber = 0;
+    std::vector<std::string> lines;
+    while (std::getline(in, line)) lines.push_back(line);
+    for (const std::string& text : lines) {
+        ++lineNumber;
+        const bool lastLine = lineNumber == int(lines.size());
+        try {
+            nlohmann::json j = nlohmann::json::parse(text);
+            if (lineNumber == 1) {
+                if (j.value("whirlwoodReplay", 0) != SessionRecorder::kFormatVersion) {
+                    error = path + " is not a Whirlwood session file of this version";
+                    return nullptr;
+                }
+                if (j.value("game", "") != std::string(WHIRLWOOD_VERSION)) {
+                    error = path + " was recorded by Whirlwood " + j.value("game", "?") + "; this is " +
+                            WHIRLWOOD_VERSION + ", so it would not play the same";
+                    return nullptr;
+                }
+                if (j.value("content", "") != contentDigest) {
+                    error = path + " was recorded with other content than this game's, so it would not play the same";
+                    return nullptr;
+                }
+                replay.seed_ = j.at("seed").get<std::uint64_t>();
+                replay.files_ = j.at("files").get<std::map<std::string, std::string>>();
+                continue;
+            }
+            if (!ReadEvent(j, replay.lastTick_, replay.frames_, *replay.readings_, *replay.answers_))
+                throw std::runtime_error("not an event");
+        } catch (const std::exception&) {
+            if (lastLine && lineNumber > 1) break;  // cut off by a crash: everything before it holds
+            error = path + " line " + std::to_string(lineNumber) + ": not a session event";
+            return nullptr;
+        }
+    }
+    if (lineNumber == 0) {
+        error = path + " is empty";
+        return nullptr;
+    }
+    replay.clock_ = std::make_shared<Clock>(replay.readings_);
+    replay.ads_ = std::make_shared<Ads>(replay, replay.answers_);
+    return owned;
+}
+
+bool SessionReplay::WriteStartFiles(const std::string& dir, std::string& error) const {
+    backend::PosixFileStore files;
+    if (!files.CreateDirectories(dir, &error)) return false;
+    for (const auto& [name, text] : files_) {
+        if (name.find('/') != std::string::npos || name == "." || name == "..") {
+            error = "the session names a start file outside its data folder: " + name;
+            return false;
+        }
+        if (!files.WriteAtomic(dir + "/" + name, text, &error)) return false;
+    }
+    return true;
+}
+
+void SessionReplay::BeforeTick(std::uint64_t tick, engine::InputFrame& frame) {
+    tick_ = tick;
+    ads_->Release(tick);
+    inTick_ = true;
+    auto it = frames_.find(tick);
+    frame = it == frames_.end() ? engine::InputFrame{} : it->second;
+}
+
+engine::Clock& SessionReplay::clock() { return *clock_; }
+engine::Advertising& SessionReplay::ads() { return *ads_; }

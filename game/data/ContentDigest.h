@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+// A short fingerprint of a content folder (every regular file's name and bytes, in name
+// order), so that something made with one content can tell it is being used with another.
+class ContentDigest {
+public:
+    // 16 hex digits; "" when the folder cannot be read.
+    static std::string Of(const std::string& dir);
+};

@@ -1,0 +1,100 @@
+// The bot and recorded sessions, driven through the game executable as a player would.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "support/GameAppRun.h"
+#include "support/GameHarness.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testsupport::GameAppRun;
+using nlohmann::json;
+
+int HighestStage(const std::vector<std::string>& trace) {
+    int best = 0;
+    for (const auto& line : trace) best = std::max(best, json::parse(line)["highStage"].get<int>());
+    return best;
+}
+
+TEST(Bot, ClearsTheFirstStagesAndTheFirstBossWithoutAFail) {
+    testsupport::TempDir dir;
+    const std::string trace = dir.File("bot.jsonl");
+    auto r = GameAppRun::With({"--headless", "--autoplay", "--ticks", "4000", "--seed", "2", "--data-dir",
+                               dir.path(), "--trace", trace});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto lines = GameAppRun::Lines(trace);
+    for (const auto& line : lines) ASSERT_NE(json::parse(line)["gameStatus"], "EndGame") << line;
+    EXPECT_GT(HighestStage(lines), 5);  // stage 5 is the first boss
+}
+
+struct Recorded {
+    testsupport::TempDir dir;
+    std::string session = dir.File("session.jsonl");
+    std::string trace = dir.File("recorded.jsonl");
+};
+
+// A session with input from outside: the bot's throws and two keys.
+void Record(Recorded& rec, const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> args = {"--headless", "--autoplay", "--ticks", "3000", "--seed", "6", "--data-dir",
+                                     rec.dir.path() + "/data", "--record", rec.session, "--trace", rec.trace,
+                                     "--key", "700:Space,900:M"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto r = GameAppRun::With(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+}
+
+TEST(Replay, GivesTheRecordedTraceTickForTickFromTheRecordedStartData) {
+    Recorded rec;
+    // Start from a profile with something in it, so the copy of the start data matters.
+    ASSERT_EQ(GameAppRun::With({"--headless", "--autoplay", "--ticks", "1500", "--seed", "1", "--data-dir",
+                                rec.dir.path() + "/data"})
+                  .code,
+              0);
+    Record(rec);
+    const std::string replayed = rec.dir.File("replayed.jsonl");
+    auto r = GameAppRun::With({"--headless", "--replay", rec.session, "--trace", replayed});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto a = GameAppRun::Lines(rec.trace), b = GameAppRun::Lines(replayed);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "tick " << i + 1;
+}
+
+TEST(Replay, RefusesAnotherVersionOrOtherContentAndKeepsACutOffSession) {
+    Recorded rec;
+    Record(rec);
+    std::vector<std::string> lines = GameAppRun::Lines(rec.session);
+    ASSERT_GT(lines.size(), 3u);
+    auto rewrite = [&](const std::string& name, json header, size_t keep, const std::string& tail) {
+        std::ofstream out(rec.dir.File(name));
+        out << header.dump() << "\n";
+        for (size_t i = 1; i < keep; ++i) out << lines[i] << "\n";
+        out << tail;
+        return rec.dir.File(name);
+    };
+    const json header = json::parse(lines[0]);
+    json otherGame = header, otherContent = header;
+    otherGame["game"] = "0.0.1";
+    otherContent["content"] = "0000000000000000";
+    struct Case {
+        std::string file;
+        int code;
+        std::string message;
+    } cases[] = {
+        {rewrite("game.jsonl", otherGame, lines.size(), ""), 1, "recorded by Whirlwood 0.0.1"},
+        {rewrite("content.jsonl", otherContent, lines.size(), ""), 1, "other content"},
+        {rewrite("garbage.jsonl", header, 2, "{\"t\":1}\n{\"end\":5}\n"), 1, "line 3: not a session event"},
+        // A crash cuts the last line short: everything before it still plays.
+        {rewrite("cut.jsonl", header, lines.size() - 1, "{\"t\":29"), 0, ""},
+    };
+    for (const Case& c : cases) {
+        auto r = GameAppRun::With({"--headless", "--replay", c.file});
+        EXPECT_EQ(r.code, c.code) << c.file << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace

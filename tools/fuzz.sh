@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Runs the libFuzzer targets (clang, AddressSanitizer + UndefinedBehaviorSanitizer) over the
+# readers of outside input: the four content tables, the JSON content records with the
+# content check, each save file, and the preferences file.
+#
+#   tools/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]     (default 30 s; targets: Tables Content
+#                                                       Saves Preferences)
+#
+# Corpora grow in build/fuzz/corpus/<target> from run to run; a crash or sanitizer report
+# leaves its input in build/fuzz/artifacts/ and makes the script exit non-zero. Turn every
+# such input into a regression case in the normal tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(Tables Content Saves Preferences)
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$(nproc)" >/dev/null
+
+root=build/fuzz
+mkdir -p "$root/artifacts"
+
+# Seeds: the shipped content and files shaped like the ones the game writes. The first byte
+# of an input chooses the table / file / record kind (see fuzz/FuzzInput.h).
+seed() {  # seed TARGET NAME CHOICE FILE-OR-TEXT
+  local dir="$root/corpus/$1"
+  mkdir -p "$dir"
+  { printf "\\x$(printf %02x "$3")"; if [ -f "$4" ]; then cat "$4"; else printf '%s' "$4"; fi; } >"$dir/seed-$2"
+}
+i=0
+for t in Level DataKnife DataBoss DataTarget; do seed Tables "$t" $i "content/$t.csv"; i=$((i + 1)); done
+i=0
+for f in bosses stages knives items levels challenges shop_pages; do seed Content "$f" $i "content/$f.json"; i=$((i + 1)); done
+seed Saves knife 0 '{"type":"SaveKnife","unlock":[true,true,false,false],"cost":[0,0,200,3]}'
+seed Saves items 1 '{"type":"SaveItem","owenRate":[1,1,0,5,0,0],"unlock":[true,false,false,true,false,false]}'
+seed Saves challenge 2 '{"type":"SaveChallenge","levelBoss":[0,3,9,1],"idUnlock":[0,1,4,0],"levelUnlock":[3,5,11,3]}'
+seed Saves iventory 3 '{"type":"SaveIventory","countApple":42,"countDola":2,"idKnifeSelect":3}'
+seed Saves level 4 '{"type":"SaveLevel","curentExp":12.5,"level":3,"baseLevel":2,"expNextLevel":80.0}'
+mkdir -p "$root/corpus/Preferences"
+printf 'whirlwood-preferences 1\ni HighScore 42\ni HighStage 7\ni Sound 1\ns Offline 2026-12-24\\s10:00:00\n' \
+  >"$root/corpus/Preferences/seed-prefs"
+
+failed=0
+for t in "${targets[@]}"; do
+  log="$root/fuzz_$t.log"
+  if "$root/fuzz_$t" "$root/corpus/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+       -max_len=65536 -print_final_stats=1 -artifact_prefix="$root/artifacts/$t-" >"$log" 2>&1; then
+    runs=$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}')
+    echo "fuzz $t: ${runs:-?} inputs in ${seconds}s ($(( ${runs:-0} / seconds ))/s), no report"
+  else
+    failed=1
+    echo "fuzz $t: FAILED, see $log and $root/artifacts/"
+    grep -m5 -E 'ERROR|SUMMARY|runtime error' "$log" || true
+  fi
+done
+exit $failed
