@@ -3,9 +3,18 @@
 #include "engine/SpriteCatalog.h"
 #include "game/art/AppleLook.h"
 #include "game/art/ArtLibrary.h"
+#include "game/art/PowerUpIcons.h"
 #include "game/art/TargetLook.h"
 #include "game/art/UiArt.h"
 #include "game/audio/SoundSynth.h"
+
+namespace {
+std::vector<engine::SpriteRef> UiSprites() {
+    std::vector<engine::SpriteRef> sprites = art::UiArt::Build();
+    for (auto& icon : art::PowerUpIcons::Build()) sprites.push_back(std::move(icon));
+    return sprites;
+}
+}  // namespace
 
 const SceneAssets& SceneAssets::Get() {
     static const SceneAssets assets;
@@ -14,7 +23,7 @@ const SceneAssets& SceneAssets::Get() {
 
 SceneAssets::SceneAssets()
     : art_(std::make_unique<art::ArtLibrary>()),
-      uiSprites_(art::UiArt::Build()),
+      uiSprites_(UiSprites()),
       clips_(SoundSynth::SynthesizeAll()),
       targetLook_(std::make_unique<art::TargetLook>()),
       appleLook_(std::make_unique<art::AppleLook>()) {}
