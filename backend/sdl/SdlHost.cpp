@@ -152,7 +152,16 @@ void SdlHost::Loop() {
         UpdateHold();
         if (holding_) continue;
 
-        RunDueTicks(pacer_.Advance(frameStart - last));
+        // Behind an advert card the game holds still; only the card's own clock runs.
+        bool covered = !ads_.Covering().empty();
+        audio_->SetDucked(covered);
+        if (covered) {
+            ads_.Advance(frameStart - last);
+            pacer_.Reset();
+            redraw_ = true;  // the card animates
+        } else {
+            RunDueTicks(pacer_.Advance(frameStart - last));
+        }
         last = frameStart;
         if (quit_) break;
         bool presented = DrawFrame();
@@ -171,6 +180,10 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_KEYDOWN: HandleKey(event); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            // B closes an advert card, as Esc does.
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B) ads_.Close();
+            break;
         case SDL_MOUSEBUTTONDOWN:
             // Touches also arrive as synthetic mouse clicks; the finger event counts.
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
@@ -218,6 +231,13 @@ void SdlHost::HandleKey(const SDL_Event& event) {
         return;
     }
     engine::Key key = SdlInput::KeyFromSdl(code);
+    if (!ads_.Covering().empty()) {
+        // The card has the keys: Esc closes it instead of quitting; the game hears nothing.
+        if (key == engine::Key::Escape) ads_.Close();
+        else if (key == engine::Key::F11) window_.ToggleFullscreen();
+        else if (key == engine::Key::M) audio_->SetMuted(!audio_->muted());
+        return;
+    }
     switch (key) {
         case engine::Key::Escape: quit_ = true; break;
         case engine::Key::F11: window_.ToggleFullscreen(); break;
@@ -234,7 +254,10 @@ void SdlHost::HandleKey(const SDL_Event& event) {
 void SdlHost::AddPointer(float outputX, float outputY) {
     int ow = 0, oh = 0;
     window_.OutputSize(ow, oh);
-    input_.AddPress(SdlLetterbox::OutputToCanvas(SdlLetterbox::PlayField(ow, oh), outputX, outputY));
+    SdlLetterbox::Screen screen = SdlLetterbox::Layout(ow, oh, ads_.BannerVisible());
+    engine::Vec2 canvas = SdlLetterbox::OutputToCanvas(screen.field, outputX, outputY);
+    if (ads_.Press(canvas)) return;  // the card is on top
+    input_.AddPress(canvas);
 }
 
 // Goes into or out of the background. The pause reaches the game at once, in a tick of
@@ -291,12 +314,24 @@ bool SdlHost::DrawFrame() {
     int w = 0, h = 0;
     window_.OutputSize(w, h);
     engine::CollectDrawList(*engine_, drawList_);
+    bool banner = ads_.BannerVisible();
     // A still picture (a menu waiting for the player) is not drawn again: on a machine
     // without a GPU every frame is rasterised by the CPU.
-    if (!redraw_ && !screenshotWanted_ && w == shownWidth_ && h == shownHeight_ && SameDrawList(drawList_, shownList_))
+    if (!redraw_ && !screenshotWanted_ && w == shownWidth_ && h == shownHeight_ && banner == shownBanner_ &&
+        SameDrawList(drawList_, shownList_))
         return false;
     redraw_ = false;
-    renderer_->Draw(drawList_, w, h);
+    SdlLetterbox::Screen screen = SdlLetterbox::Layout(w, h, banner);
+    renderer_->Draw(drawList_, screen.field);
+    if (banner) {
+        ads_.BannerDrawList(engine_->sprites(), screen.banner.w / screen.banner.h, overlayList_);
+        renderer_->DrawOver(overlayList_, screen.banner);
+    }
+    if (!ads_.Covering().empty()) {
+        ads_.CardDrawList(engine_->sprites(), overlayList_);
+        renderer_->DrawOver(overlayList_, screen.field);
+    }
+    shownBanner_ = banner;
     // The picture is read before the present: after it the back buffer is undefined.
     if (screenshotWanted_) SaveScreenshot();
     SDL_RenderPresent(window_.renderer());
