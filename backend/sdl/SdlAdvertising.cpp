@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "backend/sdl/SdlRenderer.h"
 #include "engine/Log.h"
 #include "engine/SpriteCatalog.h"
 
@@ -135,7 +136,7 @@ void SdlAdvertising::CardDrawList(const engine::SpriteCatalog& sprites, engine::
     const engine::Color muted = Rgb(0xaab2c8);
     const engine::Color gold = Rgb(0xffc940);
     AddSprite(out, sprites, "ui_white", {0, 0}, {720, 1280}, Rgb(0x05070c, 0.88f));
-    AddSprite(out, sprites, "ui_panel", {0, 20}, {600, 760}, Rgb(0x1c2233));
+    AddSprite(out, sprites, "ui_panel_popup", {0, 20}, {600, 760}, Rgb(0x1c2233));
     AddSprite(out, sprites, "ui_button", {-150, 330}, {220, 56}, Rgb(0xffc940));
     AddText(out, "AD STAND-IN", {-150, 330}, 26, Rgb(0x1c2233), 220);
 
@@ -147,7 +148,7 @@ void SdlAdvertising::CardDrawList(const engine::SpriteCatalog& sprites, engine::
     AddText(out, closeLabel, kCloseCenter, 40, white, kCloseHalf * 2);
 
     // The "screen" where a real advert would play.
-    AddSprite(out, sprites, "ui_panel", {0, 130}, {520, 300}, Rgb(0x0c0f18));
+    AddSprite(out, sprites, "ui_panel_score", {0, 130}, {520, 300}, Rgb(0x0c0f18));
     AddSprite(out, sprites, "ui_knife_icon", {0, 150}, {40, 160}, Rgb(0xffffff, 0.18f));
     bool video = card_ == Card::Video;
     AddText(out, video ? "VIDEO" : "ADVERT", {0, 130}, 72, Rgb(0xffffff, 0.9f), 500);
@@ -171,6 +172,18 @@ void SdlAdvertising::CardDrawList(const engine::SpriteCatalog& sprites, engine::
     }
 }
 
+void SdlAdvertising::Draw(SdlRenderer& renderer, const engine::SpriteCatalog& sprites,
+                          const SdlLetterbox::Screen& screen) {
+    if (bannerVisible_ && screen.banner.h > 0) {
+        BannerDrawList(sprites, screen.banner.w / screen.banner.h, scratch_);
+        renderer.DrawOver(scratch_, screen.banner);
+    }
+    if (card_ != Card::None) {
+        CardDrawList(sprites, scratch_);
+        renderer.DrawOver(scratch_, screen.field);
+    }
+}
+
 void SdlAdvertising::BannerDrawList(const engine::SpriteCatalog& sprites, float stripAspect,
                                     engine::DrawList& out) const {
     out.commands.clear();
@@ -182,7 +195,7 @@ void SdlAdvertising::BannerDrawList(const engine::SpriteCatalog& sprites, float 
     AddSprite(out, sprites, "ui_white", {0, 0}, {720, h}, Rgb(0xeef0f5));
     AddSprite(out, sprites, "ui_button", {-300, 0}, {84, h * 0.6f}, Rgb(0xffc940));
     AddText(out, "AD", {-300, 0}, h * 0.38f, Rgb(0x1c2233), 84);
-    AddText(out, "Banner stand-in: no ad network on the desktop", {40, 0}, h * 0.36f, Rgb(0x4a5268), 600);
+    AddText(out, "Banner stand-in: no ad network here", {50, 0}, h * 0.32f, Rgb(0x4a5268), 560);
 }
 
 }  // namespace backend

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "backend/sdl/SdlLetterbox.h"
 #include "engine/Advertising.h"
 #include "engine/DrawList.h"
 
@@ -9,6 +10,8 @@ class SpriteCatalog;
 }
 
 namespace backend {
+
+class SdlRenderer;
 
 // Advertising on the desktop, where there is no ad network: the game's requests show as
 // honest overlays drawn by the window, labelled as stand-ins for real adverts.
@@ -55,6 +58,9 @@ public:
     // in a view of its own strip. Sprites come from the game's catalogue.
     void CardDrawList(const engine::SpriteCatalog& sprites, engine::DrawList& out) const;
     void BannerDrawList(const engine::SpriteCatalog& sprites, float stripAspect, engine::DrawList& out) const;
+    // Draws the banner into its strip and the open card over the field of `screen`
+    // (which must be the layout for BannerVisible()).
+    void Draw(SdlRenderer& renderer, const engine::SpriteCatalog& sprites, const SdlLetterbox::Screen& screen);
 
     // Where the card's close button sits, canvas units (centre and half size).
     static constexpr engine::Vec2 kCloseCenter{250, 330};
@@ -68,6 +74,7 @@ private:
     Card card_ = Card::None;
     double elapsed_ = 0;
     VideoDone onDone_;
+    engine::DrawList scratch_;
     bool bannerVisible_ = false;
 };
 

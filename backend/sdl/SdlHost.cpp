@@ -323,14 +323,7 @@ bool SdlHost::DrawFrame() {
     redraw_ = false;
     SdlLetterbox::Screen screen = SdlLetterbox::Layout(w, h, banner);
     renderer_->Draw(drawList_, screen.field);
-    if (banner) {
-        ads_.BannerDrawList(engine_->sprites(), screen.banner.w / screen.banner.h, overlayList_);
-        renderer_->DrawOver(overlayList_, screen.banner);
-    }
-    if (!ads_.Covering().empty()) {
-        ads_.CardDrawList(engine_->sprites(), overlayList_);
-        renderer_->DrawOver(overlayList_, screen.field);
-    }
+    ads_.Draw(*renderer_, engine_->sprites(), screen);
     shownBanner_ = banner;
     // The picture is read before the present: after it the back buffer is undefined.
     if (screenshotWanted_) SaveScreenshot();

@@ -84,7 +84,6 @@ private:
     SdlVsyncWatch vsyncWatch_{true};
     engine::DrawList drawList_;
     engine::DrawList shownList_;  // what the window shows now
-    engine::DrawList overlayList_;  // the advert card or banner being drawn
     bool shownBanner_ = false;
     int shownWidth_ = 0;
     int shownHeight_ = 0;
