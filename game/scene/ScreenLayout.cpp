@@ -151,6 +151,8 @@ UIEndGame* BuildEndGame(UiBuilder& b, engine::GameObject* canvas) {
     failed->SetActive(false);
     b.Button(root, "btnRestart", "PLAY AGAIN", {0, -140}, {440, 110}, kGreen, [end] { end->Restart(); });
     b.Button(root, "btnMoreApple", "+ APPLES (VIDEO)", {0, -280}, {440, 90}, kBlue, [end] { end->MoreApple(); });
+    b.Button(root, "btnKnifeShop", "KNIFE SHOP", {-115, -400}, {210, 90}, kGold, [end] { end->KnifeShop(); });
+    b.Button(root, "btnGetMoreKnife", "MORE KNIVES", {115, -400}, {210, 90}, kGold, [end] { end->GetMoreKnife(); });
     root->SetActive(false);
     return end;
 }
