@@ -138,7 +138,7 @@ void SdlAdvertising::CardDrawList(const engine::SpriteCatalog& sprites, engine::
     AddSprite(out, sprites, "ui_white", {0, 0}, {720, 1280}, Rgb(0x05070c, 0.88f));
     AddSprite(out, sprites, "ui_panel_popup", {0, 20}, {600, 760}, Rgb(0x1c2233));
     AddSprite(out, sprites, "ui_button", {-150, 330}, {220, 56}, Rgb(0xffc940));
-    AddText(out, "AD STAND-IN", {-150, 330}, 26, Rgb(0x1c2233), 220);
+    AddText(out, "DEMO AD", {-150, 330}, 26, Rgb(0x1c2233), 220);
 
     // The close button: dim until it may be used.
     bool closable = Closable();
