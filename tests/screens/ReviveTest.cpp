@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "game/data/GameManager.h"
 #include "game/play/ControlGame.h"
@@ -73,12 +72,9 @@ TEST_F(ReviveTest, DecliningOrLettingTheCountdownRunOutEndsTheRunOnce) {
 
 TEST_F(ReviveTest, WithThreeCoinsDecliningLeadsToTheChest) {
     h.manager().countDola = 3;
-    engine::Log::TakeLines();
     revive->Nothanks();
     h.RunSeconds(0.3);
-    auto lines = engine::Log::TakeLines();
-    // The chest screen's entry (for now it announces itself in the log).
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Chest") != std::string::npos; }));
+    EXPECT_EQ(h.Screen(), MenuUI::Chest);
 }
 
 TEST_F(ReviveTest, AWatchedVideoContinuesTheSameRun) {
