@@ -29,10 +29,6 @@ public:
     bool isDouble = false;               // result of the double-experience roll
     ExpPopup* expPopup = nullptr;        // may be absent
 
-    // Called after a level-up changed a power-up, so the power-up screen can redraw its
-    // entries. Set by the scene; may be empty.
-    std::function<void()> onPowerUpsChanged;
-
     // Scene values of the run's pacing, seconds.
     float fillSeconds = 0.5f;   // one tween of the bar
     float badgeSeconds = 0.3f;  // the double badge growing or shrinking; the panel growing
