@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <utility>
@@ -18,6 +19,8 @@ namespace {
 // Longest a held (background) game sleeps between looks at its window: short enough to
 // notice a quit promptly, long enough to cost nothing.
 constexpr int kHeldWaitMs = 250;
+// Most real time one drawn frame may add to an advert card's clock.
+constexpr double kLongestCardStepSeconds = 0.1;
 
 // The one line a player sees when there is nowhere to put a window; returns the exit code.
 int NoDisplay(const std::string& reason) {
@@ -159,7 +162,8 @@ void SdlHost::Loop() {
         bool covered = !ads_.Covering().empty();
         audio_->SetDucked(covered);
         if (covered) {
-            ads_.Advance(frameStart - last);
+            // A stalled frame (a window being dragged) is not time spent watching.
+            ads_.Advance(std::min(frameStart - last, kLongestCardStepSeconds));
             pacer_.Reset();
             redraw_ = true;  // the card animates
         } else {
