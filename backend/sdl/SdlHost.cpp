@@ -253,6 +253,7 @@ void SdlHost::HandleKey(const SDL_Event& event) {
         // The card has the keys: Esc closes it; the game hears nothing.
         if (key == engine::Key::Escape) ads_.Close();
         else if (key == engine::Key::F11) window_.ToggleFullscreen();
+        else if (key == engine::Key::F12) screenshotWanted_ = true;
         else if (key == engine::Key::M) audio_->SetMuted(!audio_->muted());
         return;
     }
