@@ -35,7 +35,7 @@ void BuildCountdown(UiKit& kit, engine::GameObject* panel, Revive* revive) {
     slider->fillRect = fillRect;
     revive->_sliderTime = slider;
 
-    auto* knife = b.Image(panel, "Knife", "knife_0", {-kKnifeTravel, kKnifeY}, {20, 96});
+    auto* knife = b.Image(panel, "Knife", "knife_0", {-kKnifeTravel, kKnifeY}, {26, 125});
     knife->preserveAspect = true;
     knife->gameObject().transform.localRotation = -90;  // tip to the right, the way it goes
     revive->knife = knife->gameObject().GetComponent<engine::RectTransform>();
@@ -59,8 +59,9 @@ Revive* ReviveLayout::Build(UiKit& kit, engine::GameObject* parent) {
     kit.Button(panel, "btnContinue", watch, {0, -120}, [revive] { revive->Continue(); })->defaultFocus = true;
     kit.builder().Text(panel, "ContinueHint", "WATCH A VIDEO, KEEP YOUR RUN", {0, -208}, TypeScale::kSmall,
                        Palette::kMuted);
-    auto* noThanks = kit.Button(panel, "btnNoThanks", UiKit::RoleLook("", "NO THANKS", Palette::kSlate, {280, 76}),
-                                {0, -280}, [revive] { revive->Nothanks(); });
+    auto decline = UiKit::RoleLook("", "NO THANKS", Palette::kSlate, {280, 76});
+    decline.fontSize = TypeScale::kCaption + 4;
+    auto* noThanks = kit.Button(panel, "btnNoThanks", decline, {0, -280}, [revive] { revive->Nothanks(); });
     revive->btnNoThanks = &noThanks->gameObject();
     frame.root->SetActive(false);
     return revive;
