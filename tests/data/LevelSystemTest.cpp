@@ -118,6 +118,24 @@ TEST_F(LevelSystemTest, PastTheTableEachThresholdGrowsByFourPercent) {
     EXPECT_EQ(levels().expNextLevel, LevelSystem::GrownThreshold(grown));
 }
 
+TEST_F(LevelSystemTest, AChallengeBossPaysItsRungsExperience) {
+    h->game().modePlay = ModePlay::Challenge;
+    h->game().idChallenge = 0;
+    DataChallenge& c = *h->manager().dataChallenges.at(0);
+    ASSERT_EQ(c.exp.size(), 10u);
+    struct Case {
+        int rung, paidFrom;
+    } cases[] = {{2, 2}, {10, 9}};  // a finished ladder pays its last rung's
+    for (const Case& k : cases) {
+        c.levelBoss = k.rung;
+        levels().currentExp = 0;
+        levels().level = 30;  // far from a level-up
+        levels().DefeatBoss(nullptr);
+        h->Run(kRunTicks);
+        EXPECT_EQ(levels().currentExp, float(c.exp[k.paidFrom] * h->manager().rewardMultiplier)) << "rung " << k.rung;
+    }
+}
+
 TEST_F(LevelSystemTest, TheLevelSurvivesARestart) {
     RunExp(int(Threshold(0)) + 7);
     h.reset();
