@@ -235,10 +235,6 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
                 default: break;
             }
             break;
-        case SDL_CONTROLLERAXISMOTION:
-            // The stick moves nothing behind an advert card.
-            if (ads_.Covering().empty()) gamepad_.HandleEvent(event, input_);
-            break;
         default: gamepad_.HandleEvent(event, input_); break;
     }
 }
