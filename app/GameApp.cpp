@@ -68,8 +68,10 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
         // Interrupted: this tick is the last one, and the game hears that it quits.
         const bool last = QuitSignals::Requested();
         if (last) host.QuitAt(host.nextTick());
+        const std::uint64_t before = host.engine().tickCount();
         host.Tick();
         session.AfterTick();
+        if (host.engine().tickCount() == before) break;  // held behind an advert for good
         auto lines = engine::Log::TakeLines();
         if (!o.traceFile.empty()) trace.Write(host, host.engine().tickCount(), lines);
         if (last) break;

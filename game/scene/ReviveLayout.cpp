@@ -10,35 +10,59 @@
 #include "game/screens/Revive.h"
 
 using uistyle::Palette;
+using uistyle::TypeScale;
 
-Revive* ReviveLayout::Build(UiKit& kit, engine::GameObject* parent) {
+namespace {
+
+constexpr engine::Vec2 kPanelSize{600, 700};
+constexpr engine::Vec2 kBarSize{460, 34};
+constexpr float kBarY = 10;
+// The knife lies on its side above the bar and rides from its left end to its right
+// end over the countdown.
+constexpr float kKnifeY = 68;
+constexpr float kKnifeTravel = 230;
+
+void BuildCountdown(UiKit& kit, engine::GameObject* panel, Revive* revive) {
     UiBuilder& b = kit.builder();
-    auto* root = b.Fill(parent, "Revive");
-    b.Image(root, "Shade", "ui_white", {0, 0}, {720, 1280}, Palette::kShade)->raycastTarget = true;
-    auto* revive = root->AddComponent<Revive>();
-    b.Image(root, "Panel", "ui_panel_popup", {0, 40}, {600, 620}, Palette::kPanel)->raycastTarget = true;
-    b.Text(root, "Title", "CONTINUE?", {0, 270}, 64, Palette::kGold);
-    revive->txtScoreKnife = b.Text(root, "txtScoreKnife", "0", {0, 170}, 80, Palette::kCream);
-    auto* bar = b.Rect(root, "SliderTime", {0, 60}, {480, 28});
-    b.Image(bar, "Back", "ui_button", {0, 0}, {480, 28}, UiBuilder::Hex(0x11151f));
-    auto* fill = b.Image(bar, "Fill", "ui_button", {-240, 0}, {480, 28}, Palette::kGold);
-    fill->gameObject().GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
+    kit.Box(panel, "Track", {0, kBarY}, kBarSize + engine::Vec2{12, 12}, Palette::kPanelInset, int(kBarSize.y / 2) + 6);
+    auto* bar = b.Rect(panel, "SliderTime", {0, kBarY}, kBarSize);
+    auto* fill = kit.Box(bar, "Fill", {-kBarSize.x / 2, 0}, kBarSize, Palette::kGold, int(kBarSize.y / 2));
+    auto* fillRect = fill->GetComponent<engine::RectTransform>();
+    fillRect->pivot = {0, 0.5f};
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->maxValue = 7;
     slider->value = 7;
-    slider->fillRect = fill->gameObject().GetComponent<engine::RectTransform>();
+    slider->fillRect = fillRect;
     revive->_sliderTime = slider;
-    auto* knife = b.Image(root, "Knife", "knife_0", {-220, 0}, {20, 96});
+
+    auto* knife = b.Image(panel, "Knife", "knife_0", {-kKnifeTravel, kKnifeY}, {26, 125});
+    knife->preserveAspect = true;
+    knife->gameObject().transform.localRotation = -90;  // tip to the right, the way it goes
     revive->knife = knife->gameObject().GetComponent<engine::RectTransform>();
-    revive->posBegin = {-220, -10};
-    revive->posEnd = {220, -10};
-    kit.Button(root, "btnContinue", UiKit::RoleLook("icon_video", "WATCH VIDEO", Palette::kGreen, {420, 110}), {0, -110},
-               [revive] { revive->Continue(); })
-        ->defaultFocus = true;
-    auto* noThanks = kit.Button(root, "btnNoThanks", UiKit::RoleLook("", "NO THANKS", Palette::kRed, {300, 80}), {0, -230},
-                                [revive] { revive->Nothanks(); });
-    revive->btnNoThanks = &noThanks->gameObject();
-    root->SetActive(false);
-    return revive;
+    revive->posBegin = {-kKnifeTravel, kKnifeY};
+    revive->posEnd = {kKnifeTravel, kKnifeY};
 }
 
+}  // namespace
+
+Revive* ReviveLayout::Build(UiKit& kit, engine::GameObject* parent) {
+    UiKit::Popup frame = kit.PopupFrame(parent, "Revive", "CONTINUE?", kPanelSize, Palette::kGreen);
+    auto* revive = frame.root->AddComponent<Revive>();
+    engine::GameObject* panel = frame.panel;
+    frame.panel->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 20};
+    kit.builder().Text(panel, "Caption", "YOUR SCORE", {0, 240}, TypeScale::kCaption, Palette::kMuted);
+    revive->txtScoreKnife = kit.Title(panel, "txtScoreKnife", "0", {0, 165}, TypeScale::kLogo, Palette::kCream, 520);
+    BuildCountdown(kit, panel, revive);
+
+    auto watch = UiKit::RoleLook("icon_video", "REVIVE", Palette::kGreen, {420, 120});
+    watch.fontSize = TypeScale::kButton + 4;
+    kit.Button(panel, "btnContinue", watch, {0, -120}, [revive] { revive->Continue(); })->defaultFocus = true;
+    kit.builder().Text(panel, "ContinueHint", "WATCH A VIDEO, KEEP YOUR RUN", {0, -208}, TypeScale::kSmall,
+                       Palette::kMuted);
+    auto decline = UiKit::RoleLook("", "NO THANKS", Palette::kSlate, {280, 76});
+    decline.fontSize = TypeScale::kCaption + 4;
+    auto* noThanks = kit.Button(panel, "btnNoThanks", decline, {0, -280}, [revive] { revive->Nothanks(); });
+    revive->btnNoThanks = &noThanks->gameObject();
+    frame.root->SetActive(false);
+    return revive;
+}
