@@ -12,7 +12,7 @@
 #include "game/screens/Revive.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIBackGround.h"
-#include "game/screens/UIChest.h"
+#include "game/rewards/UIChest.h"
 #include "game/screens/UIEndGame.h"
 #include "game/screens/UIGamePlay.h"
 #include "game/screens/UIHome.h"

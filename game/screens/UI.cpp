@@ -2,7 +2,7 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundName.h"
-#include "game/screens/UIChest.h"
+#include "game/rewards/UIChest.h"
 #include "game/screens/UIEndGame.h"
 #include "game/screens/UIGamePlay.h"
 #include "game/screens/UIHome.h"

@@ -1,0 +1,175 @@
+#include "game/rewards/UIPowerUp.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/RectTransform.h"
+#include "engine/Slider.h"
+#include "engine/SpriteCatalog.h"
+#include "engine/TweenManager.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/SoundName.h"
+#include "game/data/GameManager.h"
+#include "game/data/LevelSystem.h"
+#include "game/rewards/ItemPowerup.h"
+#include "game/screens/UI.h"
+
+namespace {
+
+std::string Upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return s;
+}
+
+const std::vector<std::shared_ptr<DataItem>>& Records() {
+    static const std::vector<std::shared_ptr<DataItem>> none;
+    return GameManager::ins ? GameManager::ins->dataItem : none;
+}
+
+}  // namespace
+
+std::string UIPowerUp::ValueText(const DataItem& item, int role, bool plus) {
+    std::string text = plus && role == kVideoApplesRole ? "+" : "";
+    text += std::to_string(item.ownedRate);
+    text += item.description2;
+    return text;
+}
+
+void UIPowerUp::Show(bool value) {
+    ControlUI::Show(value);
+    if (!value) return;
+    InitItem();
+    if (panelPopup) panelPopup->SetActive(false);
+    if (selectRing) selectRing->gameObject().SetActive(false);
+    selecting_ = false;
+    HideOverlay();
+    for (ItemPowerup* item : itemPower)
+        if (item && item->loePartical) item->loePartical->SetActive(false);
+}
+
+void UIPowerUp::ShowPower() {
+    UI::ins->ChangeUI(MenuUI::Power);
+    AnimShow();
+}
+
+void UIPowerUp::AnimShow() {
+    for (std::size_t i = 0; i < groupItem.size() && i < posBegin.size() && i < posEnd.size(); ++i) {
+        if (!groupItem[i]) continue;
+        groupItem[i]->anchoredPosition = posBegin[i];
+        engine().tweens().MoveAnchored(*groupItem[i], posEnd[i], slideSeconds);
+    }
+}
+
+void UIPowerUp::InitItem() {
+    LevelSystem* levels = LevelSystem::ins;
+    const int level = levels ? levels->level : 0;
+    if (expSlider && levels) {
+        expSlider->maxValue = levels->expNextLevel;
+        expSlider->value = levels->currentExp;
+    }
+    if (txtLevel) txtLevel->text = "LEVEL " + std::to_string(level);
+    const bool canUpgrade = level >= kUpgradeLevel;
+    if (btnUngrage.size() > 0 && btnUngrage[0]) btnUngrage[0]->SetActive(canUpgrade);
+    if (btnUngrage.size() > 1 && btnUngrage[1]) btnUngrage[1]->SetActive(!canUpgrade);
+
+    const auto& records = Records();
+    for (std::size_t i = 0; i < itemPower.size() && i < records.size(); ++i) {
+        ItemPowerup* entry = itemPower[i];
+        if (!entry) continue;
+        const DataItem& r = *records[i];
+        entry->id = int(i);
+        if (entry->imageItem) entry->imageItem->sprite = engine().sprites().Find(r.spriteItem);
+        if (entry->txtDescription) entry->txtDescription->text = ValueText(r, int(i), true);
+        entry->CheckUnlock();
+    }
+}
+
+void UIPowerUp::OpenPopup(int id) {
+    const auto& records = Records();
+    if (id < 0 || id >= int(records.size())) return;
+    const DataItem& r = *records[id];
+    if (UI::ins) UI::ins->Click();
+    if (description) description->text = Upper(r.description);
+    if (iconPower) iconPower->sprite = engine().sprites().Find(r.spriteItem);
+    if (namePower) namePower->text = Upper(r.nameItem);
+    if (ratePower) ratePower->text = ValueText(r, id, false);
+    if (panelPopup) panelPopup->SetActive(true);
+    if (popupPowerup) {
+        popupPowerup->transform().localScale = {};
+        engine().tweens().Scale(popupPowerup->transform(), engine::Vec3::One(), popupSeconds);
+    }
+}
+
+void UIPowerUp::HidePopup() {
+    if (!popupPowerup) {
+        if (panelPopup) panelPopup->SetActive(false);
+        return;
+    }
+    engine().tweens().Scale(popupPowerup->transform(), engine::Vec3{}, popupSeconds).OnComplete([this] {
+        if (panelPopup) panelPopup->SetActive(false);
+    });
+}
+
+void UIPowerUp::Upgrade() {
+    GameManager* gm = GameManager::ins;
+    const auto& records = Records();
+    // The button is only offered from the upgrade level on; a key or a late tap on its
+    // locked look buys nothing either.
+    if (!gm || selecting_ || records.empty() || itemPower.empty()) return;
+    if (!LevelSystem::ins || LevelSystem::ins->level < kUpgradeLevel) return;
+    if (gm->countApple < kUpgradeCost) {
+        NotEnough();
+        return;
+    }
+    gm->AddApple(-kUpgradeCost);
+    if (AudioManager::instance) AudioManager::instance->Play(SoundName::RandomPower);
+    const int entries = int(std::min(itemPower.size(), records.size()));
+    const int a = engine().random().Range(0, entries - 1);
+    DataItem& record = *records[a];
+    record.ownedRate += record.rateUpgrade;
+    // Paid and saved before the ring starts: leaving the screen mid-run loses nothing.
+    gm->SaveItems();
+    StartCoroutine(SelectRun(a));
+}
+
+engine::Sequence UIPowerUp::SelectRun(int winner) {
+    selecting_ = true;
+    const int entries = int(itemPower.size());
+    const int hops = selectLaps * entries + winner;
+    for (int hop = 0; hop <= hops && selectRing; ++hop) {
+        PlaceRing(hop % entries);
+        // The ring slows over its last round, as a wheel coming to rest.
+        const int left = hops - hop;
+        const float slow = left < entries ? 1.0f + float(entries - left) * 0.45f : 1.0f;
+        co_await engine::WaitSeconds(selectStepSeconds * slow);
+    }
+    if (selectRing) selectRing->gameObject().SetActive(false);
+    InitItem();
+    if (ItemPowerup* entry = itemPower[winner]; entry && entry->loePartical) {
+        entry->loePartical->SetActive(false);
+        entry->loePartical->SetActive(true);
+    }
+    selecting_ = false;
+}
+
+void UIPowerUp::PlaceRing(int entry) {
+    ItemPowerup* item = itemPower[entry];
+    if (!item) return;
+    auto* at = item->gameObject().GetComponent<engine::RectTransform>();
+    if (!at) return;
+    selectRing->gameObject().SetActive(true);
+    selectRing->transform().SetParent(&item->transform(), false);
+    selectRing->anchoredPosition = {};
+}
+
+// STAND-IN until the screen switch has its overlay layer and not-enough notice, and the
+// level system its experience runs.
+void UIPowerUp::HideOverlay() {}
+void UIPowerUp::NotEnough() { engine::Log::Info("Not enough apples for an upgrade"); }
+void UIPowerUp::NextLevel() {}
