@@ -4,6 +4,7 @@
 #include "game/art/AppleLook.h"
 #include "game/art/ArtLibrary.h"
 #include "game/art/TargetLook.h"
+#include "game/art/RewardArt.h"
 #include "game/art/UiArt.h"
 #include "game/audio/SoundSynth.h"
 
@@ -15,6 +16,7 @@ const SceneAssets& SceneAssets::Get() {
 SceneAssets::SceneAssets()
     : art_(std::make_unique<art::ArtLibrary>()),
       uiSprites_(art::UiArt::Build()),
+      rewardSprites_(art::RewardArt::Build()),
       clips_(SoundSynth::SynthesizeAll()),
       targetLook_(std::make_unique<art::TargetLook>()),
       appleLook_(std::make_unique<art::AppleLook>()) {}
@@ -28,4 +30,5 @@ engine::AudioClipRef SceneAssets::Clip(const std::string& name) const {
 void SceneAssets::RegisterSprites(engine::SpriteCatalog& catalog) const {
     for (const std::string& name : art_->Names()) catalog.Add(art_->Find(name));
     for (auto& s : uiSprites_) catalog.Add(s);
+    for (auto& s : rewardSprites_) catalog.Add(s);
 }

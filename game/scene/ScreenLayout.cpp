@@ -8,6 +8,7 @@
 #include "engine/Slider.h"
 #include "engine/UIImage.h"
 #include "game/play/PoolCountKnife.h"
+#include "game/scene/ChestLayout.h"
 #include "game/scene/UiBuilder.h"
 #include "game/screens/Revive.h"
 #include "game/screens/UI.h"
@@ -168,8 +169,7 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->home = BuildHome(b, screens);
     ui->gamePlay = BuildGamePlay(b, screens);
     ui->endGame = BuildEndGame(b, screens);
-    ui->chest = b.Fill(screens, "UIChest")->AddComponent<UIChest>();
-    ui->chest->gameObject().SetActive(false);
+    ui->chest = ChestLayout::Build(b, screens);
     ui->shop = b.Fill(screens, "UIShop")->AddComponent<UIShop>();
     ui->home->gameObject().SetActive(false);
     ui->gamePlay->gameObject().SetActive(false);

@@ -1,0 +1,99 @@
+#include "game/scene/ChestLayout.h"
+
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/UIImage.h"
+#include "game/rewards/GiftChest.h"
+#include "game/rewards/UIChest.h"
+#include "game/scene/UiBuilder.h"
+
+namespace {
+
+// A visit opens at most seven chests (three coins, one coin back, three from the video).
+constexpr int kColumns = 3;
+constexpr int kRows = 3;
+constexpr engine::Vec2 kCellSize{206, 196};
+constexpr float kCellStepX = 222;
+constexpr float kCellStepY = 212;
+constexpr float kGridTopY = 196;
+constexpr float kCoinRowY = 352;
+constexpr float kCoinSize = 66;
+
+const engine::Color kGold = UiBuilder::Hex(0xffc940);
+const engine::Color kBackdrop = UiBuilder::Hex(0x121628, 0.94f);
+const engine::Color kSlot = UiBuilder::Hex(0x2b2246);
+const engine::Color kSlotRim = UiBuilder::Hex(0x54428a);
+const engine::Color kGreen = UiBuilder::Hex(0x3fbf5f);
+const engine::Color kGrey = UiBuilder::Hex(0x5d6478);
+
+GiftChest* BuildChest(UiBuilder& b, engine::GameObject* parent, UIChest* screen, int index) {
+    const int col = index % kColumns, row = index / kColumns;
+    engine::Vec2 pos{(col - 1) * kCellStepX, kGridTopY - row * kCellStepY};
+    auto* root = b.Rect(parent, "GiftChest" + std::to_string(index), pos, kCellSize);
+    auto* gift = root->AddComponent<GiftChest>();
+    gift->chest = screen;
+
+    // The open chest's window: a rim, a dark well, the glow behind anything won.
+    b.Image(root, "Rim", "ui_panel", {0, 0}, kCellSize, kSlotRim);
+    b.Image(root, "Well", "ui_panel", {0, 0}, {kCellSize.x - 12, kCellSize.y - 12}, kSlot);
+    gift->yellowBG = &b.Image(root, "yellowBG", "reward_glow", {0, 0}, {200, 200})->gameObject();
+    gift->yellowBG->SetActive(false);
+
+    auto* apples = b.Rect(root, "yellowApple", {0, 0}, kCellSize);
+    b.Image(apples, "Glow", "reward_glow", {0, 8}, {200, 200});
+    b.Image(apples, "Apple", "apple", {0, 26}, {92, 92});
+    gift->txtCountAplle = b.Text(apples, "txtCountAplle", "", {0, -56}, 46, kGold);
+    gift->yellowApple = apples;
+    apples->SetActive(false);
+
+    gift->imageReward = b.Image(root, "imageReward", "", {0, 0}, {40, 150});
+    gift->imageReward->preserveAspect = true;
+    gift->imageReward->gameObject().SetActive(false);
+    gift->imageRewardItem = b.Image(root, "imageRewardItem", "", {0, 0}, {110, 110});
+    gift->imageRewardItem->preserveAspect = true;
+    gift->imageRewardItem->gameObject().SetActive(false);
+
+    // The cover on top takes the tap and turns away.
+    auto* cover = b.Image(root, "btnChest" + std::to_string(index), "chest_closed", {0, -2}, {200, 178});
+    cover->gameObject().AddComponent<engine::Button>()->onClick = [gift] { gift->RewardGift(); };
+    gift->blue = cover->gameObject().GetComponent<engine::RectTransform>();
+    return gift;
+}
+
+engine::RectTransform* ChoiceButton(UiBuilder& b, engine::GameObject* root, const char* name, const char* label,
+                                    engine::Vec2 pos, engine::Vec2 size, engine::Color color,
+                                    std::function<void()> onClick) {
+    auto* button = b.Button(root, name, label, pos, size, color, std::move(onClick));
+    button->gameObject().SetActive(false);
+    return button->gameObject().GetComponent<engine::RectTransform>();
+}
+
+}  // namespace
+
+UIChest* ChestLayout::Build(UiBuilder& b, engine::GameObject* canvas) {
+    auto* root = b.Fill(canvas, "UIChest");
+    auto* chest = root->AddComponent<UIChest>();
+    b.Image(root, "Backdrop", "ui_white", {0, 0}, {720, 1280}, kBackdrop)->raycastTarget = true;
+    b.Image(root, "Halo", "reward_glow", {0, kCoinRowY + 10}, {520, 520}, UiBuilder::Hex(0xffffff, 0.35f));
+    b.Text(root, "Title", "TREASURE CHESTS", {0, 500}, 66, kGold);
+    b.Text(root, "Hint", "EVERY KEY OPENS ONE CHEST", {0, 436}, 30, UiBuilder::Hex(0xc9d2ea));
+    for (int i = 0; i < 3; ++i) {
+        b.Image(root, "coinSlot" + std::to_string(i), "ui_dot", {(i - 1) * 86.0f, kCoinRowY}, {78, 78},
+                UiBuilder::Hex(0x000000, 0.35f));
+        chest->dola.push_back(b.Image(root, "dola" + std::to_string(i), "coin", {(i - 1) * 86.0f, kCoinRowY},
+                                      {kCoinSize, kCoinSize}));
+    }
+    for (int i = 0; i < kColumns * kRows; ++i) chest->giftChests.push_back(BuildChest(b, root, chest, i));
+
+    chest->btn.push_back(ChoiceButton(b, root, "btnChestVideo", "3 MORE KEYS  \xE2\x96\xB6 VIDEO", {0, -470},
+                                      {500, 108}, kGreen, [chest] { chest->WatchVideo(); }));
+    chest->btn.push_back(ChoiceButton(b, root, "btnChestNoThanks", "NO THANKS", {0, -580}, {300, 74}, kGrey,
+                                      [chest] { chest->NoThanks(); }));
+    chest->btnNext = ChoiceButton(b, root, "btnChestNext", "CONTINUE", {0, -480}, {420, 108}, kGreen,
+                                  [chest] { chest->Next(); });
+    root->SetActive(false);
+    return chest;
+}

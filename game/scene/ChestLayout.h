@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+class UiBuilder;
+class UIChest;
+
+// The chest screen: the coin row, a grid of chests (more than a visit can open) and the
+// choice buttons.
+class ChestLayout {
+public:
+    static UIChest* Build(UiBuilder& b, engine::GameObject* canvas);
+};
