@@ -30,6 +30,7 @@
 #include "game/play/PoolKnife.h"
 #include "game/play/PoolTarget.h"
 #include "game/play/ScaleBG.h"
+#include "game/screens/ExpPopup.h"
 #include "game/screens/UI.h"
 #include "game/rewards/UIChest.h"
 #include "game/screens/UIEndGame.h"
@@ -443,7 +444,10 @@ void ControlGame::AfterBoss() {
     listKnife.clear();
     UI::ins->gamePlay->NextIconDot();
     NextStage();
-    // The experience popup closes here once it exists; the stand-in has none to close.
+    if (ExpPopup* popup = LevelSystem::ins ? LevelSystem::ins->expPopup : nullptr) {
+        popup->Show(false);
+        if (popup->sparkDoubleExp) popup->sparkDoubleExp->SetActive(false);
+    }
 }
 
 // STAND-IN for the challenge-win step until the challenge ladder is built: the rung is

@@ -168,8 +168,11 @@ void UIPowerUp::PlaceRing(int entry) {
     selectRing->anchoredPosition = {};
 }
 
-// STAND-IN until the screen switch has its overlay layer and not-enough notice, and the
-// level system its experience runs.
+void UIPowerUp::NextLevel() {
+    LevelSystem* levels = LevelSystem::ins;
+    if (levels) levels->AddExp(int(levels->expNextLevel), nullptr);
+}
+
+// STAND-IN until the screen switch has its overlay layer and not-enough notice.
 void UIPowerUp::HideOverlay() {}
 void UIPowerUp::NotEnough() { engine::Log::Info("Not enough apples for an upgrade"); }
-void UIPowerUp::NextLevel() {}

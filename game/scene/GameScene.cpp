@@ -1,6 +1,7 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
 #include "game/art/ArtLibrary.h"
@@ -17,10 +18,12 @@
 #include "game/play/PoolKnifeShop.h"
 #include "game/play/PoolTarget.h"
 #include "game/play/ScaleBG.h"
+#include "game/scene/ExpPopupLayout.h"
 #include "game/scene/PlayTemplates.h"
 #include "game/scene/SceneAssets.h"
 #include "game/scene/SceneTuning.h"
 #include "game/scene/ScreenLayout.h"
+#include "game/scene/UiBuilder.h"
 
 namespace {
 
@@ -105,6 +108,25 @@ void BuildController(engine::Engine& e, ScaleBG* scale, const SceneAssets& asset
     game->force = tuning::FlyOffValues::kForce;
 }
 
+// A new player starts at level 0 with an empty bar; a level file replaces these values.
+LevelSystem* BuildLevelSystem(engine::Engine& e, const ContentRecords& records) {
+    auto* levels = e.scene().CreateObject("LevelSystem")->AddComponent<LevelSystem>();
+    levels->level = 0;
+    levels->currentExp = 0;
+    levels->baseLevel = 0;
+    levels->expNextLevel = records.dataLevel.empty() ? 0 : records.dataLevel.front()->expNextLevel;
+    levels->oldExpNextLevel = levels->expNextLevel;
+    return levels;
+}
+
+// Over every screen: the popup follows a boss fight wherever the run is.
+void BuildExpPopup(engine::Engine& e, LevelSystem& levels) {
+    auto* canvas = e.scene().CreateObject("CanvasExpPopup");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 2;
+    UiBuilder b(e);
+    ExpPopupLayout::Build(b, canvas, levels);
+}
+
 }  // namespace
 
 bool GameScene::Build(engine::Engine& e, const Options& options, std::string& error) {
@@ -118,9 +140,10 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     BuildPools(e);
     BuildAudio(e, assets);
     GameManager* gm = BuildGameManager(e, options, records, assets);
-    e.scene().CreateObject("LevelSystem")->AddComponent<LevelSystem>();
+    LevelSystem* levels = BuildLevelSystem(e, records);
     BuildController(e, scale, assets);
     ScreenLayout::Result screens = ScreenLayout::Build(e);
     gm->imageDola = screens.imageDola;
+    BuildExpPopup(e, *levels);
     return true;
 }

@@ -3,10 +3,20 @@
 #include "engine/SpriteCatalog.h"
 #include "game/art/AppleLook.h"
 #include "game/art/ArtLibrary.h"
-#include "game/art/TargetLook.h"
+#include "game/art/PowerUpIcons.h"
 #include "game/art/RewardArt.h"
+#include "game/art/TargetLook.h"
 #include "game/art/UiArt.h"
 #include "game/audio/SoundSynth.h"
+
+namespace {
+std::vector<engine::SpriteRef> UiSprites() {
+    std::vector<engine::SpriteRef> sprites = art::UiArt::Build();
+    for (auto& icon : art::PowerUpIcons::Build()) sprites.push_back(std::move(icon));
+    for (auto& picture : art::RewardArt::Build()) sprites.push_back(std::move(picture));
+    return sprites;
+}
+}  // namespace
 
 const SceneAssets& SceneAssets::Get() {
     static const SceneAssets assets;
@@ -15,8 +25,7 @@ const SceneAssets& SceneAssets::Get() {
 
 SceneAssets::SceneAssets()
     : art_(std::make_unique<art::ArtLibrary>()),
-      uiSprites_(art::UiArt::Build()),
-      rewardSprites_(art::RewardArt::Build()),
+      uiSprites_(UiSprites()),
       clips_(SoundSynth::SynthesizeAll()),
       targetLook_(std::make_unique<art::TargetLook>()),
       appleLook_(std::make_unique<art::AppleLook>()) {}
@@ -30,5 +39,4 @@ engine::AudioClipRef SceneAssets::Clip(const std::string& name) const {
 void SceneAssets::RegisterSprites(engine::SpriteCatalog& catalog) const {
     for (const std::string& name : art_->Names()) catalog.Add(art_->Find(name));
     for (auto& s : uiSprites_) catalog.Add(s);
-    for (auto& s : rewardSprites_) catalog.Add(s);
 }

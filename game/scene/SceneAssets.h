@@ -33,7 +33,6 @@ private:
     SceneAssets();
     std::unique_ptr<art::ArtLibrary> art_;
     std::vector<engine::SpriteRef> uiSprites_;
-    std::vector<engine::SpriteRef> rewardSprites_;
     std::vector<engine::AudioClipRef> clips_;
     std::unique_ptr<engine::SkeletonLook> targetLook_;
     std::unique_ptr<engine::SkeletonLook> appleLook_;
