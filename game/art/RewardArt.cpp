@@ -97,11 +97,47 @@ Canvas Bubble() {
     return c;
 }
 
+// A raised card: a lit rim, a face that darkens downwards, a soft sheen along the top.
+Canvas Card(int w, int h, float radius, engine::Color rimTop, engine::Color rimBottom, engine::Color faceTop,
+            engine::Color faceBottom) {
+    Canvas c(w, h);
+    const Vec2 centre{w * 0.5f, h * 0.5f};
+    const float hx = w * 0.5f, hy = h * 0.5f;
+    c.FillRoundRect({centre.x, centre.y + 3}, hx - 1, hy - 3, radius, 0, Hex(0x000000, 0.35f));
+    c.FillRoundRect({centre.x, centre.y - 2}, hx - 2, hy - 4, radius, 0,
+                    Paint::Linear({0, 0}, {0, float(h)}, {{0, rimTop}, {1, rimBottom}}));
+    c.FillRoundRect({centre.x, centre.y - 1}, hx - 7, hy - 8, radius - 5, 0,
+                    Paint::Linear({0, 6}, {0, float(h) - 8}, {{0, faceTop}, {1, faceBottom}}));
+    c.FillRoundRect({centre.x, 16}, hx - 22, 6, 6, 0, Hex(0xffffff, 0.07f));
+    return c;
+}
+
+// A glowing outline that sits over a card while an upgrade is being chosen.
+Canvas CardRing(int w, int h, float radius) {
+    Canvas c(w, h);
+    const Vec2 centre{w * 0.5f, h * 0.5f};
+    Canvas glow(w, h);
+    glow.FillRoundRect(centre, w * 0.5f - 4, h * 0.5f - 4, radius, 0, Hex(0xffd24a, 0.9f));
+    glow.SetBlend(Blend::Erase);
+    glow.FillRoundRect(centre, w * 0.5f - 16, h * 0.5f - 16, radius - 10, 0, Hex(0xffffff));
+    glow.Blur(4);
+    c.Draw(glow, 0, 0);
+    c.FillRoundRect(centre, w * 0.5f - 8, h * 0.5f - 8, radius, 0, Hex(0xffe27a));
+    c.SetBlend(Blend::Erase);
+    c.FillRoundRect(centre, w * 0.5f - 14, h * 0.5f - 14, radius - 6, 0, Hex(0xffffff));
+    return c;
+}
+
 }  // namespace
 
 std::vector<engine::SpriteRef> RewardArt::Build() {
-    return {ToSprite("chest_closed", Chest()), ToSprite("reward_glow", Glow()), ToSprite("ui_lock", Lock()),
-            ToSprite("ui_bubble", Bubble())};
+    return {ToSprite("chest_closed", Chest()),
+            ToSprite("reward_glow", Glow()),
+            ToSprite("ui_lock", Lock()),
+            ToSprite("ui_bubble", Bubble()),
+            ToSprite("ui_card", Card(318, 236, 30, Hex(0x56679e), Hex(0x2c3559), Hex(0x34406a), Hex(0x222a48))),
+            ToSprite("ui_card_ring", CardRing(340, 258, 36)),
+            ToSprite("ui_chest_slot", Card(206, 196, 30, Hex(0x6a55a8), Hex(0x33285c), Hex(0x2e2450), Hex(0x1d1736)))};
 }
 
 }  // namespace art

@@ -27,6 +27,29 @@ std::string Upper(std::string s) {
     return s;
 }
 
+// Breaks a text into lines of at most `columns` characters at spaces (the popup's text
+// box does not wrap by itself).
+std::string Wrap(const std::string& text, int columns) {
+    if (columns <= 0) return text;
+    std::string out, line, word;
+    auto flush = [&] {
+        if (word.empty()) return;
+        if (!line.empty() && int(line.size() + 1 + word.size()) > columns) {
+            out += (out.empty() ? "" : "\n") + line;
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ' || c == '\n') flush();
+        else word += c;
+    }
+    flush();
+    if (!line.empty()) out += (out.empty() ? "" : "\n") + line;
+    return out;
+}
+
 const std::vector<std::shared_ptr<DataItem>>& Records() {
     static const std::vector<std::shared_ptr<DataItem>> none;
     return GameManager::ins ? GameManager::ins->dataItem : none;
@@ -95,7 +118,7 @@ void UIPowerUp::OpenPopup(int id) {
     if (id < 0 || id >= int(records.size())) return;
     const DataItem& r = *records[id];
     if (UI::ins) UI::ins->Click();
-    if (description) description->text = Upper(r.description);
+    if (description) description->text = Wrap(Upper(r.description), descriptionColumns);
     if (iconPower) iconPower->sprite = engine().sprites().Find(r.spriteItem);
     if (namePower) namePower->text = Upper(r.nameItem);
     if (ratePower) ratePower->text = ValueText(r, id, false);

@@ -47,6 +47,7 @@ public:
     float slideSeconds = 0.5f;
     float popupSeconds = 0.2f;
     float selectStepSeconds = 0.07f;  // one hop of the ring over the entries
+    int descriptionColumns = 0;      // the popup's long text wraps at this many characters; 0: no wrap
     int selectLaps = 2;               // whole rounds of the ring before it slows onto the winner
 
     void Show(bool value) override;

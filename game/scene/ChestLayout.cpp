@@ -24,8 +24,6 @@ constexpr float kCoinSize = 66;
 
 const engine::Color kGold = UiBuilder::Hex(0xffc940);
 const engine::Color kBackdrop = UiBuilder::Hex(0x121628, 0.94f);
-const engine::Color kSlot = UiBuilder::Hex(0x2b2246);
-const engine::Color kSlotRim = UiBuilder::Hex(0x54428a);
 const engine::Color kGreen = UiBuilder::Hex(0x3fbf5f);
 const engine::Color kGrey = UiBuilder::Hex(0x5d6478);
 
@@ -37,8 +35,7 @@ GiftChest* BuildChest(UiBuilder& b, engine::GameObject* parent, UIChest* screen,
     gift->chest = screen;
 
     // The open chest's window: a rim, a dark well, the glow behind anything won.
-    b.Image(root, "Rim", "ui_panel", {0, 0}, kCellSize, kSlotRim);
-    b.Image(root, "Well", "ui_panel", {0, 0}, {kCellSize.x - 12, kCellSize.y - 12}, kSlot);
+    b.Image(root, "Well", "ui_chest_slot", {0, 0}, kCellSize);
     gift->yellowBG = &b.Image(root, "yellowBG", "reward_glow", {0, 0}, {200, 200})->gameObject();
     gift->yellowBG->SetActive(false);
 
@@ -76,10 +73,11 @@ engine::RectTransform* ChoiceButton(UiBuilder& b, engine::GameObject* root, cons
 UIChest* ChestLayout::Build(UiBuilder& b, engine::GameObject* canvas) {
     auto* root = b.Fill(canvas, "UIChest");
     auto* chest = root->AddComponent<UIChest>();
-    b.Image(root, "Backdrop", "ui_white", {0, 0}, {720, 1280}, kBackdrop)->raycastTarget = true;
+    // The top strip stays clear: the apple counter above shows every apple reward land.
+    b.Image(root, "Backdrop", "ui_white", {0, -45}, {720, 1190}, kBackdrop)->raycastTarget = true;
     b.Image(root, "Halo", "reward_glow", {0, kCoinRowY + 10}, {520, 520}, UiBuilder::Hex(0xffffff, 0.35f));
     b.Text(root, "Title", "TREASURE CHESTS", {0, 500}, 66, kGold);
-    b.Text(root, "Hint", "EVERY KEY OPENS ONE CHEST", {0, 436}, 30, UiBuilder::Hex(0xc9d2ea));
+    b.Text(root, "Hint", "EVERY COIN OPENS ONE CHEST", {0, 436}, 30, UiBuilder::Hex(0xc9d2ea));
     for (int i = 0; i < 3; ++i) {
         b.Image(root, "coinSlot" + std::to_string(i), "ui_dot", {(i - 1) * 86.0f, kCoinRowY}, {78, 78},
                 UiBuilder::Hex(0x000000, 0.35f));
@@ -88,7 +86,7 @@ UIChest* ChestLayout::Build(UiBuilder& b, engine::GameObject* canvas) {
     }
     for (int i = 0; i < kColumns * kRows; ++i) chest->giftChests.push_back(BuildChest(b, root, chest, i));
 
-    chest->btn.push_back(ChoiceButton(b, root, "btnChestVideo", "3 MORE KEYS  \xE2\x96\xB6 VIDEO", {0, -470},
+    chest->btn.push_back(ChoiceButton(b, root, "btnChestVideo", "\xE2\x96\xB6  3 MORE COINS", {0, -470},
                                       {500, 108}, kGreen, [chest] { chest->WatchVideo(); }));
     chest->btn.push_back(ChoiceButton(b, root, "btnChestNoThanks", "NO THANKS", {0, -580}, {300, 74}, kGrey,
                                       [chest] { chest->NoThanks(); }));

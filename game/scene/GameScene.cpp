@@ -18,6 +18,7 @@
 #include "game/play/PoolKnifeShop.h"
 #include "game/play/PoolTarget.h"
 #include "game/play/ScaleBG.h"
+#include "game/rewards/UIPowerUp.h"
 #include "game/scene/ExpPopupLayout.h"
 #include "game/scene/PlayTemplates.h"
 #include "game/scene/SceneAssets.h"
@@ -144,6 +145,7 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     BuildController(e, scale, assets);
     ScreenLayout::Result screens = ScreenLayout::Build(e);
     gm->imageDola = screens.imageDola;
+    if (UIPowerUp* powerUp = screens.powerUp) levels->onPowerUpsChanged = [powerUp] { powerUp->InitItem(); };
     BuildExpPopup(e, *levels);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "engine/UIImage.h"
 #include "game/play/PoolCountKnife.h"
 #include "game/scene/ChestLayout.h"
+#include "game/scene/PowerUpLayout.h"
 #include "game/scene/UiBuilder.h"
 #include "game/screens/Revive.h"
 #include "game/screens/UI.h"
@@ -170,6 +171,7 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->gamePlay = BuildGamePlay(b, screens);
     ui->endGame = BuildEndGame(b, screens);
     ui->chest = ChestLayout::Build(b, screens);
+    result.powerUp = PowerUpLayout::Build(b, screens);
     ui->shop = b.Fill(screens, "UIShop")->AddComponent<UIShop>();
     ui->home->gameObject().SetActive(false);
     ui->gamePlay->gameObject().SetActive(false);
