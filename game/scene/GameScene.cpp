@@ -25,6 +25,7 @@
 #include "game/scene/SceneTuning.h"
 #include "game/scene/ScreenLayout.h"
 #include "game/scene/UiBuilder.h"
+#include "game/screens/UI.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     BuildController(e, scale, assets);
     ScreenLayout::Result screens = ScreenLayout::Build(e);
     gm->imageDola = screens.imageDola;
-    if (UIPowerUp* powerUp = screens.powerUp) levels->onPowerUpsChanged = [powerUp] { powerUp->InitItem(); };
+    if (UIPowerUp* powerUp = screens.ui->powerUp) levels->onPowerUpsChanged = [powerUp] { powerUp->InitItem(); };
     BuildExpPopup(e, *levels);
     return true;
 }

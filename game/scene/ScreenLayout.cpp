@@ -171,7 +171,7 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->gamePlay = BuildGamePlay(b, screens);
     ui->endGame = BuildEndGame(b, screens);
     ui->chest = ChestLayout::Build(b, screens);
-    result.powerUp = PowerUpLayout::Build(b, screens);
+    ui->powerUp = PowerUpLayout::Build(b, screens);
     ui->shop = b.Fill(screens, "UIShop")->AddComponent<UIShop>();
     ui->home->gameObject().SetActive(false);
     ui->gamePlay->gameObject().SetActive(false);

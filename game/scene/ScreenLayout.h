@@ -7,7 +7,6 @@ class GameObject;
 }  // namespace engine
 
 class UI;
-class UIPowerUp;
 
 // Builds the canvases and every screen with its layout: the background layer with the
 // apple counter and coin row, the home screen, the HUD with its popups, the end screen.
@@ -15,7 +14,6 @@ class ScreenLayout {
 public:
     struct Result {
         UI* ui = nullptr;
-        UIPowerUp* powerUp = nullptr;
         std::vector<engine::GameObject*> imageDola;
     };
     static Result Build(engine::Engine& e);

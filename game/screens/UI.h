@@ -7,6 +7,7 @@ class UIEndGame;
 class UIHome;
 class UIShop;
 class UIChest;
+class UIPowerUp;
 class UIBackGround;
 
 // Switches the full screens: exactly one is shown at a time.
@@ -17,6 +18,7 @@ public:
     UIGamePlay* gamePlay = nullptr;
     UIEndGame* endGame = nullptr;
     UIHome* home = nullptr;
+    UIPowerUp* powerUp = nullptr;
     UIShop* shop = nullptr;
     UIChest* chest = nullptr;
     UIBackGround* backGround = nullptr;
