@@ -8,6 +8,7 @@
 #include "game/play/ControlApple.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ControlKnife.h"
+#include "game/rewards/UIChest.h"
 #include "game/screens/MenuUI.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIGamePlay.h"
@@ -47,6 +48,17 @@ void AddTarget(nlohmann::json& j, const ControlGame& game) {
     j["applesOnTarget"] = apples;
 }
 
+void AddRewards(nlohmann::json& j, const GameManager& gm) {
+    nlohmann::json powerUps = nlohmann::json::array();
+    for (const auto& item : gm.dataItem) powerUps.push_back({{"isUnlock", item->isUnlock}, {"ownedRate", item->ownedRate}});
+    j["powerUps"] = powerUps;
+    const UIChest* chest = UI::ins ? UI::ins->chest : nullptr;
+    if (!chest || UI::ins->current != MenuUI::Chest) return;
+    nlohmann::json opened = nlohmann::json::array();
+    for (const ChestReward& r : chest->opened) opened.push_back({{"slot", r.slot}, {"kind", r.kind}, {"value", r.value}});
+    j["chest"] = opened;
+}
+
 }  // namespace
 
 nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t tick,
@@ -72,6 +84,7 @@ nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t 
         j["idKnifeSelect"] = gm->idKnifeSelect;
         j["highScore"] = gm->highScore;
         j["highStage"] = gm->highStage;
+        AddRewards(j, *gm);
     }
     if (UI::ins) {
         j["screen"] = MenuUIName(UI::ins->current);

@@ -5,6 +5,7 @@
 #include <deque>
 #include <set>
 
+#include "app/TraceWriter.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -125,6 +126,12 @@ TEST_F(ChestTest, ThreeCoinsOpenChestsWithEveryKindOfRewardThenLeaveToTheEndScre
     EXPECT_TRUE(gm().dataKnife[knife.value]->isUnlock);
     EXPECT_TRUE(chest().giftChests[3]->imageReward->gameObject().activeSelf());
     EXPECT_EQ(Kinds(), (std::vector<std::string>{"apples", "powerUp", "coin", "knife"}));
+    nlohmann::json trace = TraceWriter::Snapshot(h.host(), 0, {});
+    ASSERT_EQ(trace["chest"].size(), 4u);
+    EXPECT_EQ(trace["chest"][3]["kind"], "knife");
+    EXPECT_EQ(trace["chest"][3]["value"], knife.value);
+    const int b = chest().opened[1].value;
+    EXPECT_EQ(trace["powerUps"][b]["ownedRate"], gm().dataItem[b]->ownedRate);
 
     EXPECT_EQ(gm().countDola, 0);
     EXPECT_NE(File(paths().iventory).find("\"countDola\":0"), std::string::npos);
@@ -137,6 +144,7 @@ TEST_F(ChestTest, ThreeCoinsOpenChestsWithEveryKindOfRewardThenLeaveToTheEndScre
     h.Run(1);
     EXPECT_EQ(UI::ins->current, MenuUI::EndGame);
     EXPECT_EQ(PoolKnife::pool->SpawnedCount(), 0u);
+    EXPECT_FALSE(TraceWriter::Snapshot(h.host(), 0, {}).contains("chest")) << "only on the chest screen";
 }
 
 TEST_F(ChestTest, TheVideoGivesThreeMoreCoinsOncePerVisitAndWonRewardsStayWon) {

@@ -17,6 +17,7 @@
 #include "game/rewards/UIChest.h"
 #include "game/rewards/UIPowerUp.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIEndGame.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 
@@ -126,6 +127,15 @@ TEST_F(PowerUpTest, ALevelUpRedrawsTheOpenScreen) {
     ASSERT_EQ(LevelSystem::ins->level, 1);
     EXPECT_EQ(Value(0), std::to_string(record(0).baseRate) + record(0).description2);
     EXPECT_FALSE(entry(0).imageItemLock->gameObject().activeSelf());
+}
+
+TEST_F(PowerUpTest, TheVideoApplesValueIsAddedToTheEndScreensApplesVideo) {
+    for (int rate : {0, 40}) {
+        record(4).ownedRate = rate;
+        const int before = h.manager().countApple;
+        UI::ins->endGame->MoreApple();
+        EXPECT_EQ(h.manager().countApple, before + 50 + rate) << "rate " << rate;
+    }
 }
 
 TEST(PowerUpRestart, PowerUpsAndChestKnivesComeBackAfterARestart) {
