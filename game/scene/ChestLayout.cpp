@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "game/rewards/GiftChest.h"
+#include "game/rewards/RewardPop.h"
 #include "game/rewards/UIChest.h"
 #include "game/scene/UiBuilder.h"
 
@@ -27,6 +28,10 @@ const engine::Color kBackdrop = UiBuilder::Hex(0x121628, 0.94f);
 const engine::Color kGreen = UiBuilder::Hex(0x3fbf5f);
 const engine::Color kGrey = UiBuilder::Hex(0x5d6478);
 
+constexpr float kGlowSpin = 40;  // degrees per second
+
+void Pop(engine::GameObject* obj, float spin) { obj->AddComponent<RewardPop>()->spinDegreesPerSecond = spin; }
+
 GiftChest* BuildChest(UiBuilder& b, engine::GameObject* parent, UIChest* screen, int index) {
     const int col = index % kColumns, row = index / kColumns;
     engine::Vec2 pos{(col - 1) * kCellStepX, kGridTopY - row * kCellStepY};
@@ -37,10 +42,12 @@ GiftChest* BuildChest(UiBuilder& b, engine::GameObject* parent, UIChest* screen,
     // The open chest's window: a rim, a dark well, the glow behind anything won.
     b.Image(root, "Well", "ui_chest_slot", {0, 0}, kCellSize);
     gift->yellowBG = &b.Image(root, "yellowBG", "reward_glow", {0, 0}, {200, 200})->gameObject();
+    Pop(gift->yellowBG, kGlowSpin);
     gift->yellowBG->SetActive(false);
 
     auto* apples = b.Rect(root, "yellowApple", {0, 0}, kCellSize);
-    b.Image(apples, "Glow", "reward_glow", {0, 8}, {200, 200});
+    Pop(&b.Image(apples, "Glow", "reward_glow", {0, 8}, {200, 200})->gameObject(), kGlowSpin);
+    Pop(apples, 0);
     b.Image(apples, "Apple", "apple", {0, 26}, {92, 92});
     gift->txtCountAplle = b.Text(apples, "txtCountAplle", "", {0, -56}, 46, kGold);
     gift->yellowApple = apples;
@@ -48,9 +55,11 @@ GiftChest* BuildChest(UiBuilder& b, engine::GameObject* parent, UIChest* screen,
 
     gift->imageReward = b.Image(root, "imageReward", "", {0, 0}, {40, 150});
     gift->imageReward->preserveAspect = true;
+    Pop(&gift->imageReward->gameObject(), 0);
     gift->imageReward->gameObject().SetActive(false);
     gift->imageRewardItem = b.Image(root, "imageRewardItem", "", {0, 0}, {110, 110});
     gift->imageRewardItem->preserveAspect = true;
+    Pop(&gift->imageRewardItem->gameObject(), 0);
     gift->imageRewardItem->gameObject().SetActive(false);
 
     // The cover on top takes the tap and turns away.

@@ -8,6 +8,7 @@
 #include "engine/Slider.h"
 #include "engine/UIImage.h"
 #include "game/rewards/ItemPowerup.h"
+#include "game/rewards/RewardPop.h"
 #include "game/rewards/UIPowerUp.h"
 #include "game/scene/UiBuilder.h"
 #include "game/screens/UI.h"
@@ -63,6 +64,10 @@ ItemPowerup* BuildCard(UiBuilder& b, engine::GameObject* grid, UIPowerUp* screen
     item->screen = screen;
     b.Image(card, "Face", "ui_card", {0, 0}, kCardSize);
     item->loePartical = &b.Image(card, "loePartical", "reward_glow", {0, 26}, {260, 260})->gameObject();
+    auto* burst = item->loePartical->AddComponent<RewardPop>();
+    burst->startScale = 0.2f;
+    burst->popSeconds = 0.5f;
+    burst->spinDegreesPerSecond = 60;
     item->loePartical->SetActive(false);
     b.Image(card, "Bubble", "ui_bubble", {0, 26}, {138, 138});
     item->imageItem = b.Image(card, "imageItem", "", {0, 26}, {120, 120});
