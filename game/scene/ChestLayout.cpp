@@ -20,11 +20,11 @@ constexpr engine::Vec2 kCellSize{206, 196};
 constexpr float kCellStepX = 222;
 constexpr float kCellStepY = 212;
 constexpr float kGridTopY = 196;
-constexpr float kCoinRowY = 352;
+constexpr float kCoinRowY = 340;
 constexpr float kCoinSize = 66;
 
 const engine::Color kGold = UiBuilder::Hex(0xffc940);
-const engine::Color kBackdrop = UiBuilder::Hex(0x121628, 0.94f);
+const engine::Color kBackdrop = UiBuilder::Hex(0x121628, 0.97f);
 const engine::Color kGreen = UiBuilder::Hex(0x3fbf5f);
 const engine::Color kGrey = UiBuilder::Hex(0x5d6478);
 
@@ -83,10 +83,10 @@ UIChest* ChestLayout::Build(UiBuilder& b, engine::GameObject* canvas) {
     auto* root = b.Fill(canvas, "UIChest");
     auto* chest = root->AddComponent<UIChest>();
     // The top strip stays clear: the apple counter above shows every apple reward land.
-    b.Image(root, "Backdrop", "ui_white", {0, -45}, {720, 1190}, kBackdrop)->raycastTarget = true;
+    b.Image(root, "Backdrop", "ui_white", {0, -60}, {720, 1160}, kBackdrop)->raycastTarget = true;
     b.Image(root, "Halo", "reward_glow", {0, kCoinRowY + 10}, {520, 520}, UiBuilder::Hex(0xffffff, 0.35f));
-    b.Text(root, "Title", "TREASURE CHESTS", {0, 500}, 66, kGold);
-    b.Text(root, "Hint", "EVERY COIN OPENS ONE CHEST", {0, 436}, 30, UiBuilder::Hex(0xc9d2ea));
+    b.Text(root, "Title", "TREASURE CHESTS", {0, 478}, 66, kGold);
+    b.Text(root, "Hint", "EVERY COIN OPENS ONE CHEST", {0, 418}, 30, UiBuilder::Hex(0xc9d2ea));
     for (int i = 0; i < 3; ++i) {
         b.Image(root, "coinSlot" + std::to_string(i), "ui_dot", {(i - 1) * 86.0f, kCoinRowY}, {78, 78},
                 UiBuilder::Hex(0x000000, 0.35f));

@@ -25,7 +25,7 @@ constexpr float kGridTopY = 240;
 constexpr float kSlideFrom = 760;
 
 const engine::Color kGold = UiBuilder::Hex(0xffc940);
-const engine::Color kBackdrop = UiBuilder::Hex(0x151a2e, 0.95f);
+const engine::Color kBackdrop = UiBuilder::Hex(0x151a2e, 0.97f);
 const engine::Color kMuted = UiBuilder::Hex(0xa9b3cf);
 const engine::Color kGreen = UiBuilder::Hex(0x3fbf5f);
 const engine::Color kGrey = UiBuilder::Hex(0x4a5168);
@@ -42,7 +42,7 @@ void Group(UIPowerUp* screen, engine::GameObject* group, engine::Vec2 from) {
 }
 
 void BuildHeader(UiBuilder& b, engine::GameObject* root, UIPowerUp* screen) {
-    auto* header = b.Rect(root, "groupHeader", {0, 476}, {720, 200});
+    auto* header = b.Rect(root, "groupHeader", {0, 446}, {720, 200});
     b.Text(header, "Title", "POWER-UPS", {0, 40}, 70, kGold);
     screen->txtLevel = b.Text(header, "txtLevel", "LEVEL 0", {-250, -42}, 34, engine::Color::White(),
                               engine::TextAlign::Left, 180);
@@ -129,7 +129,7 @@ void BuildPopup(UiBuilder& b, engine::GameObject* root, UIPowerUp* screen) {
 UIPowerUp* PowerUpLayout::Build(UiBuilder& b, engine::GameObject* canvas) {
     auto* root = b.Fill(canvas, "UIPowerUp");
     auto* screen = root->AddComponent<UIPowerUp>();
-    b.Image(root, "Backdrop", "ui_white", {0, -45}, {720, 1190}, kBackdrop)->raycastTarget = true;
+    b.Image(root, "Backdrop", "ui_white", {0, -60}, {720, 1160}, kBackdrop)->raycastTarget = true;
     BuildHeader(b, root, screen);
     auto* grid = b.Rect(root, "groupItems", {0, 0}, {720, 800});
     for (int i = 0; i < kEntries; ++i) screen->itemPower.push_back(BuildCard(b, grid, screen, i));
