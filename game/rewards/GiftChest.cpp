@@ -40,6 +40,11 @@ void SetShown(engine::Component* c, bool shown) {
 }  // namespace
 
 void GiftChest::Close() {
+    // Last visit's reward goes too, so the next one arrives afresh under the cover.
+    SetShown(yellowApple, false);
+    SetShown(yellowBG, false);
+    SetShown(imageReward, false);
+    SetShown(imageRewardItem, false);
     if (!blue) return;
     blue->gameObject().SetActive(true);
     blue->transform().localRotation = 0;
