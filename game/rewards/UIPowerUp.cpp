@@ -5,7 +5,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Slider.h"
@@ -18,7 +17,9 @@
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
 #include "game/rewards/ItemPowerup.h"
+#include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIAll.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ void UIPowerUp::Show(bool value) {
     if (panelPopup) panelPopup->SetActive(false);
     if (selectRing) selectRing->gameObject().SetActive(false);
     selecting_ = false;
-    HideOverlay();
+    // The shared overlay stays off here; the home screen brings it back.
+    if (UI::ins && UI::ins->all) UI::ins->all->Show(false);
     for (ItemPowerup* item : itemPower)
         if (item && item->loePartical) item->loePartical->SetActive(false);
 }
@@ -147,7 +149,7 @@ void UIPowerUp::Upgrade() {
     if (!gm || selecting_ || records.empty() || itemPower.empty()) return;
     if (!LevelSystem::ins || LevelSystem::ins->level < kUpgradeLevel) return;
     if (gm->countApple < kUpgradeCost) {
-        NotEnough();
+        if (PopupUI::ins) PopupUI::ins->SpawnNotEnough();
         return;
     }
     gm->AddApple(-kUpgradeCost);
@@ -196,6 +198,3 @@ void UIPowerUp::NextLevel() {
     if (levels) levels->AddExp(int(levels->expNextLevel), nullptr);
 }
 
-// STAND-IN until the screen switch has its overlay layer and not-enough notice.
-void UIPowerUp::HideOverlay() {}
-void UIPowerUp::NotEnough() { engine::Log::Info("Not enough apples for an upgrade"); }

@@ -67,7 +67,5 @@ public:
 private:
     engine::Sequence SelectRun(int winner);
     void PlaceRing(int entry);
-    void HideOverlay();
-    void NotEnough();
     bool selecting_ = false;
 };

@@ -9,7 +9,7 @@
 #include "game/rewards/GiftChest.h"
 #include "game/rewards/RewardPop.h"
 #include "game/rewards/UIChest.h"
-#include "game/scene/UiBuilder.h"
+#include "game/scene/UiKit.h"
 
 namespace {
 
@@ -23,10 +23,9 @@ constexpr float kGridTopY = 196;
 constexpr float kCoinRowY = 340;
 constexpr float kCoinSize = 66;
 
-const engine::Color kGold = UiBuilder::Hex(0xffc940);
-const engine::Color kBackdrop = UiBuilder::Hex(0x121628, 0.97f);
-const engine::Color kGreen = UiBuilder::Hex(0x3fbf5f);
-const engine::Color kGrey = UiBuilder::Hex(0x5d6478);
+using uistyle::Palette;
+using uistyle::TypeScale;
+constexpr engine::Color kBackdrop = uistyle::Hex(0x121628, 0.97f);
 
 constexpr float kGlowSpin = 40;  // degrees per second
 
@@ -49,7 +48,7 @@ GiftChest* BuildChest(UiBuilder& b, engine::GameObject* parent, UIChest* screen,
     Pop(&b.Image(apples, "Glow", "reward_glow", {0, 8}, {200, 200})->gameObject(), kGlowSpin);
     Pop(apples, 0);
     b.Image(apples, "Apple", "apple", {0, 26}, {92, 92});
-    gift->txtCountAplle = b.Text(apples, "txtCountAplle", "", {0, -56}, 46, kGold);
+    gift->txtCountAplle = b.Text(apples, "txtCountAplle", "", {0, -56}, 46, Palette::kGold);
     gift->yellowApple = apples;
     apples->SetActive(false);
 
@@ -69,38 +68,39 @@ GiftChest* BuildChest(UiBuilder& b, engine::GameObject* parent, UIChest* screen,
     return gift;
 }
 
-engine::RectTransform* ChoiceButton(UiBuilder& b, engine::GameObject* root, const char* name, const char* label,
-                                    engine::Vec2 pos, engine::Vec2 size, engine::Color color,
-                                    std::function<void()> onClick) {
-    auto* button = b.Button(root, name, label, pos, size, color, std::move(onClick));
+engine::RectTransform* ChoiceButton(UiKit& kit, engine::GameObject* root, const char* name,
+                                    const UiKit::ButtonLook& look, engine::Vec2 pos, std::function<void()> onClick) {
+    auto* button = kit.Button(root, name, look, pos, std::move(onClick));
     button->gameObject().SetActive(false);
     return button->gameObject().GetComponent<engine::RectTransform>();
 }
 
 }  // namespace
 
-UIChest* ChestLayout::Build(UiBuilder& b, engine::GameObject* canvas) {
-    auto* root = b.Fill(canvas, "UIChest");
+UIChest* ChestLayout::Build(UiKit& kit, engine::GameObject* parent) {
+    UiBuilder& b = kit.builder();
+    auto* root = b.Fill(parent, "UIChest");
     auto* chest = root->AddComponent<UIChest>();
     // The top strip stays clear: the apple counter above shows every apple reward land.
     b.Image(root, "Backdrop", "ui_white", {0, -60}, {720, 1160}, kBackdrop)->raycastTarget = true;
-    b.Image(root, "Halo", "reward_glow", {0, kCoinRowY + 10}, {520, 520}, UiBuilder::Hex(0xffffff, 0.35f));
-    b.Text(root, "Title", "TREASURE CHESTS", {0, 478}, 66, kGold);
-    b.Text(root, "Hint", "EVERY COIN OPENS ONE CHEST", {0, 418}, 30, UiBuilder::Hex(0xc9d2ea));
+    b.Image(root, "Halo", "reward_glow", {0, kCoinRowY + 10}, {520, 520}, uistyle::WithAlpha(engine::Color::White(), 0.35f));
+    kit.Title(root, "Title", "TREASURE CHESTS", {0, 478}, TypeScale::kTitle * 0.92f, Palette::kGold);
+    b.Text(root, "Hint", "EVERY COIN OPENS ONE CHEST", {0, 418}, TypeScale::kCaption, Palette::kMuted);
     for (int i = 0; i < 3; ++i) {
         b.Image(root, "coinSlot" + std::to_string(i), "ui_dot", {(i - 1) * 86.0f, kCoinRowY}, {78, 78},
-                UiBuilder::Hex(0x000000, 0.35f));
+                Palette::kShadow);
         chest->dola.push_back(b.Image(root, "dola" + std::to_string(i), "coin", {(i - 1) * 86.0f, kCoinRowY},
                                       {kCoinSize, kCoinSize}));
     }
     for (int i = 0; i < kColumns * kRows; ++i) chest->giftChests.push_back(BuildChest(b, root, chest, i));
 
-    chest->btn.push_back(ChoiceButton(b, root, "btnChestVideo", "\xE2\x96\xB6  3 MORE COINS", {0, -470},
-                                      {500, 108}, kGreen, [chest] { chest->WatchVideo(); }));
-    chest->btn.push_back(ChoiceButton(b, root, "btnChestNoThanks", "NO THANKS", {0, -580}, {300, 74}, kGrey,
-                                      [chest] { chest->NoThanks(); }));
-    chest->btnNext = ChoiceButton(b, root, "btnChestNext", "CONTINUE", {0, -480}, {420, 108}, kGreen,
-                                  [chest] { chest->Next(); });
+    auto video = UiKit::RoleLook("icon_video", "3 MORE COINS", Palette::kGreen, {500, 112});
+    chest->btn.push_back(ChoiceButton(kit, root, "btnChestVideo", video, {0, -462}, [chest] { chest->WatchVideo(); }));
+    auto noThanks = UiKit::RoleLook("", "NO THANKS", Palette::kSlate, {300, 80});
+    noThanks.fontSize = TypeScale::kCaption + 4;
+    chest->btn.push_back(ChoiceButton(kit, root, "btnChestNoThanks", noThanks, {0, -580}, [chest] { chest->NoThanks(); }));
+    auto next = UiKit::RoleLook("icon_play", "CONTINUE", Palette::kGreen, {440, 112});
+    chest->btnNext = ChoiceButton(kit, root, "btnChestNext", next, {0, -480}, [chest] { chest->Next(); });
     root->SetActive(false);
     return chest;
 }

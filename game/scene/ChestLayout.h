@@ -4,12 +4,12 @@ namespace engine {
 class GameObject;
 }
 
-class UiBuilder;
+class UiKit;
 class UIChest;
 
 // The chest screen: the coin row, a grid of chests (more than a visit can open) and the
 // choice buttons.
 class ChestLayout {
 public:
-    static UIChest* Build(UiBuilder& b, engine::GameObject* canvas);
+    static UIChest* Build(UiKit& kit, engine::GameObject* parent);
 };

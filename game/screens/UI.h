@@ -5,12 +5,16 @@
 class UIGamePlay;
 class UIEndGame;
 class UIHome;
+class UIPowerUp;
 class UIShop;
 class UIChest;
 class UIPowerUp;
 class UIBackGround;
+class UIChallenge;
+class UIAll;
 
-// Switches the full screens: exactly one is shown at a time.
+// Switches the full screens: exactly one is shown at a time. The background and the
+// overlay layers stay outside the switch.
 class UI : public engine::Component {
 public:
     static inline UI* ins = nullptr;
@@ -22,7 +26,10 @@ public:
     UIShop* shop = nullptr;
     UIChest* chest = nullptr;
     UIBackGround* backGround = nullptr;
+    UIChallenge* challenge = nullptr;
+    UIAll* all = nullptr;
 
+    // The screen last chosen (for the trace and for going back).
     MenuUI current = MenuUI::None;
 
     void Awake() override;
@@ -31,4 +38,5 @@ public:
 
     void ChangeUI(MenuUI menu);
     void Click();
+    void ShowLeaderBoard();
 };

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "app/TraceWriter.h"
-#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
@@ -54,12 +53,7 @@ protected:
         Tap("btnChest" + std::to_string(chestIndex));
         h.RunSeconds(0.3);
     }
-    void Tap(const std::string& name) {
-        engine::GameObject* obj = h.engine().scene().Find(name);
-        ASSERT_NE(obj, nullptr) << name;
-        ASSERT_TRUE(obj->ActiveInHierarchy()) << name << " is not on screen";
-        obj->GetComponent<engine::Button>()->Click();
-    }
+    void Tap(const std::string& name) { ASSERT_TRUE(h.Tap(name)) << name << " is not on screen"; }
     bool Shown(const std::string& name) {
         engine::GameObject* obj = h.engine().scene().Find(name);
         return obj && obj->ActiveInHierarchy() && obj->transform.localScale.x > 0.5f;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/UIImage.h"
@@ -12,6 +11,7 @@
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
 #include "game/data/Paths.h"
+#include "game/play/PoolNotEnough.h"
 #include "game/rewards/GiftChest.h"
 #include "game/rewards/ItemPowerup.h"
 #include "game/rewards/UIChest.h"
@@ -33,12 +33,7 @@ protected:
     DataItem& record(int i) { return *h.manager().dataItem.at(i); }
     ItemPowerup& entry(int i) { return *screen().itemPower.at(i); }
     std::string Value(int i) { return entry(i).txtDescription->text; }
-    void Tap(const std::string& name) {
-        engine::GameObject* obj = h.engine().scene().Find(name);
-        ASSERT_NE(obj, nullptr) << name;
-        ASSERT_TRUE(obj->ActiveInHierarchy()) << name << " is not on screen";
-        obj->GetComponent<engine::Button>()->Click();
-    }
+    void Tap(const std::string& name) { ASSERT_TRUE(h.Tap(name)) << name << " is not on screen"; }
     bool Shown(const std::string& name) {
         engine::GameObject* obj = h.engine().scene().Find(name);
         return obj && obj->ActiveInHierarchy();
@@ -96,8 +91,13 @@ TEST_F(PowerUpTest, TheUpgradeNeedsLevelSevenAndAThousandApplesAndRaisesExactlyO
         EXPECT_EQ(Shown("btnUpgrade"), c.usable);
         EXPECT_EQ(Shown("btnUpgradeLocked"), !c.usable);
 
-        screen().Upgrade();
+        const std::size_t notices = PoolNotEnough::pool->SpawnedCount();
+        if (c.usable)
+            Tap("btnUpgrade");
+        else
+            screen().Upgrade();  // the handler itself refuses too, not only the hidden button
         EXPECT_EQ(h.manager().countApple, c.paid ? c.apples - 1000 : c.apples);
+        EXPECT_EQ(PoolNotEnough::pool->SpawnedCount(), notices + (c.usable && !c.paid ? 1 : 0)) << "the notice";
         int raised = -1, count = 0;
         for (int i = 0; i < 6; ++i)
             if (record(i).ownedRate != 10) {
