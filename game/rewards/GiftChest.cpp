@@ -110,7 +110,7 @@ void GiftChest::GivePowerUp() {
     if (roles < 1) return;
     const int b = engine().random().Range(0, roles - 1);
     DataItem& item = *gm->dataItem[b];
-    ShowPicture(imageRewardItem, item.spriteItem);
+    ShowPicture(imageRewardItem, item.spriteItem, rewardPictureMax);
     item.ownedRate += item.rateUpgrade;
     gm->SaveItems();
     SetShown(imageReward, false);
@@ -122,7 +122,7 @@ void GiftChest::GivePowerUp() {
 void GiftChest::GiveCoinBack(int coin) {
     GameManager* gm = GameManager::ins;
     engine::Log::Info("DOla");
-    ShowPicture(imageRewardItem, gm->spriteDola);
+    ShowPicture(imageRewardItem, gm->spriteDola, rewardPictureMax);
     SetShown(yellowApple, false);
     SetShown(yellowBG, true);
     if (coin < int(chest->dola.size())) SetShown(chest->dola[coin], true);
@@ -136,7 +136,7 @@ void GiftChest::GiveKnife(int firstId, int lastId) {
     GameManager* gm = GameManager::ins;
     const int id = engine().random().Range(firstId, lastId);
     SetShown(imageRewardItem, false);
-    if (id < int(gm->dataKnife.size())) ShowPicture(imageReward, gm->dataKnife[id]->spriteKnife);
+    if (id < int(gm->dataKnife.size())) ShowPicture(imageReward, gm->dataKnife[id]->spriteKnife, knifePictureMax);
     // A knife already owned is unlocked again and nothing else is given.
     gm->UnlockKnife(id);
     SetShown(yellowApple, false);
@@ -144,7 +144,7 @@ void GiftChest::GiveKnife(int firstId, int lastId) {
     Record(slot_, "knife", id);
 }
 
-void GiftChest::ShowPicture(engine::UIImage* picture, const std::string& spriteName) {
+void GiftChest::ShowPicture(engine::UIImage* picture, const std::string& spriteName, float longestSide) {
     if (!picture) return;
     picture->gameObject().SetActive(true);
     picture->sprite = engine().sprites().Find(spriteName);
@@ -154,7 +154,7 @@ void GiftChest::ShowPicture(engine::UIImage* picture, const std::string& spriteN
     auto* rt = picture->gameObject().GetComponent<engine::RectTransform>();
     if (!rt) return;
     const float longest = std::max(rt->sizeDelta.x, rt->sizeDelta.y);
-    if (longest > rewardPictureMax) rt->sizeDelta = rt->sizeDelta * (rewardPictureMax / longest);
+    if (longest > longestSide) rt->sizeDelta = rt->sizeDelta * (longestSide / longest);
 }
 
 void GiftChest::Record(int slot, const char* kind, int value) { chest->opened.push_back({slot, kind, value}); }

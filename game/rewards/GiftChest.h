@@ -27,6 +27,7 @@ public:
     float flipSeconds = 0.2f;
     // Longest side of a reward picture after it takes its native size, in canvas units.
     float rewardPictureMax = 150.0f;
+    float knifePictureMax = 190.0f;  // a knife lies across the window and may be longer
 
     void RewardGift();
     // Waits 0.5 s, then opens the revive popup; a hook kept for the scene, unused by the flow.
@@ -39,7 +40,7 @@ private:
     void GivePowerUp();
     void GiveCoinBack(int coin);
     void GiveKnife(int firstId, int lastId);
-    void ShowPicture(engine::UIImage* picture, const std::string& spriteName);
+    void ShowPicture(engine::UIImage* picture, const std::string& spriteName, float longestSide);
     void Record(int slot, const char* kind, int value);
     int slot_ = 0;
 };

@@ -20,7 +20,7 @@ constexpr engine::Vec2 kCellSize{206, 196};
 constexpr float kCellStepX = 222;
 constexpr float kCellStepY = 212;
 constexpr float kGridTopY = 196;
-constexpr float kCoinRowY = 340;
+constexpr float kCoinRowY = 364;
 constexpr float kCoinSize = 66;
 
 using uistyle::Palette;
@@ -40,7 +40,8 @@ GiftChest* BuildChest(UiBuilder& b, engine::GameObject* parent, UIChest* screen,
 
     // The open chest's window: a rim, a dark well, the glow behind anything won.
     b.Image(root, "Well", "ui_chest_slot", {0, 0}, kCellSize);
-    gift->yellowBG = &b.Image(root, "yellowBG", "reward_glow", {0, 0}, {200, 200})->gameObject();
+    gift->yellowBG = &b.Image(root, "yellowBG", "reward_glow", {0, 0}, {200, 200},
+                              uistyle::WithAlpha(engine::Color::White(), 0.7f))->gameObject();
     Pop(gift->yellowBG, kGlowSpin);
     gift->yellowBG->SetActive(false);
 
@@ -54,6 +55,7 @@ GiftChest* BuildChest(UiBuilder& b, engine::GameObject* parent, UIChest* screen,
 
     gift->imageReward = b.Image(root, "imageReward", "", {0, 0}, {40, 150});
     gift->imageReward->preserveAspect = true;
+    gift->imageReward->gameObject().transform.localRotation = -35;  // a won knife lies across its window
     Pop(&gift->imageReward->gameObject(), 0);
     gift->imageReward->gameObject().SetActive(false);
     gift->imageRewardItem = b.Image(root, "imageRewardItem", "", {0, 0}, {110, 110});
@@ -82,10 +84,11 @@ UIChest* ChestLayout::Build(UiKit& kit, engine::GameObject* parent) {
     auto* root = b.Fill(parent, "UIChest");
     auto* chest = root->AddComponent<UIChest>();
     // The top strip stays clear: the apple counter above shows every apple reward land.
-    b.Image(root, "Backdrop", "ui_white", {0, -60}, {720, 1160}, kBackdrop)->raycastTarget = true;
+    b.Image(root, "Backdrop", "ui_white", {0, -90}, {720, 1180}, kBackdrop)->raycastTarget = true;
     b.Image(root, "Halo", "reward_glow", {0, kCoinRowY + 10}, {520, 520}, uistyle::WithAlpha(engine::Color::White(), 0.35f));
-    kit.Title(root, "Title", "TREASURE CHESTS", {0, 478}, TypeScale::kTitle * 0.92f, Palette::kGold);
-    b.Text(root, "Hint", "EVERY COIN OPENS ONE CHEST", {0, 418}, TypeScale::kCaption, Palette::kMuted);
+    // No way back: the visit ends with the choice buttons.
+    kit.ScreenFrame(root, "Frame", "CHESTS", Palette::kOrange, nullptr);
+    b.Text(root, "Hint", "EVERY COIN OPENS ONE CHEST", {0, 436}, TypeScale::kCaption, Palette::kMuted);
     for (int i = 0; i < 3; ++i) {
         b.Image(root, "coinSlot" + std::to_string(i), "ui_dot", {(i - 1) * 86.0f, kCoinRowY}, {78, 78},
                 Palette::kShadow);

@@ -73,7 +73,7 @@ ItemPowerup* BuildCard(UiBuilder& b, engine::GameObject* grid, UIPowerUp* screen
     b.Image(card, "Bubble", "ui_bubble", {0, 26}, {138, 138});
     item->imageItem = b.Image(card, "imageItem", "", {0, 26}, {120, 120});
     item->imageItemLock = b.Image(card, "imageItemLock", "ui_lock", {0, 28}, {64, 75});
-    item->txtDescription = b.Text(card, "txtDescription", "", {0, -82}, TypeScale::kCaption + 2, Palette::kCream,
+    item->txtDescription = b.Text(card, "txtDescription", "", {0, -82}, TypeScale::kCaption, Palette::kCream,
                                   engine::TextAlign::Center, kCardSize.x - 20);
     // The whole card opens the detail popup once the power-up is unlocked.
     auto* popup = b.Rect(card, "btnPowerInfo" + std::to_string(index), {0, 0}, kCardSize);
@@ -116,7 +116,7 @@ void BuildPopup(UiKit& kit, engine::GameObject* root, UIPowerUp* screen) {
     screen->popupPowerup = RectOf(popup);
     auto* panel = frame.root;
     screen->panelPopup = panel;
-    screen->descriptionColumns = 32;
+    screen->descriptionColumns = 26;
     panel->SetActive(false);
 }
 
@@ -127,7 +127,7 @@ UIPowerUp* PowerUpLayout::Build(UiKit& kit, engine::GameObject* parent) {
     auto* root = b.Fill(parent, "UIPowerUp");
     auto* screen = root->AddComponent<UIPowerUp>();
     // The top strip stays clear for the apple counter above.
-    b.Image(root, "Backdrop", "ui_white", {0, -60}, {720, 1160}, kBackdrop)->raycastTarget = true;
+    b.Image(root, "Backdrop", "ui_white", {0, -90}, {720, 1180}, kBackdrop)->raycastTarget = true;
     kit.ScreenFrame(root, "Frame", "POWER-UPS", Palette::kPurple, [] {
         if (UI::ins) UI::ins->ChangeUI(MenuUI::Home);
     });
