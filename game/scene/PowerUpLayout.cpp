@@ -92,9 +92,9 @@ void BuildFooter(UiKit& kit, engine::GameObject* root, UIPowerUp* screen) {
     auto* upgrade = kit.Button(footer, "btnUpgrade", look, {0, 20}, [screen] { screen->Upgrade(); });
     // The locked look is no button: focus and taps pass it by.
     auto* locked = kit.Box(footer, "btnUpgradeLocked", {0, 20}, {480, 112}, Palette::kSlate, 30);
-    b.Image(locked, "Lock", "ui_lock", {-180, 2}, {48, 56});
-    b.Text(locked, "Label", "UPGRADES AT LEVEL " + std::to_string(UIPowerUp::kUpgradeLevel), {30, 0},
-           TypeScale::kCaption + 4, Palette::kMuted, engine::TextAlign::Center, 400);
+    b.Image(locked, "Lock", "ui_lock", {-192, 2}, {44, 52});
+    b.Text(locked, "Label", "UPGRADES AT LEVEL " + std::to_string(UIPowerUp::kUpgradeLevel), {28, 0},
+           TypeScale::kCaption, Palette::kMuted, engine::TextAlign::Center, 380);
     screen->btnUngrage = {&upgrade->gameObject(), locked};
     Group(screen, footer, {0, -kSlideFrom * 0.5f});
 }
