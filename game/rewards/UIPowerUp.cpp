@@ -144,8 +144,8 @@ void UIPowerUp::HidePopup() {
 void UIPowerUp::Upgrade() {
     GameManager* gm = GameManager::ins;
     const auto& records = Records();
-    // The button is only offered from the upgrade level on; a key or a late tap on its
-    // locked look buys nothing either.
+    // The button is only offered from the upgrade level on, and the handler holds to that
+    // too. While the ring runs, a second tap waits for it.
     if (!gm || selecting_ || records.empty() || itemPower.empty()) return;
     if (!LevelSystem::ins || LevelSystem::ins->level < kUpgradeLevel) return;
     if (gm->countApple < kUpgradeCost) {
@@ -186,8 +186,6 @@ engine::Sequence UIPowerUp::SelectRun(int winner) {
 void UIPowerUp::PlaceRing(int entry) {
     ItemPowerup* item = itemPower[entry];
     if (!item) return;
-    auto* at = item->gameObject().GetComponent<engine::RectTransform>();
-    if (!at) return;
     selectRing->gameObject().SetActive(true);
     selectRing->transform().SetParent(&item->transform(), false);
     selectRing->anchoredPosition = {};
