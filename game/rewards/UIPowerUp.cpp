@@ -145,7 +145,7 @@ void UIPowerUp::Upgrade() {
     GameManager* gm = GameManager::ins;
     const auto& records = Records();
     // The button is only offered from the upgrade level on, and the handler holds to that
-    // too. While the ring runs, a second tap waits for it.
+    // too. A tap while the ring still runs is ignored.
     if (!gm || selecting_ || records.empty() || itemPower.empty()) return;
     if (!LevelSystem::ins || LevelSystem::ins->level < kUpgradeLevel) return;
     if (gm->countApple < kUpgradeCost) {
