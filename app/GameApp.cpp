@@ -54,7 +54,9 @@ int RunHeadless(const GameOptions& o, const std::string& dataDir, const GameScen
     if (!o.traceFile.empty() && !trace.Open(o.traceFile, error)) return Fail(error, 1);
     engine::Log::TakeLines();
     for (int i = 0; i < *o.ticks; ++i) {
+        std::uint64_t before = host.engine().tickCount();
         host.Tick();
+        if (host.engine().tickCount() == before) break;  // held behind an advert for good
         auto lines = engine::Log::TakeLines();
         if (!o.traceFile.empty()) trace.Write(host, host.engine().tickCount(), lines);
     }

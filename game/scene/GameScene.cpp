@@ -1,8 +1,8 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/Camera.h"
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/Slider.h"
 #include "engine/SpriteRenderer.h"
 #include "game/art/ArtLibrary.h"
 #include "game/audio/AudioManager.h"
@@ -19,12 +19,12 @@
 #include "game/play/PoolTarget.h"
 #include "game/play/ScaleBG.h"
 #include "game/rewards/UIPowerUp.h"
-#include "game/scene/ExpPopupLayout.h"
 #include "game/scene/PlayTemplates.h"
 #include "game/scene/SceneAssets.h"
 #include "game/scene/SceneTuning.h"
+#include "game/screens/ExpPopup.h"
+#include "game/screens/PopupUI.h"
 #include "game/scene/ScreenLayout.h"
-#include "game/scene/UiBuilder.h"
 #include "game/screens/UI.h"
 
 namespace {
@@ -121,12 +121,16 @@ LevelSystem* BuildLevelSystem(engine::Engine& e, const ContentRecords& records) 
     return levels;
 }
 
-// Over every screen: the popup follows a boss fight wherever the run is.
-void BuildExpPopup(engine::Engine& e, LevelSystem& levels) {
-    auto* canvas = e.scene().CreateObject("CanvasExpPopup");
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 2;
-    UiBuilder b(e);
-    ExpPopupLayout::Build(b, canvas, levels);
+// The level system drives the experience popup's bars and panels.
+void WireLevelSystem(LevelSystem& levels, ExpPopup* popup) {
+    levels.expPopup = popup;
+    if (!popup) return;
+    levels.expBack = popup->expBack;
+    levels.expFront = popup->expFront;
+    if (levels.expFront) {
+        levels.expFront->maxValue = levels.expNextLevel;
+        levels.expFront->value = levels.currentExp;
+    }
 }
 
 }  // namespace
@@ -146,7 +150,7 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     BuildController(e, scale, assets);
     ScreenLayout::Result screens = ScreenLayout::Build(e);
     gm->imageDola = screens.imageDola;
+    WireLevelSystem(*levels, screens.popups ? screens.popups->expPopup : nullptr);
     if (UIPowerUp* powerUp = screens.ui->powerUp) levels->onPowerUpsChanged = [powerUp] { powerUp->InitItem(); };
-    BuildExpPopup(e, *levels);
     return true;
 }

@@ -7,8 +7,7 @@
 class NotBuiltYet {
 public:
     static constexpr std::string_view kShells[] = {
-        "UIChallenge", "UIShop", "PopupGift",
-        "SettingPopup", "ExpPopup",    "PopupWinChallenge", "PopupUnlockKnife",
+        "UIChallenge", "UIShop", "PopupGift", "SettingPopup", "PopupWinChallenge", "PopupUnlockKnife",
     };
     static bool Contains(std::string_view name) {
         for (std::string_view s : kShells)

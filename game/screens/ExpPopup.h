@@ -3,6 +3,7 @@
 
 namespace engine {
 class GameObject;
+class Slider;
 class UIImage;
 class UIText;
 }  // namespace engine
@@ -17,4 +18,7 @@ public:
     engine::UIImage* imageItem = nullptr;          // icon of the granted power-up
     engine::UIText* txtPowerUp = nullptr;          // panel title
     engine::UIText* txtDescription = nullptr;      // the power-up's new rate
+    // The bars on the popup; the scene hands them to LevelSystem, which drives them.
+    engine::Slider* expBack = nullptr;
+    engine::Slider* expFront = nullptr;
 };
