@@ -64,11 +64,6 @@ void UIEndGame::ShowEndGame() {
     UI::ins->ChangeUI(MenuUI::EndGame);
 }
 
-void UIEndGame::Update() {
-    const engine::Input& in = engine().input();
-    if (in.KeyPressed(engine::Key::Space) || in.KeyPressed(engine::Key::Enter)) Restart();
-}
-
 engine::Sequence UIEndGame::Hide(std::function<void()> callback) {
     // The screen fades as a whole while the score group sinks away.
     if (_canvasGroup) engine().tweens().Fade(*_canvasGroup, 0, hideSeconds);

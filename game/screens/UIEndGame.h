@@ -40,8 +40,6 @@ public:
 
     void Awake() override;
     void Show(bool value) override;
-    // Space or Enter plays again, for a player at a keyboard.
-    void Update() override;
     void ShowEndGame();
     void Restart();
     void KnifeShop();
