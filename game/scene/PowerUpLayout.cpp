@@ -111,7 +111,7 @@ void BuildPopup(UiKit& kit, engine::GameObject* root, UIPowerUp* screen) {
                                engine::TextAlign::Center, 540);
     screen->description = b.Text(popup, "description", "", {0, -124}, TypeScale::kCaption, Palette::kMuted,
                                  engine::TextAlign::Center, 520);
-    kit.Button(popup, "btnClosePopup", UiKit::RoleLook("", "OK", Palette::kBlue, {240, 90}), {0, -250},
+    kit.Button(popup, "btnClose", UiKit::RoleLook("", "OK", Palette::kBlue, {240, 90}), {0, -250},
                [screen] { screen->HidePopup(); });
     screen->popupPowerup = RectOf(popup);
     auto* panel = frame.root;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
@@ -70,9 +71,20 @@ TEST_F(PowerUpTest, EntriesShowValuesWithUnitsLocksAndTheDetailPopup) {
     std::string text = screen().description->text;
     std::replace(text.begin(), text.end(), '\n', ' ');
     EXPECT_EQ(text, "EVERY REWARDED VIDEO FOR APPLES PAYS EXTRA ON TOP OF THE USUAL 50.");
-    Tap("btnClosePopup");
+    Tap("btnClose");
     h.RunSeconds(0.3);
     EXPECT_FALSE(screen().panelPopup->activeSelf());
+
+    // From the keyboard: Esc closes the popup first, then leaves the screen.
+    Tap("btnPowerInfo0");
+    h.RunSeconds(0.3);
+    h.Key(engine::Key::Escape);
+    h.RunSeconds(0.3);
+    EXPECT_FALSE(screen().panelPopup->activeSelf());
+    EXPECT_EQ(UI::ins->current, MenuUI::Power);
+    h.Key(engine::Key::Escape);
+    h.Run(2);
+    EXPECT_EQ(UI::ins->current, MenuUI::Home);
 }
 
 TEST_F(PowerUpTest, TheUpgradeNeedsLevelSevenAndAThousandApplesAndRaisesExactlyOnePowerUp) {
