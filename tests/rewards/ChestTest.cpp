@@ -6,7 +6,11 @@
 #include <set>
 
 #include "app/TraceWriter.h"
+#include "engine/Button.h"
+#include "engine/FocusNavigator.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/UILayer.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/UIImage.h"
@@ -187,6 +191,22 @@ TEST_F(ChestTest, TheVideoGivesThreeMoreCoinsOncePerVisitAndWonRewardsStayWon) {
     Open(0);
     EXPECT_EQ(chest().opened.front().value, 10);
     EXPECT_TRUE(Shown("btnChestVideo"));
+}
+
+TEST_F(ChestTest, AKeyboardPlayerOpensAChestAndLeaves) {
+    Visit(1, 0);
+    rolls = {10};
+    h.Key(engine::Key::Tab);
+    h.Key(engine::Key::Enter);
+    h.RunSeconds(0.3);
+    ASSERT_EQ(chest().opened.size(), 1u);
+    // The opened chest drops out of the focus order; the choice buttons come in.
+    for (int i = 0; i < 12 && UI::ins->current == MenuUI::Chest; ++i) {
+        h.Key(engine::Key::BackTab);
+        const engine::ButtonSpot* spot = h.engine().navigator().focused();
+        if (spot && spot->button->gameObject().name == "btnChestNoThanks") h.Key(engine::Key::Enter);
+    }
+    EXPECT_EQ(UI::ins->current, MenuUI::EndGame);
 }
 
 TEST_F(ChestTest, AKnifeRollWhenEveryChestKnifeIsOwnedUnlocksItAgainAndGivesNothingElse) {
