@@ -15,6 +15,7 @@
 #include "game/play/ControlGame.h"
 #include "game/play/ControlKnife.h"
 #include "game/rewards/PopupGift.h"
+#include "game/rewards/UIChest.h"
 #include "game/screens/MenuPopup.h"
 #include "game/screens/MenuUI.h"
 #include "game/screens/PopupUI.h"
@@ -69,6 +70,17 @@ void AddTarget(nlohmann::json& j, const ControlGame& game) {
     j["applesOnTarget"] = apples;
 }
 
+void AddRewards(nlohmann::json& j, const GameManager& gm) {
+    nlohmann::json powerUps = nlohmann::json::array();
+    for (const auto& item : gm.dataItem) powerUps.push_back({{"isUnlock", item->isUnlock}, {"ownedRate", item->ownedRate}});
+    j["powerUps"] = powerUps;
+    const UIChest* chest = UI::ins ? UI::ins->chest : nullptr;
+    if (!chest || UI::ins->current != MenuUI::Chest) return;
+    nlohmann::json opened = nlohmann::json::array();
+    for (const ChestReward& r : chest->opened) opened.push_back({{"slot", r.slot}, {"kind", r.kind}, {"value", r.value}});
+    j["chest"] = opened;
+}
+
 }  // namespace
 
 nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t tick,
@@ -94,6 +106,7 @@ nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t 
         j["idKnifeSelect"] = gm->idKnifeSelect;
         j["highScore"] = gm->highScore;
         j["highStage"] = gm->highStage;
+        AddRewards(j, *gm);
     }
     if (const LevelSystem* levels = LevelSystem::ins) {
         j["level"] = levels->level;

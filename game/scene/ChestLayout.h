@@ -3,10 +3,12 @@
 namespace engine {
 class GameObject;
 }
+
 class UiKit;
 class UIChest;
 
-// Builds the chest screen under parent, inactive; a shell until it is built.
+// The chest screen: the coin row, a grid of chests (more than a visit can open) and the
+// choice buttons.
 class ChestLayout {
 public:
     static UIChest* Build(UiKit& kit, engine::GameObject* parent);

@@ -20,6 +20,7 @@
 #include "game/play/PoolKnifeShop.h"
 #include "game/play/PoolTarget.h"
 #include "game/play/ScaleBG.h"
+#include "game/rewards/UIPowerUp.h"
 #include "game/scene/PlayTemplates.h"
 #include "game/scene/SceneAssets.h"
 #include "game/scene/SceneTuning.h"
@@ -28,6 +29,8 @@
 #include "game/screens/SettingPopup.h"
 #include "game/screens/ExpPopup.h"
 #include "game/screens/PopupUI.h"
+#include "game/scene/ScreenLayout.h"
+#include "game/screens/UI.h"
 
 namespace {
 
@@ -159,5 +162,6 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     settings->pageUrl = links.pageUrl;
     e.ads().SetStorePages(links.rateUrl, links.moreGamesUrl);
     WireLevelSystem(*levels, screens.popups ? screens.popups->expPopup : nullptr);
+    if (UIPowerUp* powerUp = screens.ui->powerUp) levels->onPowerUpsChanged = [powerUp] { powerUp->InitItem(); };
     return true;
 }

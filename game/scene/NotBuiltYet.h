@@ -7,7 +7,7 @@
 class NotBuiltYet {
 public:
     static constexpr std::string_view kShells[] = {
-        "UIPowerUp", "UIChallenge", "UIShop", "UIChest", "PopupWinChallenge", "PopupUnlockKnife",
+        "UIChallenge", "UIShop", "PopupWinChallenge", "PopupUnlockKnife",
     };
     static bool Contains(std::string_view name) {
         for (std::string_view s : kShells)

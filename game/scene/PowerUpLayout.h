@@ -3,10 +3,12 @@
 namespace engine {
 class GameObject;
 }
+
 class UiKit;
 class UIPowerUp;
 
-// Builds the power-up screen under parent, inactive; a shell until it is built.
+// The power-up screen: the level and experience bar, a card per power-up, the upgrade
+// button and the detail popup.
 class PowerUpLayout {
 public:
     static UIPowerUp* Build(UiKit& kit, engine::GameObject* parent);

@@ -7,6 +7,7 @@
 #include "game/art/AppleLook.h"
 #include "game/art/ArtLibrary.h"
 #include "game/art/PowerUpIcons.h"
+#include "game/art/RewardArt.h"
 #include "game/art/TargetLook.h"
 #include "game/art/UiArt.h"
 #include "game/audio/SoundSynth.h"
@@ -15,6 +16,7 @@ namespace {
 std::vector<engine::SpriteRef> UiSprites() {
     std::vector<engine::SpriteRef> sprites = art::UiArt::Build();
     for (auto& icon : art::PowerUpIcons::Build()) sprites.push_back(std::move(icon));
+    for (auto& picture : art::RewardArt::Build()) sprites.push_back(std::move(picture));
     return sprites;
 }
 }  // namespace

@@ -8,6 +8,7 @@ class UIHome;
 class UIPowerUp;
 class UIShop;
 class UIChest;
+class UIPowerUp;
 class UIBackGround;
 class UIChallenge;
 class UIAll;

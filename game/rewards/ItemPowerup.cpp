@@ -1,0 +1,27 @@
+#include "game/rewards/ItemPowerup.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "game/data/GameManager.h"
+#include "game/rewards/UIPowerUp.h"
+
+void ItemPowerup::CheckUnlock() {
+    GameManager* gm = GameManager::ins;
+    const bool unlocked = gm && id < int(gm->dataItem.size()) && gm->dataItem[id]->isUnlock;
+    if (imageItem) imageItem->gameObject().SetActive(unlocked);
+    if (imageItemLock) imageItemLock->gameObject().SetActive(!unlocked);
+    if (buttonPopup) buttonPopup->SetActive(unlocked);
+    if (unlocked) {
+        engine::Log::Info("???");
+        return;
+    }
+    if (txtDescription) txtDescription->text = "POWER-UP " + std::to_string(id + 1);
+}
+
+void ItemPowerup::PopupPower() {
+    if (screen) screen->OpenPopup(id);
+}
