@@ -162,6 +162,5 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     settings->pageUrl = links.pageUrl;
     e.ads().SetStorePages(links.rateUrl, links.moreGamesUrl);
     WireLevelSystem(*levels, screens.popups ? screens.popups->expPopup : nullptr);
-    if (UIPowerUp* powerUp = screens.ui->powerUp) levels->onPowerUpsChanged = [powerUp] { powerUp->InitItem(); };
     return true;
 }

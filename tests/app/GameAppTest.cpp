@@ -101,7 +101,7 @@ TEST(GameApp, TapsByNameWalkTheScreensAndTheTraceShowsThem) {
     testsupport::TempDir dir;
     std::string trace = dir.File("screens.jsonl");
     Result r = RunGame({"--headless", "--ticks", "150", "--data-dir", dir.path(), "--trace", trace, "--tap",
-                        "40:btnPowerUp,70:btnNowhere,80:UIPowerUp/btnBack,120:btnSetting", "--key", "130:Tab",
+                        "40:btnPowerUp,70:btnNowhere,80:UIPowerUp/Frame/btnBack,120:btnSetting", "--key", "130:Tab",
                         "--app", "140:pause,141:resume"});
     ASSERT_EQ(r.code, 0) << r.err;
     std::ifstream in(trace);
