@@ -30,6 +30,7 @@
 #include "game/play/PoolKnife.h"
 #include "game/play/PoolTarget.h"
 #include "game/play/ScaleBG.h"
+#include "game/rewards/ChallengeWin.h"
 #include "game/screens/UI.h"
 #include "game/rewards/UIChest.h"
 #include "game/screens/UIEndGame.h"
@@ -446,22 +447,7 @@ void ControlGame::AfterBoss() {
     // The experience popup closes here once it exists; the stand-in has none to close.
 }
 
-// STAND-IN for the challenge-win step until the challenge ladder is built: the rung is
-// counted and saved, and the run goes on with the next rung.
-void ControlGame::AfterChallengeBoss() {
-    listKnife.clear();
-    DataChallenge& ladder = *GameManager::ins->dataChallenges.at(idChallenge);
-    if (ladder.levelBoss >= 10) {
-        engine::Log::Info("FUll");
-        GameManager::ins->SaveChallenge();
-        return;
-    }
-    if (ladder.levelBoss < 9) ladder.levelBoss += 1;
-    GameManager::ins->SaveChallenge();
-    stageChallenge = 0;
-    UI::ins->gamePlay->NextIconDot();
-    NextStage();
-}
+void ControlGame::AfterChallengeBoss() { ChallengeWin::Run(); }
 
 // The new ready knife always comes before the new target.
 void ControlGame::StartNextTarget() {
