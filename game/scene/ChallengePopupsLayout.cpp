@@ -49,11 +49,11 @@ PopupWinChallenge* ChallengePopupsLayout::BuildWinChallenge(UiKit& kit, engine::
                                    Palette::kGold, 540);
 
     auto* next = kit.Button(panel, "btnNext", UiKit::RoleLook("icon_play", "NEXT", Palette::kGreen, {400, 110}),
-                            {0, -200}, [popup] { popup->NextChallenge(); });
+                            {0, -175}, [popup] { popup->NextChallenge(); });
     next->defaultFocus = true;
     popup->btnNext = next;
     popup->nextLook = b.Group(&next->gameObject());
-    kit.Button(panel, "btnHome", UiKit::RoleLook("icon_home", "HOME", Palette::kBlue, {300, 90}), {0, -315},
+    kit.Button(panel, "btnHome", UiKit::RoleLook("icon_home", "HOME", Palette::kBlue, {300, 90}), {0, -290},
                [popup] { popup->Home(); });
     frame.root->SetActive(false);
     return popup;
