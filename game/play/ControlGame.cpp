@@ -31,6 +31,7 @@
 #include "game/play/PoolTarget.h"
 #include "game/play/ScaleBG.h"
 #include "game/rewards/ChallengeWin.h"
+#include "game/screens/ExpPopup.h"
 #include "game/screens/UI.h"
 #include "game/rewards/UIChest.h"
 #include "game/screens/UIEndGame.h"
@@ -444,7 +445,10 @@ void ControlGame::AfterBoss() {
     listKnife.clear();
     UI::ins->gamePlay->NextIconDot();
     NextStage();
-    // The experience popup closes here once it exists; the stand-in has none to close.
+    if (ExpPopup* popup = LevelSystem::ins ? LevelSystem::ins->expPopup : nullptr) {
+        popup->Show(false);
+        if (popup->sparkDoubleExp) popup->sparkDoubleExp->SetActive(false);
+    }
 }
 
 void ControlGame::AfterChallengeBoss() { ChallengeWin::Run(); }

@@ -7,7 +7,7 @@
 class NotBuiltYet {
 public:
     static constexpr std::string_view kShells[] = {
-        "UIPowerUp", "UIShop", "UIChest", "PopupGift", "SettingPopup", "ExpPopup",
+        "UIPowerUp", "UIShop", "UIChest", "PopupGift", "SettingPopup",
     };
     static bool Contains(std::string_view name) {
         for (std::string_view s : kShells)

@@ -74,7 +74,7 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->chest = ChestLayout::Build(kit, screens);
     ui->challenge = ChallengeLayout::Build(kit, screens);
     ui->all = BackgroundLayout::BuildOverlay(kit, overlay);
-    BuildPopups(kit, popups);
+    result.popups = BuildPopups(kit, popups);
     PauseLayout::Build(kit, pause);
     pause->AddComponent<UINavigation>();
     return result;

@@ -58,8 +58,10 @@ TEST(GameApp, HeadlessTraceShowsTheRunStatesInOrder) {
         ++lines;
         EXPECT_EQ(j["tick"].get<int>(), lines);
         for (const char* field : {"gameStatus", "modePlay", "stage", "countStage", "countKnifeNextStage", "score",
-                                  "targetAngle", "knives", "sounds", "log"})
+                                  "targetAngle", "knives", "sounds", "log", "level", "currentExp", "expNextLevel",
+                                  "ad"})
             ASSERT_TRUE(j.contains(field)) << field;
+        EXPECT_TRUE(j["ad"].is_null()) << "no advert covers a run without videos";
         std::string s = j["gameStatus"];
         if (states.empty() || states.back() != s) states.push_back(s);
     }
