@@ -158,11 +158,12 @@ TEST_F(LevelSystemTest, ALevelUpAfterABossWaitsForOK) {
     h->Run(5 * 60);
     EXPECT_NE(h->game().gameStatus, GameStatus::Play) << "the game waits for the player";
 
-    levels().OK();
-    levels().OK();  // a second press in the same moment
+    ASSERT_TRUE(h->Tap("btnOK"));
+    levels().OK();  // a second press: a key in the same moment
     ASSERT_TRUE(h->RunUntil([&] { return h->game().gameStatus == GameStatus::Play; }, 400));
     EXPECT_FALSE(popup.IsShown());
     EXPECT_EQ(h->game().stage, 5) << "one continuation, one stage";
+    EXPECT_EQ(h->Popup(), MenuPopup::None);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(ReviveTest, DecliningOrLettingTheCountdownRunOutEndsTheRunOnce) {
         EXPECT_FALSE(NoThanksShown()) << "hidden for the first three seconds";
         h.RunSeconds(0.2);
         EXPECT_TRUE(NoThanksShown());
-        if (way.press) revive->Nothanks();
+        if (way.press) ASSERT_TRUE(h.Tap("btnNoThanks"));
         else h.RunSeconds(4.0);
         h.RunSeconds(0.3);
         EXPECT_EQ(UI::ins->current, MenuUI::EndGame);
@@ -81,8 +81,8 @@ TEST_F(ReviveTest, AWatchedVideoContinuesTheSameRun) {
     int score = h.manager().scoreKnife;
     int stuck = h.StuckKnives();
     h.RunSeconds(2);
-    revive->Continue();  // the scripted video succeeds at once
-    revive->Continue();  // a second tap while the bar closes
+    ASSERT_TRUE(h.Tap("btnContinue"));  // the scripted video succeeds at once
+    ASSERT_TRUE(h.Tap("btnContinue"));  // a second tap while the bar closes
     h.RunSeconds(0.3);
     EXPECT_FALSE(revive->IsShown());
     EXPECT_EQ(h.game().gameStatus, GameStatus::Play);
@@ -96,7 +96,7 @@ TEST_F(ReviveTest, AWatchedVideoContinuesTheSameRun) {
 TEST_F(ReviveTest, AVideoThatFailsContinuesNothingAndTheOfferGoesOn) {
     h.RunSeconds(2);
     h.host().ads().QueueOutcome(ScriptedAdvertising::Outcome::Failure);
-    revive->Continue();
+    ASSERT_TRUE(h.Tap("btnContinue"));
     h.RunSeconds(0.5);
     EXPECT_TRUE(revive->IsShown());
     EXPECT_NE(h.game().gameStatus, GameStatus::Play);
@@ -108,7 +108,7 @@ TEST_F(ReviveTest, AVideoThatFailsContinuesNothingAndTheOfferGoesOn) {
 TEST_F(ReviveTest, NothingCountsDownWhileTheVideoCoversTheGame) {
     h.RunSeconds(1);
     h.host().ads().QueueOutcome(ScriptedAdvertising::Outcome::Held);
-    revive->Continue();
+    ASSERT_TRUE(h.Tap("btnContinue"));
     float left = revive->timeRevive;
     std::uint64_t tick = h.engine().tickCount();
     h.RunSeconds(20);

@@ -42,7 +42,8 @@ protected:
         h.ThrowAndSettle();
         Revive* revive = UI::ins->gamePlay->uiRevive;
         ASSERT_TRUE(h.RunUntil([&] { return revive->IsShown(); }, 60));
-        revive->Nothanks();
+        h.RunSeconds(3.1);  // the decline button shows after three seconds
+        ASSERT_TRUE(h.Tap("btnNoThanks"));
         ASSERT_TRUE(h.RunUntil([&] { return UI::ins->current == MenuUI::EndGame; }, 30));
     }
     int Count(const std::string& sound) {
@@ -95,20 +96,25 @@ TEST_F(UIEndGameTest, AFailedChallengeShowsItsStepInsteadOfTheScore) {
 
 TEST_F(UIEndGameTest, TheScreenHidesBeforeOneWayOnIsTaken) {
     EndRun();
-    end->KnifeShop();
-    end->Restart();  // pressed during the hide: ignored
+    ASSERT_TRUE(h.Tap("btnKnifeShop"));
+    ASSERT_TRUE(h.Tap("btnRestart"));  // pressed during the hide: ignored
     h.RunSeconds(0.2);
-    EXPECT_EQ(UI::ins->current, MenuUI::EndGame);
+    EXPECT_EQ(h.Screen(), MenuUI::EndGame);
     EXPECT_LT(end->_canvasGroup->alpha, 1.0f) << "fading out";
     h.RunSeconds(0.3);
-    EXPECT_NE(UI::ins->current, MenuUI::GamePlay) << "the shop, not a new run";
-    EXPECT_EQ(h.game().gameStatus, GameStatus::EndGame);
+    EXPECT_EQ(h.Screen(), MenuUI::Shop) << "the shop, not a new run";
 
-    end->ShowEndGame();
-    EXPECT_EQ(end->_canvasGroup->alpha, 1.0f);
-    end->Restart();
-    end->Restart();
-    h.RunSeconds(0.5);
+    struct Way {
+        const char* button;
+        MenuUI screen;
+    } ways[] = {{"btnGetMoreKnife", MenuUI::Shop}, {"btnRestart", MenuUI::GamePlay}};
+    for (const Way& way : ways) {
+        end->ShowEndGame();
+        EXPECT_EQ(end->_canvasGroup->alpha, 1.0f);
+        ASSERT_TRUE(h.Tap(way.button));
+        h.RunSeconds(0.5);
+        EXPECT_EQ(h.Screen(), way.screen) << way.button;
+    }
     EXPECT_EQ(UI::ins->current, MenuUI::GamePlay);
     EXPECT_EQ(h.game().gameStatus, GameStatus::Play);
     EXPECT_EQ(h.manager().scoreKnife, 0);
@@ -126,7 +132,7 @@ TEST_F(UIEndGameTest, ApplesForAVideoArePaidOnlyForAWatchedVideo) {
     for (const Case& c : cases) {
         int before = h.manager().countApple;
         h.host().ads().QueueOutcome(c.outcome);
-        end->MoreApple();
+        ASSERT_TRUE(h.Tap("btnMoreApple"));
         EXPECT_EQ(h.manager().countApple - before, c.paid);
     }
 }
