@@ -74,9 +74,11 @@ public:
     // The threshold that follows `previous` past the table, rounded half to even.
     static float GrownThreshold(float previous);
 
+    // Closes the experience popup and its double-experience badge.
+    void HidePopup();
+
 private:
     engine::Sequence RunExp(int amount, std::function<void()> completeRunExp);
     void Fill();
     void ShowBadge(bool show);
-    void HidePopup();
 };

@@ -10,6 +10,7 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "game/data/GameManager.h"
+#include "game/data/LevelSystem.h"
 #include "game/play/ControlGame.h"
 #include "game/rewards/PopupUnlockKnife.h"
 #include "game/rewards/PopupWinChallenge.h"
@@ -92,5 +93,6 @@ void ChallengeWin::Run() {
         // The ladder stays on its last rung and replays it from now on.
         win->SetNextEnabled(false);
     }
+    if (LevelSystem::ins) LevelSystem::ins->HidePopup();
     gm->SaveChallenge();
 }
