@@ -79,8 +79,9 @@ PopupUnlockKnife* ChallengePopupsLayout::BuildUnlockKnife(UiKit& kit, engine::Ga
     auto* equip = kit.Button(panel, "btnEquip", UiKit::RoleLook("icon_shop", "EQUIP", Palette::kGreen, {400, 110}),
                              {0, -220}, [popup] { popup->Equip(); });
     equip->defaultFocus = true;
-    kit.Button(panel, "btnNoThanks", UiKit::RoleLook("", "NO THANKS", Palette::kSlate, {300, 84}), {0, -330},
-               [popup] { popup->NoThanks(); });
+    auto noThanks = UiKit::RoleLook("", "NO THANKS", Palette::kSlate, {320, 84});
+    noThanks.fontSize = TypeScale::kBody;
+    kit.Button(panel, "btnNoThanks", noThanks, {0, -330}, [popup] { popup->NoThanks(); });
     frame.root->SetActive(false);
     return popup;
 }
