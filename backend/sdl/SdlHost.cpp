@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <utility>
@@ -20,6 +21,8 @@ namespace {
 // Longest a held (background) game sleeps between looks at its window: short enough to
 // notice a quit promptly, long enough to cost nothing.
 constexpr int kHeldWaitMs = 250;
+// Most real time one drawn frame may add to an advert card's clock.
+constexpr double kLongestCardStepSeconds = 0.1;
 
 // The one line a player sees when there is nowhere to put a window; returns the exit code.
 int NoDisplay(const std::string& reason) {
@@ -174,7 +177,8 @@ void SdlHost::Loop() {
         bool covered = !ads_.Covering().empty();
         audio_->SetDucked(covered);
         if (covered) {
-            ads_.Advance(frameStart - last);
+            // A stalled frame (a window being dragged) is not time spent watching.
+            ads_.Advance(std::min(frameStart - last, kLongestCardStepSeconds));
             pacer_.Reset();
             redraw_ = true;  // the card animates
         } else {
@@ -268,6 +272,7 @@ void SdlHost::HandleKey(const SDL_Event& event) {
         // The card has the keys: Esc closes it; the game hears nothing.
         if (key == engine::Key::Escape) ads_.Close();
         else if (key == engine::Key::F11) window_.ToggleFullscreen();
+        else if (key == engine::Key::F12) screenshotWanted_ = true;
         else if (key == engine::Key::M) audio_->SetMuted(!audio_->muted());
         return;
     }

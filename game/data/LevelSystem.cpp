@@ -20,7 +20,9 @@
 #include "game/data/SaveLevel.h"
 #include "game/data/SaveSystem.h"
 #include "game/play/ControlGame.h"
+#include "game/rewards/UIPowerUp.h"
 #include "game/screens/ExpPopup.h"
+#include "game/screens/UI.h"
 
 namespace {
 void PlaySound(const std::string& name) {
@@ -166,7 +168,7 @@ void LevelSystem::ActionLevelUp() {
         std::string sign = baseLevel == kPlusSignPowerUp ? "+" : "";
         expPopup->txtDescription->text = sign + std::to_string(item.ownedRate) + item.description2;
     }
-    if (onPowerUpsChanged) onPowerUpsChanged();
+    if (UI::ins && UI::ins->powerUp) UI::ins->powerUp->InitItem();
     baseLevel += 1;
     gm->SaveItems();
 }

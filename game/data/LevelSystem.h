@@ -29,10 +29,6 @@ public:
     bool isDouble = false;               // result of the double-experience roll
     ExpPopup* expPopup = nullptr;        // may be absent
 
-    // Called after a level-up changed a power-up, so the power-up screen can redraw its
-    // entries. Set by the scene; may be empty.
-    std::function<void()> onPowerUpsChanged;
-
     // Scene values of the run's pacing, seconds.
     float fillSeconds = 0.5f;   // one tween of the bar
     float badgeSeconds = 0.3f;  // the double badge growing or shrinking; the panel growing
@@ -74,11 +70,9 @@ public:
     // The threshold that follows `previous` past the table, rounded half to even.
     static float GrownThreshold(float previous);
 
-    // Closes the experience popup and its double-experience badge.
-    void HidePopup();
-
 private:
     engine::Sequence RunExp(int amount, std::function<void()> completeRunExp);
     void Fill();
     void ShowBadge(bool show);
+    void HidePopup();
 };

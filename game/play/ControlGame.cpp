@@ -32,6 +32,7 @@
 #include "game/play/ScaleBG.h"
 #include "game/rewards/ChallengeWin.h"
 #include "game/screens/ExpPopup.h"
+#include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
 #include "game/rewards/UIChest.h"
 #include "game/screens/UIEndGame.h"
@@ -445,13 +446,19 @@ void ControlGame::AfterBoss() {
     listKnife.clear();
     UI::ins->gamePlay->NextIconDot();
     NextStage();
-    if (ExpPopup* popup = LevelSystem::ins ? LevelSystem::ins->expPopup : nullptr) {
-        popup->Show(false);
-        if (popup->sparkDoubleExp) popup->sparkDoubleExp->SetActive(false);
-    }
+    HideExpPopup();
 }
 
-void ControlGame::AfterChallengeBoss() { ChallengeWin::Run(); }
+void ControlGame::HideExpPopup() {
+    ExpPopup* popup = PopupUI::ins ? PopupUI::ins->expPopup : nullptr;
+    if (!popup) return;
+    popup->Show(false);
+    if (popup->sparkDoubleExp) popup->sparkDoubleExp->SetActive(false);
+}
+
+void ControlGame::AfterChallengeBoss() {
+    if (ChallengeWin::Run()) HideExpPopup();
+}
 
 // The new ready knife always comes before the new target.
 void ControlGame::StartNextTarget() {

@@ -10,7 +10,6 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "game/data/GameManager.h"
-#include "game/data/LevelSystem.h"
 #include "game/play/ControlGame.h"
 #include "game/rewards/PopupUnlockKnife.h"
 #include "game/rewards/PopupWinChallenge.h"
@@ -49,19 +48,19 @@ void FillKnifePopup(PopupUnlockKnife& popup, engine::Engine& e, const DataChalle
 
 }  // namespace
 
-void ChallengeWin::Run() {
+bool ChallengeWin::Run() {
     ControlGame* game = ControlGame::ins;
     GameManager* gm = GameManager::ins;
     if (game->idChallenge < 0 || game->idChallenge >= int(gm->dataChallenges.size())) {
         engine::Log::Error("challenge win: no challenge " + std::to_string(game->idChallenge));
-        return;
+        return false;
     }
     DataChallenge& c = *gm->dataChallenges[game->idChallenge];
     int rung = c.levelBoss;
     if (rung > kLastRung) {
         engine::Log::Info("FUll");
         gm->SaveChallenge();
-        return;
+        return false;
     }
     game->listKnife = {};
     engine::Engine& e = game->engine();
@@ -93,6 +92,6 @@ void ChallengeWin::Run() {
         // The ladder stays on its last rung and replays it from now on.
         win->SetNextEnabled(false);
     }
-    if (LevelSystem::ins) LevelSystem::ins->HidePopup();
     gm->SaveChallenge();
+    return true;
 }

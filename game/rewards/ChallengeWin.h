@@ -9,5 +9,7 @@ public:
     static constexpr int kLastRung = 9;   // rung 10, counted from 0
     static constexpr int kRewardRungStep = 2;
 
-    static void Run();
+    // True when the ladder moved on and the popups opened: the experience popup is done
+    // with. A finished ladder (or no such challenge) only logs and saves, leaving it open.
+    static bool Run();
 };

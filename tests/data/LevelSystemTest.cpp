@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Slider.h"
 #include "engine/UIText.h"
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
@@ -49,6 +50,14 @@ TEST_F(LevelSystemTest, ExperienceFillsTheBarAndCarriesOverLevelUps) {
     // A new player: level 0, empty bar, the first threshold from the level table.
     EXPECT_EQ(levels().level, 0);
     EXPECT_EQ(levels().expNextLevel, Threshold(0));
+
+    levels().AddExp(30, nullptr);
+    h->Run(15);
+    EXPECT_GT(levels().expFront->value, 0.0f);
+    EXPECT_LT(levels().expFront->value, 30.0f) << "the bar fills over half a second";
+    h->Run(kRunTicks);
+    EXPECT_FLOAT_EQ(levels().expFront->value, 30.0f);
+    levels().currentExp = 0;
 
     EXPECT_TRUE(RunExp(30)) << "no level gained: the continuation comes at the end";
     EXPECT_EQ(levels().currentExp, 30);

@@ -41,7 +41,9 @@ protected:
         // A beaten boss may raise the level; the panel's OK button then continues.
         auto* levelUp = LevelSystem::ins->expPopup->levelUp;
         ASSERT_TRUE(h.RunUntil([&] { return h.game().gameStatus == GameStatus::Play || levelUp->ActiveInHierarchy(); }, 400));
-        if (levelUp->ActiveInHierarchy()) ASSERT_TRUE(h.Tap("btnOK"));
+        if (levelUp->ActiveInHierarchy()) {
+            ASSERT_TRUE(h.Tap("btnOK"));
+        }
         ASSERT_TRUE(h.RunUntil([&] { return h.game().gameStatus == GameStatus::Play; }, 400));
     }
     static std::string Upper(std::string s) {
