@@ -1,12 +1,12 @@
 #include "app/TraceWriter.h"
 
 #include "backend/headless/HeadlessHost.h"
+#include "engine/Advertising.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/UILayer.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/UIText.h"
-#include "engine/Advertising.h"
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
 #include "game/play/ControlApple.h"

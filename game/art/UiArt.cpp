@@ -1,12 +1,12 @@
 #include "game/art/UiArt.h"
 
-#include "game/art/ChallengeArt.h"
-#include "game/art/UiIcons.h"
-#include "game/art/UiShapes.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
+
+#include "game/art/ChallengeArt.h"
+#include "game/art/UiIcons.h"
+#include "game/art/UiShapes.h"
 
 namespace art {
 namespace {

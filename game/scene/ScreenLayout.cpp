@@ -80,7 +80,6 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->endGame->playChallengeAgain = [challenge = ui->challenge] { challenge->PlayGame(ControlGame::ins->idChallenge); };
     ui->all = BackgroundLayout::BuildOverlay(kit, overlay);
     result.popups = BuildPopups(kit, popups);
-    PauseLayout::Build(kit, pause);
-    pause->AddComponent<UINavigation>();
+    pause->AddComponent<UINavigation>()->pauseCard = PauseLayout::Build(kit, pause);
     return result;
 }

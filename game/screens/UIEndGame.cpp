@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/Advertising.h"
-#include "engine/Ease.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Ease.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -64,11 +64,6 @@ void UIEndGame::ShowEndGame() {
     UI::ins->ChangeUI(MenuUI::EndGame);
 }
 
-void UIEndGame::Update() {
-    const engine::Input& in = engine().input();
-    if (in.KeyPressed(engine::Key::Space) || in.KeyPressed(engine::Key::Enter)) Restart();
-}
-
 engine::Sequence UIEndGame::Hide(std::function<void()> callback) {
     // The screen fades as a whole while the score group sinks away.
     if (_canvasGroup) engine().tweens().Fade(*_canvasGroup, 0, hideSeconds);
@@ -81,12 +76,11 @@ engine::Sequence UIEndGame::Hide(std::function<void()> callback) {
     if (callback) callback();
 }
 
-bool UIEndGame::Leave(std::function<void()> then) {
+void UIEndGame::Leave(std::function<void()> then) {
     // A tap and a key, or two taps, during the hide take one way out.
-    if (leaving_) return false;
+    if (leaving_) return;
     leaving_ = true;
     StartCoroutine(Hide(std::move(then)));
-    return true;
 }
 
 void UIEndGame::Restart() {
