@@ -64,6 +64,8 @@ void HeadlessHost::ResolveTaps(std::uint64_t tick, engine::InputFrame& frame) {
         if (!spot) {
             all = engine::AllActiveButtons(*engine_);
             spot = engine::FindButtonSpot(all, name);
+            // Pressed all the same, as a finger would: whatever covers it takes the press.
+            if (spot) engine::Log::Info("tap: " + name + " is under a popup or shade");
         }
         if (!spot) {
             engine::Log::Info("tap: no active button named " + name);
