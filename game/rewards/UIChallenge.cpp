@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "engine/SpriteCatalog.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "game/data/GameManager.h"
@@ -55,6 +56,8 @@ void UIChallenge::AnimShow() {
         if (i < txtStageChallenge.size() && txtStageChallenge[i])
             txtStageChallenge[i]->text = "CHALLENGE " + std::to_string(c.levelBoss + 1);
         if (i < txtName.size() && txtName[i]) txtName[i]->text = Upper(c.nameChallenge);
+        if (i < imageChallenge.size() && imageChallenge[i])
+            imageChallenge[i]->sprite = engine().sprites().Find(c.spiteChallenge);
         if (i < rungPips.size()) PaintPips(rungPips[i], c.levelBoss);
         if (i < txtReward.size() && txtReward[i]) txtReward[i]->text = RewardLine(c);
     }

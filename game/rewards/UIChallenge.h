@@ -24,11 +24,12 @@ public:
     std::vector<engine::RectTransform*> groupBtn;    // the buttons, slid in on opening
     std::vector<engine::Vec2> posBegin;              // where each button starts
     std::vector<engine::Vec2> posEnd;                // where each button comes to rest
-    // Per button: its name, one pip per rung (lit up to the current one), and the line that tells
+    // Per button: its name and picture, one pip per rung (lit up to the current one), and the line that tells
     // where its next reward knife waits. Either may be empty.
     std::vector<std::vector<engine::UIImage*>> rungPips;
     std::vector<engine::UIText*> txtReward;
     std::vector<engine::UIText*> txtName;  // per button, the challenge's name
+    std::vector<engine::UIImage*> imageChallenge;  // per button, the challenge's picture
 
     // Scene value: how long the buttons take to slide in.
     float slideSeconds = 0.5f;

@@ -56,7 +56,8 @@ void BuildCard(UiKit& kit, engine::GameObject* root, UIChallenge* screen, int i)
     UiBuilder& b = kit.builder();
     float left = -kCardSize.x / 2;
     kit.Box(face, "PictureWell", {left + 100, 0}, {172, 172}, uistyle::Darker(look.face, 0.7f), 86);
-    b.Image(face, "imageChallenge", art::ChallengeArt::Name(i), {left + 100, 0}, {kPictureSize, kPictureSize});
+    screen->imageChallenge.push_back(
+        b.Image(face, "imageChallenge", art::ChallengeArt::Name(i), {left + 100, 0}, {kPictureSize, kPictureSize}));
     screen->txtName.push_back(
         LeftText(kit, face, "txtName", "", {kTextX, 50}, TypeScale::kBody + 6, Palette::kCream, kTextWidth));
     screen->txtStageChallenge.push_back(LeftText(kit, face, "txtStageChallenge", "CHALLENGE 1", {kTextX, 8},

@@ -145,6 +145,10 @@ TEST_F(ChallengeTest, TheChallengeScreenSlidesItsCardsInShowingEachCurrentRung) 
     EXPECT_EQ(screen.txtStageChallenge[2]->text, "CHALLENGE 7");
     EXPECT_EQ(screen.txtStageChallenge[0]->text, "CHALLENGE 1");
     EXPECT_NE(screen.groupBtn[1]->anchoredPosition.x, screen.posEnd[1].x) << "still sliding";
+    for (size_t i = 0; i < gm().dataChallenges.size(); ++i) {
+        ASSERT_TRUE(screen.imageChallenge[i]->sprite) << "challenge " << i << " has a drawn picture";
+        EXPECT_EQ(screen.imageChallenge[i]->sprite->name, gm().dataChallenges[i]->spiteChallenge);
+    }
     h->RunSeconds(0.6);
     for (size_t i = 0; i < screen.groupBtn.size(); ++i) EXPECT_EQ(screen.groupBtn[i]->anchoredPosition, screen.posEnd[i]);
 }
