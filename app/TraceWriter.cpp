@@ -81,6 +81,16 @@ void AddRewards(nlohmann::json& j, const GameManager& gm) {
     j["chest"] = opened;
 }
 
+// The ladder being climbed, or null outside challenge play.
+nlohmann::json ChallengeState(const ControlGame& game, const GameManager* gm) {
+    if (game.modePlay != ModePlay::Challenge || !gm || game.idChallenge < 0 ||
+        game.idChallenge >= int(gm->dataChallenges.size()))
+        return nullptr;
+    const DataChallenge& c = *gm->dataChallenges[game.idChallenge];
+    return {{"id", game.idChallenge}, {"levelBoss", c.levelBoss}, {"levelUnlock", c.levelUnlock},
+            {"idUnlock", c.idUnlock}};
+}
+
 }  // namespace
 
 nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t tick,
@@ -97,6 +107,8 @@ nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t 
         j["countKnifeNextStage"] = game->countKnifeNextStage;
         j["infinityStage"] = game->infinityStage;
         j["listStageOld"] = game->listStageOld;
+        j["stageChallenge"] = game->stageChallenge;
+        j["challenge"] = ChallengeState(*game, gm);
         AddTarget(j, *game);
     }
     if (gm) {

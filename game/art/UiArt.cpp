@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "game/art/ChallengeArt.h"
 #include "game/art/UiIcons.h"
 #include "game/art/UiShapes.h"
 
@@ -44,6 +45,7 @@ std::vector<engine::SpriteRef> UiArt::Build() {
         Shape("ui_panel_score", 560, 360, [](float x, float y) { return RoundedRect(x, y, 560, 360, 40); }),
     };
     for (auto& icon : UiIcons::Build()) sprites.push_back(icon);
+    for (auto& picture : ChallengeArt::Build()) sprites.push_back(picture);
     return sprites;
 }
 

@@ -30,6 +30,7 @@
 #include "game/play/PoolKnife.h"
 #include "game/play/PoolTarget.h"
 #include "game/play/ScaleBG.h"
+#include "game/rewards/ChallengeWin.h"
 #include "game/screens/ExpPopup.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
@@ -455,22 +456,8 @@ void ControlGame::HideExpPopup() {
     if (popup->sparkDoubleExp) popup->sparkDoubleExp->SetActive(false);
 }
 
-// STAND-IN for the challenge-win step until the challenge ladder is built: the rung is
-// counted and saved, and the run goes on with the next rung.
 void ControlGame::AfterChallengeBoss() {
-    listKnife.clear();
-    DataChallenge& ladder = *GameManager::ins->dataChallenges.at(idChallenge);
-    if (ladder.levelBoss >= 10) {
-        engine::Log::Info("FUll");
-        GameManager::ins->SaveChallenge();
-        return;
-    }
-    if (ladder.levelBoss < 9) ladder.levelBoss += 1;
-    HideExpPopup();
-    GameManager::ins->SaveChallenge();
-    stageChallenge = 0;
-    UI::ins->gamePlay->NextIconDot();
-    NextStage();
+    if (ChallengeWin::Run()) HideExpPopup();
 }
 
 // The new ready knife always comes before the new target.

@@ -1,9 +1,30 @@
 #pragma once
 #include "game/screens/ControlUI.h"
 
-// The unlocked-knife popup over the gameplay screen. Shell for now: a titled panel and
-// a close button.
+namespace engine {
+class RectTransform;
+class Transform;
+class UIImage;
+class UIText;
+}  // namespace engine
+
+// The reward knife won on a rung, before the win popup: equip it, or keep the knife in
+// hand. Either way the win popup follows.
 class PopupUnlockKnife : public ControlUI {
 public:
+    engine::UIText* nameBoss = nullptr;  // the defeated boss line
+    engine::Transform* imageFlare = nullptr;   // decorative light rays
+    engine::Transform* imageFlare1 = nullptr;
+    engine::UIImage* imageKnife = nullptr;
+    int idUnlock = 0;  // id of the reward knife
+    engine::RectTransform* bg = nullptr;
+
+    // Scene values: the body's scale-in, seconds; the rays' turn, degrees per second.
+    float showSeconds = 0.3f;
+    float flareDegreesPerSecond = 30.0f;
+
+    void Show(bool value) override;
+    void Update() override;
+    void Equip();
     void NoThanks();
 };

@@ -7,7 +7,7 @@
 class NotBuiltYet {
 public:
     static constexpr std::string_view kShells[] = {
-        "UIChallenge", "UIShop", "PopupWinChallenge", "PopupUnlockKnife",
+        "UIShop",
     };
     static bool Contains(std::string_view name) {
         for (std::string_view s : kShells)

@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Pool.h"
 #include "game/play/PoolNotEnough.h"
+#include "game/play/ControlGame.h"
+#include "game/rewards/UIChallenge.h"
 #include "game/scene/BackgroundLayout.h"
 #include "game/scene/ChallengeLayout.h"
 #include "game/scene/ChestLayout.h"
@@ -23,6 +25,7 @@
 #include "game/scene/UiKit.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIEndGame.h"
 #include "game/screens/UINavigation.h"
 
 namespace {
@@ -73,6 +76,8 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->shop = ShopLayout::Build(kit, screens);
     ui->chest = ChestLayout::Build(kit, screens);
     ui->challenge = ChallengeLayout::Build(kit, screens);
+    // A failed rung is replayed from the end screen, at the same rung.
+    ui->endGame->playChallengeAgain = [challenge = ui->challenge] { challenge->PlayGame(ControlGame::ins->idChallenge); };
     ui->all = BackgroundLayout::BuildOverlay(kit, overlay);
     result.popups = BuildPopups(kit, popups, ui->home);
     pause->AddComponent<UINavigation>()->pauseCard = PauseLayout::Build(kit, pause);

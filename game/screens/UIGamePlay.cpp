@@ -19,6 +19,7 @@
 #include "game/play/PoolKnife.h"
 #include "game/rewards/PopupUnlockKnife.h"
 #include "game/rewards/PopupWinChallenge.h"
+#include "game/rewards/UIChallenge.h"
 #include "game/screens/Revive.h"
 #include "game/screens/UI.h"
 
@@ -84,9 +85,9 @@ void UIGamePlay::SpawnCountKnife() {
     ControlGame* game = ControlGame::ins;
     if (PoolCountKnife::pool) PoolCountKnife::pool->DespawnAll();
     if (txtStage) {
-        if (game->modePlay == ModePlay::Challenge && GameManager::ins &&
-            game->idChallenge >= 0 && game->idChallenge < int(GameManager::ins->dataChallenges.size()))
-            txtStage->text = GameManager::ins->dataChallenges[game->idChallenge]->nameChallenge;
+        // A challenge run is captioned by its rung, which the challenge screen keeps.
+        if (game->modePlay == ModePlay::Challenge && UI::ins->challenge)
+            txtStage->text = UI::ins->challenge->nameChallenge;
         else
             txtStage->text = "STAGE " + std::to_string(game->countStage + 1);
     }

@@ -12,6 +12,7 @@
 #include "game/play/ControlGame.h"
 #include "game/rewards/PopupUnlockKnife.h"
 #include "game/rewards/PopupWinChallenge.h"
+#include "game/rewards/UIChallenge.h"
 #include "game/screens/Revive.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIGamePlay.h"
@@ -83,8 +84,9 @@ TEST(GamePlayHud, ChallengeRunsShowTheChallengesNameAndHostedPopupsSwitchTogethe
     EXPECT_EQ(hud.txtStage->text, "STAGE 1");
     h.game().modePlay = ModePlay::Challenge;
     h.game().idChallenge = 0;
+    UI::ins->challenge->nameChallenge = UIChallenge::RungTitle(h.manager().dataChallenges[0]->nameChallenge, 2);
     hud.SpawnCountKnife();
-    EXPECT_EQ(hud.txtStage->text, h.manager().dataChallenges[0]->nameChallenge);
+    EXPECT_EQ(hud.txtStage->text, h.manager().dataChallenges[0]->nameChallenge + " 3");
     EXPECT_EQ(hud.txtStage->text.rfind("STAGE ", 0), std::string::npos);
 
     struct Case {

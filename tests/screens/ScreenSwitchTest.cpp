@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Pool.h"
@@ -44,10 +46,12 @@ TEST_F(ScreenSwitchTest, EveryHomeButtonLeadsSomewhereAndBack) {
         MenuUI screen;
         MenuPopup popup;
         const char* back;
+        std::vector<std::string> more = {};  // reachable beside the way back
     };
     const Case cases[] = {
         {"btnShop", MenuUI::Shop, MenuPopup::None, "btnBack"},
-        {"btnChallenge", MenuUI::Challenge, MenuPopup::None, "btnBack"},
+        {"btnChallenge", MenuUI::Challenge, MenuPopup::None, "btnBack",
+         {"btnChallenge0", "btnChallenge1", "btnChallenge2", "btnChallenge3"}},
         {"btnPowerUp", MenuUI::Power, MenuPopup::None, "btnBack"},
     };
     // The gift and settings popups have tests of their own (PopupGiftTest, SettingPopupTest);
@@ -58,7 +62,9 @@ TEST_F(ScreenSwitchTest, EveryHomeButtonLeadsSomewhereAndBack) {
         h.RunSeconds(0.5);  // the shop waits for the home screen to slide away
         EXPECT_EQ(h.Screen(), c.screen);
         EXPECT_EQ(h.Popup(), c.popup);
-        EXPECT_EQ(h.Buttons(), std::vector<std::string>{c.back}) << "only the way back is reachable";
+        std::vector<std::string> reachable{c.back};
+        reachable.insert(reachable.end(), c.more.begin(), c.more.end());
+        EXPECT_EQ(h.Buttons(), reachable) << "the way back and the screen's own buttons";
         ASSERT_TRUE(h.Tap(c.back));
         h.RunSeconds(0.6);
         EXPECT_EQ(h.Screen(), MenuUI::Home);
