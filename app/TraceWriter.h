@@ -17,6 +17,9 @@ public:
     bool Open(const std::string& path, std::string& error);
     void Write(backend::HeadlessHost& host, std::uint64_t tick, const std::vector<std::string>& logLines);
     bool Good() const { return out_.good(); }
+    // Flushes and closes the file; false with a message when anything written was lost
+    // (a full disk shows only here).
+    bool Close(std::string& error);
 
     // The state as the trace shows it (also used by tests).
     static nlohmann::json Snapshot(backend::HeadlessHost& host, std::uint64_t tick,
@@ -24,4 +27,5 @@ public:
 
 private:
     std::ofstream out_;
+    std::string path_;
 };

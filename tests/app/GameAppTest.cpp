@@ -72,7 +72,12 @@ TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
                                            {{"--headless"}, "--ticks"},
                                            {{"--headless", "--ticks", "ten"}, "ten"},
                                            {{"--headless", "--ticks", "5", "--press", "4,x"}, "x"},
-                                           {{"--headless", "--ticks", "5", "--key", "3:Q"}, "Q"}}) {
+                                           {{"--headless", "--ticks", "5", "--key", "3:Q"}, "Q"},
+                                           {{"--headless", "--ticks", "0"}, "from 1 to 100000000"},
+                                           {{"--headless", "--ticks", "100000001"}, "from 1 to 100000000"},
+                                           {{"--headless", "--ticks", "5", "--trace", ""}, "--trace needs a file"},
+                                           {{"--ticks", "5", "--screenshot="}, "--screenshot needs a file"},
+                                           {{"--headless", "--ticks", "5", "--content", ""}, "--content needs a folder"}}) {
         Result r = RunGame(c.args);
         EXPECT_EQ(r.code, 2) << c.args.front();
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
@@ -80,6 +85,30 @@ TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
     Result help = RunGame({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+TEST(GameApp, APressOrKeyAfterTheLastTickIsWarnedAbout) {
+    testsupport::TempDir dir;
+    Result r = RunGame({"--headless", "--ticks", "30", "--data-dir", dir.path(), "--press", "10,31", "--key", "40:E"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("--press at tick 31 comes after the last tick (30)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--key at tick 40"), std::string::npos) << r.err;
+}
+
+// A full disk shows only when the output is flushed and closed: that is an error too.
+TEST(GameApp, AnOutputThatCannotBeWrittenFailsTheRun) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    testsupport::TempDir dir;
+    std::vector<std::vector<std::string>> runs = {{"--headless", "--ticks", "3", "--trace", "/dev/full"}};
+#ifdef WHIRLWOOD_HAS_SDL
+    runs.push_back({"--ticks", "3", "--screenshot", "/dev/full"});
+#endif
+    for (auto args : runs) {
+        args.insert(args.end(), {"--data-dir", dir.path()});
+        Result r = RunGame(args);
+        EXPECT_EQ(r.code, 1) << args[3];
+        EXPECT_NE(r.err.find("/dev/full"), std::string::npos) << r.err;
+    }
 }
 
 TEST(GameApp, RefusesContentThatFailsTheCheckNamingFileAndRow) {
