@@ -2,12 +2,15 @@
 // content that fails the check.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include <sys/resource.h>
 
 #include "app/GameApp.h"
 #include "support/GameHarness.h"
@@ -95,19 +98,28 @@ TEST(GameApp, APressOrKeyAfterTheLastTickIsWarnedAbout) {
     EXPECT_NE(r.err.find("--key at tick 40"), std::string::npos) << r.err;
 }
 
-// A full disk shows only when the output is flushed and closed: that is an error too.
+// A full disk shows only when the output is flushed and closed: that is an error too. The
+// disk is made "full" for this process by a file size limit (writes past it fail).
 TEST(GameApp, AnOutputThatCannotBeWrittenFailsTheRun) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     testsupport::TempDir dir;
-    std::vector<std::vector<std::string>> runs = {{"--headless", "--ticks", "3", "--trace", "/dev/full"}};
+    std::vector<std::vector<std::string>> runs = {{"--headless", "--ticks", "60", "--trace", dir.File("t.jsonl")}};
 #ifdef WHIRLWOOD_HAS_SDL
-    runs.push_back({"--ticks", "3", "--screenshot", "/dev/full"});
+    runs.push_back({"--ticks", "3", "--screenshot", dir.File("s.png")});
 #endif
     for (auto args : runs) {
+        const std::string output = args.back();
         args.insert(args.end(), {"--data-dir", dir.path()});
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
         Result r = RunGame(args);
-        EXPECT_EQ(r.code, 1) << args[3];
-        EXPECT_NE(r.err.find("/dev/full"), std::string::npos) << r.err;
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+        EXPECT_EQ(r.code, 1) << output;
+        EXPECT_NE(r.err.find(output), std::string::npos) << r.err;
     }
 }
 
