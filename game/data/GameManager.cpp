@@ -76,11 +76,14 @@ void GameManager::Update() {
 
 void GameManager::RunDebugKeys() {
     const engine::Input& in = engine().input();
-    if (in.KeyPressed(engine::Key::H) || in.KeyPressed(engine::Key::J)) {
-        if (test) {
-            test->ClearTrack(3);
-            test->SetAnimation(3, "1", false);
-        }
+    auto playOnce = [this] {
+        if (!test) return;
+        test->ClearTrack(3);
+        test->SetAnimation(3, "1", false);
+    };
+    // Tested in this order; only the first key pressed acts (J does what H does).
+    if (in.KeyPressed(engine::Key::H)) {
+        playOnce();
     } else if (in.KeyPressed(engine::Key::K)) {
         if (test) {
             test->ClearTrack(3);
@@ -88,6 +91,8 @@ void GameManager::RunDebugKeys() {
             test->SetAnimation(4, "0", false);
             test->SetSkin(std::to_string(indexSkin));
         }
+    } else if (in.KeyPressed(engine::Key::J)) {
+        playOnce();
     } else if (in.KeyPressed(engine::Key::E)) {
         if (ControlGame::ins) ControlGame::ins->UIRevive();
     }

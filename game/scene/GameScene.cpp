@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
 #include "game/art/ArtLibrary.h"
 #include "game/audio/AudioManager.h"
@@ -90,6 +91,9 @@ GameManager* BuildGameManager(engine::Engine& e, const GameScene::Options& optio
     gm->spriteDola = "coin";
     gm->contentDir = options.contentDir;
     gm->debugKeys = options.debugKeys;
+    // The skeleton the debug keys H, K and J drive: a bare track and skin holder with no
+    // look, so it never shows in play.
+    gm->test = e.scene().CreateObject("TestSkeleton")->AddComponent<engine::SkeletonAnimation>();
     return gm;
 }
 
