@@ -66,7 +66,7 @@ public:
 private:
     void Bad(size_t column, std::string_view cell, const char* what) {
         if (!badCells_) return;
-        badCells_->push_back(std::string(table_) + " line " + std::to_string(line_ + 1) + " column " +
+        badCells_->push_back(std::string(table_) + ".csv line " + std::to_string(line_ + 1) + " column " +
                              std::to_string(column + 1) + ": \"" + ContentTables::Visible(cell) + "\" " + what);
     }
     std::string_view table_;

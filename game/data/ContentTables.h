@@ -16,7 +16,7 @@
 // table saved with CRLF line ends reads like any other), blank lines at the end are not rows,
 // and a last row without a final line feed is read. Number cells accept surrounding white
 // space; a cell that does not parse stores 0, and is reported into `badCells` when given
-// ("DataTarget line 4 column 2: "abc" is not a whole number"). A row that lacks the highest column the reader needs,
+// ("DataTarget.csv line 4 column 2: "abc" is not a whole number"). A row that lacks the highest column the reader needs,
 // a knife sprite name without "_", or more data rows than records stops the reader at that
 // row with one error line naming the table and the line: earlier rows keep what they were
 // given, that row's record and all later ones keep their previous values.

@@ -8,6 +8,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundName.h"
 #include "game/data/ContentCheck.h"
+#include "game/data/ContentFolder.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
@@ -25,17 +26,31 @@
 
 namespace {
 
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+// The same rules as the content tool's check, against the sprites the art draws, and the
+// Level table the game reads at every start (GameManager reads it again when it is created).
 bool LoadContent(const std::string& dir, ContentRecords& records, std::string& error) {
     std::vector<std::string> errors;
     if (!ContentLoader::Load(dir, records, errors)) {
-        error = errors.empty() ? "cannot load the content in " + dir : errors.front();
-        for (size_t i = 1; i < errors.size(); ++i) error += "\n" + errors[i];
+        if (errors.size() > ContentCheck::kMaxReportedViolations) {
+            const size_t more = errors.size() - ContentCheck::kMaxReportedViolations;
+            errors.resize(ContentCheck::kMaxReportedViolations);
+            errors.push_back("... and " + std::to_string(more) + " more");
+        }
+        error = errors.empty() ? "cannot load the content in " + dir : JoinLines(errors);
         return false;
     }
-    auto violations = ContentCheck::Check(records);
+    const ContentCheck::SpriteNames sprites = ContentCheck::GameSpriteNames();
+    auto violations = ContentCheck::Check(records, &sprites, dir);
+    for (auto& v : ContentCheck::CheckLevelTable(records, ContentFolder::LoadText(dir, "Level"), dir))
+        violations.push_back(std::move(v));
     if (!violations.empty()) {
-        error.clear();
-        for (auto& v : violations) error += (error.empty() ? "" : "\n") + ContentCheck::FormatViolation(v);
+        error = JoinLines(ContentCheck::Report(violations));
         return false;
     }
     return true;

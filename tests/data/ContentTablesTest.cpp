@@ -246,16 +246,16 @@ TEST(ContentTablesTest, CellsThatDoNotParseAreReportedWithLineAndColumn) {
     EXPECT_EQ(stages[0]->posKnifeInTarget, (std::vector<float>{10, 0}));
     EXPECT_EQ(stages[1]->posApple4, (std::vector<float>{5}));
     const std::vector<std::string> expected = {
-        "DataTarget line 2 column 2: \"abc\" is not a whole number",
-        "DataTarget line 2 column 9: \"3000000000\" is out of range for a whole number",
-        "DataTarget line 2 column 3: \"10-x\" is not a whole number",
+        "DataTarget.csv line 2 column 2: \"abc\" is not a whole number",
+        "DataTarget.csv line 2 column 9: \"3000000000\" is out of range for a whole number",
+        "DataTarget.csv line 2 column 3: \"10-x\" is not a whole number",
     };
     EXPECT_EQ(bad, expected);
     bad.clear();
     auto levels = UntouchedLevels(1);
     ContentTables::ReadLevel("h\n0,\x01\n", levels, nullptr, &bad);
     ASSERT_EQ(bad.size(), 1u);
-    EXPECT_EQ(bad[0], "Level line 2 column 2: \"\\x01\" is not a number");
+    EXPECT_EQ(bad[0], "Level.csv line 2 column 2: \"\\x01\" is not a number");
 }
 
 TEST(ContentTablesTest, ShadowMatcherKeysOnTheIdBeforeTheFirstUnderscore) {
