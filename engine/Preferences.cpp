@@ -164,8 +164,10 @@ void Preferences::Load() {
         return;
     }
     values_ = std::move(parsed);
-    onDisk_ = *content;
-    if (result.damaged.empty()) return;
+    if (result.damaged.empty()) {
+        onDisk_ = *content;
+        return;
+    }
     // The good lines stand; the damaged ones are kept, with the rest, in a copy beside it.
     std::string kept = FreeCorruptName();
     if (!kept.empty() && files_.WriteAtomic(kept, *content, nullptr)) {

@@ -64,7 +64,9 @@ void ExpectUsable(GameManager& gm, LevelSystem& levels, const std::string& what)
         EXPECT_LE(c->levelBoss, 9);
         EXPECT_GE(c->idUnlock, 0);
         EXPECT_LE(c->idUnlock, int(c->knifeUnlock.size()));
-        if (c->idUnlock == int(c->knifeUnlock.size())) EXPECT_GT(c->levelUnlock, 9);
+        if (c->idUnlock == int(c->knifeUnlock.size())) {
+            EXPECT_GT(c->levelUnlock, 9) << "every reward given: no reward rung left in reach";
+        }
         EXPECT_GE(c->levelUnlock, 3);
     }
     EXPECT_GE(levels.level, 0);
