@@ -195,6 +195,7 @@ TEST_F(SaveRangeTest, ApplesSaturateAndNoBadValueReachesAFileOrItsPreviousCopy) 
     gm().SaveIven();
     gm().countDola = -2;
     gm().SaveIven();
+    h->host().FlushSaves();
     const std::string path = PathOf("iventory.fun");
     for (const std::string& file : {path, SaveSystem::BackupPath(path)}) {
         Json saved = Json::parse(Slurp(file));
@@ -227,6 +228,7 @@ TEST_F(SaveRangeTest, AFifoInPlaceOfASaveOrThePreferencesIsSetAside) {
     }
     engine::Log::ClearHistory();
     Launch();
+    h->host().FlushSaves();
     EXPECT_TRUE(Logged({PathOf("iventory.fun"), "not a regular file"}));
     EXPECT_TRUE(std::filesystem::is_fifo(PathOf("iventory.fun.corrupt")));
     EXPECT_TRUE(std::filesystem::is_fifo(PathOf("prefs.txt.corrupt")));
