@@ -81,6 +81,12 @@ TEST(DamagedContent, IsRefusedByTheCheckAndByTheGameWithAShortMessage) {
              });
          },
          "stages.json row 2: posApple1 holds 100000 angles; the rim holds at most 18"},
+        {"a number beyond the int range",
+         [](const fs::path& d) { EditJson(d / "stages.json", [](Json& j) { j[4]["rotateID"] = 3000000000LL; }); },
+         "stages.json: record 4: field \"rotateID\": 3000000000 is out of range for a whole number"},
+        {"a carriage return in a name, shown",
+         [](const fs::path& d) { EditJson(d / "knives.json", [](Json& j) { j[5]["spriteKnife"] = "knife_5\r"; }); },
+         "knives.json row 5: spriteKnife \"knife_5\\r\" is not a known knife sprite"},
         {"a knife sprite the art does not draw",
          [](const fs::path& d) { EditJson(d / "knives.json", [](Json& j) { j[9]["spriteKnife"] = "junk"; }); },
          "knives.json row 9: spriteKnife \"junk\" is not a known knife sprite"},
