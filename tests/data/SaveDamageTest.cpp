@@ -168,6 +168,7 @@ TEST_F(SaveDamageTest, EachDamagedFileFallsBackAloneAndIsKeptAside) {
     };
     for (const Row& row : rows) {
         const std::string what = std::string(row.what) + " " + Name(row.file);
+        h.reset();  // the last game's pending saves land before its folder is wiped
         std::filesystem::remove_all(dir.path());
         std::filesystem::create_directories(dir.path());
         PlayTwoSessions();

@@ -149,6 +149,7 @@ TEST_F(SaveRangeTest, EveryFieldOutOfRangeOrOfTheWrongKindIsMendedAndPlays) {
         for (const Json& value : values) {
             const std::string path = PathOf(field.file);
             const std::string what = std::string(field.file) + " " + field.name + " = " + value.dump();
+            h.reset();  // the last game's pending saves land before its folder is wiped
             std::filesystem::remove_all(dir.path());
             std::filesystem::create_directories(dir.path());
             WriteGoodFiles();
