@@ -23,10 +23,6 @@ constexpr int kExitOk = 0;
 constexpr int kExitContentProblem = 1;
 constexpr int kExitUsage = 2;
 
-constexpr int kKnifeSpriteCount = 140;
-constexpr int kBossShadowCount = 40;
-constexpr int kItemIconCount = 6;
-constexpr int kChallengeLogoCount = 4;
 
 void PrintUsage(std::ostream& stream) {
     stream << "usage: whirlwood-content <command> [ARGUMENT] [--content DIR]\n\ncommands:\n";
@@ -54,8 +50,20 @@ bool LoadRecords(const ContentTool::Options& options, ContentRecords& records, s
     }
     std::vector<std::string> errors;
     if (ContentLoader::Load(options.contentDir, records, errors)) return true;
-    for (const std::string& error : errors) err << error << "\n";
+    for (size_t i = 0; i < errors.size() && i < ContentCheck::kMaxReportedViolations; ++i) err << errors[i] << "\n";
+    if (errors.size() > ContentCheck::kMaxReportedViolations)
+        err << "... and " << errors.size() - ContentCheck::kMaxReportedViolations << " more\n";
     return false;
+}
+
+// Every rule on the records and on the records against the tables, as "check" runs them.
+std::vector<ContentCheck::Violation> CheckAll(const ContentRecords& records, const std::string& dir,
+                                              const ContentCheck::TableTexts& tables) {
+    const ContentCheck::SpriteNames sprites = ContentCheck::GameSpriteNames();
+    std::vector<ContentCheck::Violation> violations = ContentCheck::Check(records, &sprites, dir);
+    for (ContentCheck::Violation& violation : ContentCheck::CheckTables(records, tables, sprites, dir))
+        violations.push_back(std::move(violation));
+    return violations;
 }
 
 struct Tables {
@@ -75,8 +83,7 @@ Tables LoadTables(const std::string& dir, std::ostream& err) {
 // The table readers leave records past the table's end untouched; say so, since it is rarely meant.
 template <typename T>
 void WarnShortTable(const char* table, const std::string& text, const std::vector<T>& records, std::ostream& err) {
-    const size_t lines = ContentTables::Split(text, '\n').size();
-    const size_t rows = lines >= 2 ? lines - 2 : 0;
+    const size_t rows = ContentTables::DataRowCount(text);
     if (rows < records.size())
         err << "warning: " << table << " has " << rows << " data rows for " << records.size()
             << " records; records from " << rows << " on keep their values\n";
@@ -96,17 +103,7 @@ const std::vector<ContentTool::Command>& ContentTool::Commands() {
     return commands;
 }
 
-ContentCheck::SpriteNames ContentTool::SpriteNameLists() {
-    ContentCheck::SpriteNames names;
-    for (int i = 0; i < kKnifeSpriteCount; ++i) {
-        names.knives.push_back("knife_" + std::to_string(i));
-        names.knifeShadows.push_back("knife_shadow_" + std::to_string(i));
-    }
-    for (int i = 0; i < kBossShadowCount; ++i) names.bossShadows.push_back(std::to_string(i) + "_shadow");
-    for (int i = 0; i < kItemIconCount; ++i) names.items.push_back("item_" + std::to_string(i));
-    for (int i = 0; i < kChallengeLogoCount; ++i) names.challenges.push_back("challenge_" + std::to_string(i));
-    return names;
-}
+ContentCheck::SpriteNames ContentTool::SpriteNameLists() { return ContentCheck::GameSpriteNames(); }
 
 int ContentTool::Run(int argc, char** argv) {
     // The tool reports every problem itself; the game's log would only repeat them.
@@ -183,17 +180,37 @@ int ContentTool::Import(const Options& options, std::ostream& out, std::ostream&
     }
     const ContentCheck::SpriteNames sprites = SpriteNameLists();
     std::string error;
+    std::vector<std::string> badCells;
     const bool read =
-        ContentTables::ReadLevel(*tables.level, records.dataLevel, &error) &&
-        ContentTables::ReadKnife(*tables.knife, records.dataKnife, sprites.knives, sprites.knifeShadows, &error) &&
-        ContentTables::ReadBoss(*tables.boss, records.dataBosses, &error) &&
-        ContentTables::ReadStage(*tables.stage, records.dataTarget, &error);
+        ContentTables::ReadLevel(*tables.level, records.dataLevel, &error, &badCells) &&
+        ContentTables::ReadKnife(*tables.knife, records.dataKnife, sprites.knives, sprites.knifeShadows, &error,
+                                 &badCells) &&
+        ContentTables::ReadBoss(*tables.boss, records.dataBosses, &error, &badCells) &&
+        ContentTables::ReadStage(*tables.stage, records.dataTarget, &error, &badCells);
     if (!read) {
         // Writing a half-read table would spread the fault into the records.
         err << error << "\nnothing was imported\n";
         return kExitContentProblem;
     }
+    // A cell that does not parse would be written as 0: a value nobody wrote.
+    if (!badCells.empty()) {
+        for (size_t i = 0; i < badCells.size() && i < ContentCheck::kMaxReportedViolations; ++i)
+            err << options.contentDir << "/" << badCells[i] << "\n";
+        if (badCells.size() > ContentCheck::kMaxReportedViolations)
+            err << "... and " << badCells.size() - ContentCheck::kMaxReportedViolations << " more\n";
+        err << "nothing was imported\n";
+        return kExitContentProblem;
+    }
     ContentTables::GetSpriteShadow(records.dataBosses, sprites.bossShadows);
+    // What would be written must pass the check the game runs: the records as imported, and
+    // the tables against them.
+    const std::vector<ContentCheck::Violation> violations =
+        CheckAll(records, options.contentDir, {tables.level, tables.knife, tables.boss, tables.stage});
+    if (!violations.empty()) {
+        for (const std::string& line : ContentCheck::Report(violations)) err << line << "\n";
+        err << "nothing was imported\n";
+        return kExitContentProblem;
+    }
     WarnShortTable("Level", *tables.level, records.dataLevel, err);
     WarnShortTable("DataKnife", *tables.knife, records.dataKnife, err);
     WarnShortTable("DataBoss", *tables.boss, records.dataBosses, err);
@@ -214,15 +231,11 @@ int ContentTool::Check(const Options& options, std::ostream& out, std::ostream& 
         err << "the records did not load; fix the errors above first\n";
         return kExitContentProblem;
     }
-    const ContentCheck::SpriteNames sprites = SpriteNameLists();
-    std::vector<ContentCheck::Violation> violations = ContentCheck::Check(records, &sprites);
     std::ostringstream tableErrors;
     const Tables texts = LoadTables(options.contentDir, tableErrors);
-    ContentCheck::TableTexts tables{texts.level, texts.knife, texts.boss, texts.stage};
-    for (ContentCheck::Violation& violation : ContentCheck::CheckTables(records, tables, sprites)) {
-        violations.push_back(std::move(violation));
-    }
-    for (const ContentCheck::Violation& violation : violations) out << ContentCheck::FormatViolation(violation) << "\n";
+    const std::vector<ContentCheck::Violation> violations =
+        CheckAll(records, options.contentDir, {texts.level, texts.knife, texts.boss, texts.stage});
+    for (const std::string& line : ContentCheck::Report(violations)) out << line << "\n";
     if (!violations.empty()) {
         err << violations.size() << (violations.size() == 1 ? " violation" : " violations") << " in "
             << options.contentDir << "\n";

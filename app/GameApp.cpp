@@ -78,7 +78,7 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
     }
     session.Finish();
     if (!session.RecorderGood()) return Fail("could not finish writing " + o.recordFile, 1);
-    if (!o.traceFile.empty() && !trace.Good()) return Fail("could not finish writing " + o.traceFile, 1);
+    if (!o.traceFile.empty() && !trace.Close(error)) return Fail(error, 1);
     if (!o.screenshotFile.empty()) {
 #ifdef WHIRLWOOD_HAS_SDL
         if (!backend::SdlScreenshot::RenderToPng(host.engine(), o.screenshotFile, 720, 1280, &error))
@@ -126,6 +126,7 @@ int GameApp::Run(int argc, char** argv) {
         std::cerr << "whirlwood: " << error << "\n" << GameOptions::Usage();
         return 2;
     }
+    for (const std::string& warning : o.warnings) std::cerr << "whirlwood: warning: " << warning << "\n";
     if (o.help) {
         std::cout << GameOptions::Usage();
         return 0;

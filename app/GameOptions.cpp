@@ -4,6 +4,16 @@
 
 namespace {
 
+// A run that long (over 19 days of game time) is a typo, not a test.
+constexpr std::uint64_t kMaxTicks = 100000000;
+
+// An option whose value is a file or folder: an empty value would be silently ignored.
+bool NonEmpty(const std::string& option, const std::string& value, const char* what, std::string& error) {
+    if (!value.empty()) return true;
+    error = option + " needs " + what + " (the value is empty)";
+    return false;
+}
+
 bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
     if (text.empty()) return false;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -188,8 +198,8 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
         else if (arg == "--ticks") {
             std::uint64_t n = 0;
             if (!next(v)) return false;
-            if (!ParseUnsigned(v, n) || n > 100000000) {
-                error = "--ticks: '" + v + "' is not a number of ticks";
+            if (!ParseUnsigned(v, n) || n == 0 || n > kMaxTicks) {
+                error = "--ticks: '" + v + "' is not a number of ticks from 1 to " + std::to_string(kMaxTicks);
                 return false;
             }
             o.ticks = int(n);
@@ -220,9 +230,9 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
                 return false;
             }
         } else if (arg == "--trace") {
-            if (!next(o.traceFile)) return false;
+            if (!next(o.traceFile) || !NonEmpty(arg, o.traceFile, "a file", error)) return false;
         } else if (arg == "--screenshot") {
-            if (!next(o.screenshotFile)) return false;
+            if (!next(o.screenshotFile) || !NonEmpty(arg, o.screenshotFile, "a file", error)) return false;
         } else if (arg == "--data-dir") {
             if (!next(v)) return false;
             if (v.empty()) {
@@ -235,7 +245,7 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
         } else if (arg == "--advance") {
             if (!next(v) || !ParseClockJumps(v, o, error)) return false;
         } else if (arg == "--content") {
-            if (!next(o.contentDir)) return false;
+            if (!next(o.contentDir) || !NonEmpty(arg, o.contentDir, "a folder", error)) return false;
         } else {
             error = "unknown option '" + args[i] + "' (see --help)";
             return false;
@@ -244,6 +254,17 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
     if ((o.headless || !o.screenshotFile.empty()) && !o.ticks && !o.help && o.replayFile.empty()) {
         error = std::string(o.headless ? "--headless" : "--screenshot") + " needs --ticks N";
         return false;
+    }
+    if (o.ticks) {
+        const std::uint64_t last = std::uint64_t(*o.ticks);
+        for (std::uint64_t tick : o.presses)
+            if (tick > last)
+                o.warnings.push_back("--press at tick " + std::to_string(tick) + " comes after the last tick (" +
+                                     std::to_string(last) + ") and never happens");
+        for (const auto& [tick, key] : o.keys)
+            if (tick > last)
+                o.warnings.push_back("--key at tick " + std::to_string(tick) + " comes after the last tick (" +
+                                     std::to_string(last) + ") and never happens");
     }
     return true;
 }
@@ -254,7 +275,7 @@ const char* GameOptions::Usage() {
            "With no options the game opens its window and plays.\n"
            "\n"
            "  --headless            run with no window (needs --ticks, or --replay)\n"
-           "  --ticks N             run N ticks (60 ticks = 1 second of game time)\n"
+           "  --ticks N             run N ticks, 1 to 100000000 (60 ticks = 1 second of game time)\n"
            "  --seed S              seed of the random generator (default 1 headless)\n"
            "  --press T1,T2,...     press the screen at these ticks (headless)\n"
            "  --key T:K,...         press key K at tick T, e.g. 120:S or 30:Tab (headless)\n"

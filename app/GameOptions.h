@@ -40,6 +40,8 @@ struct GameOptions {
     bool autoplay = false;
     std::string recordFile;
     std::string replayFile;
+    // Things that parse but will not do what was likely meant (a press after the last tick).
+    std::vector<std::string> warnings;
 
     // Parses argv (argv[0] excluded); false with a message naming the bad option.
     static bool Parse(const std::vector<std::string>& args, GameOptions& out, std::string& error);

@@ -24,12 +24,22 @@
 #include "game/target/ControlTarget.h"
 
 bool TraceWriter::Open(const std::string& path, std::string& error) {
+    path_ = path;
     out_.open(path, std::ios::out | std::ios::trunc);
     if (!out_) {
         error = "cannot write the trace file " + path;
         return false;
     }
     return true;
+}
+
+bool TraceWriter::Close(std::string& error) {
+    out_.flush();
+    const bool flushed = out_.good();
+    out_.close();
+    if (flushed && !out_.fail()) return true;
+    error = "could not finish writing the trace file " + path_ + " (disk full or the file is gone)";
+    return false;
 }
 
 void TraceWriter::Write(backend::HeadlessHost& host, std::uint64_t tick, const std::vector<std::string>& logLines) {

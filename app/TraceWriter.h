@@ -18,6 +18,9 @@ public:
     bool Open(const std::string& path, std::string& error);
     void Write(backend::HeadlessHost& host, std::uint64_t tick, const std::vector<std::string>& logLines);
     bool Good() const { return out_.good(); }
+    // Flushes and closes the file; false with a message when anything written was lost
+    // (a full disk shows only here).
+    bool Close(std::string& error);
 
     // The names of the active, interactable buttons of the top layer, in reading order.
     static std::vector<std::string> Buttons(backend::HeadlessHost& host);
@@ -30,4 +33,5 @@ private:
     std::ofstream out_;
     std::vector<std::string> lastButtons_;
     bool buttonsWritten_ = false;
+    std::string path_;
 };

@@ -24,8 +24,9 @@ public:
     // either way, which is all a reset needs.
     virtual bool Delete(const std::string& path, std::string* error) = 0;
 
-    // The whole content of the file, or nullopt (with `error`) when it is missing or
-    // cannot be read.
+    // The whole content of the file, or nullopt (with `error`) when it is missing, cannot
+    // be read or is not a regular file (a folder, a FIFO, a device: never opened for reading,
+    // so nothing in place of a file can block the game).
     virtual std::optional<std::string> Read(const std::string& path, std::string* error) const = 0;
 
     // Replaces the file at `path` with `data` as a whole: a reader, or the next start after

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -84,25 +85,56 @@ std::optional<std::string> ParseLine(std::string_view line, ValueMap& into) {
     return std::nullopt;
 }
 
-// Parses the whole file; on failure returns the reason and leaves `into` unspecified.
-std::optional<std::string> ParseFile(std::string_view content, ValueMap& into) {
-    // Every line we write ends in a line feed, so a missing one means the file was cut short.
-    if (content.empty() || content.back() != '\n') return "the file is cut short";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr int kMaxReportedLines = 5;
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}
+
+struct ParseResult {
+    bool usable = false;  // a header or at least one good entry: the file is ours
+    std::vector<std::string> damaged;  // "line 3 (unknown entry)"
+};
+
+// Reads the file line by line and tolerantly: a byte order mark, carriage returns, blank
+// lines, surrounding spaces and a missing last line feed are all what a hand edit leaves,
+// not damage. A line that still does not read is skipped and named; the others stay.
+ParseResult ParseFile(std::string_view content, ValueMap& into) {
+    ParseResult result;
+    if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) content.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
+    bool first = true;
     while (!content.empty()) {
         std::size_t end = content.find('\n');
-        std::string_view line = content.substr(0, end);
-        content.remove_prefix(end + 1);
+        std::string_view line = Trim(content.substr(0, end));
+        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
         ++lineNumber;
-        if (lineNumber == 1) {
-            if (line != kHeaderLine) return "the first line is not \"" + std::string(kHeaderLine) + "\"";
-            continue;
+        if (line.empty()) continue;
+        if (first) {
+            first = false;
+            if (line == kHeaderLine) {
+                result.usable = true;
+                continue;
+            }
         }
         if (std::optional<std::string> reason = ParseLine(line, into)) {
-            return "line " + std::to_string(lineNumber) + ": " + *reason;
+            result.damaged.push_back("line " + std::to_string(lineNumber) + " (" + *reason + ")");
+        } else {
+            result.usable = true;
         }
     }
-    return std::nullopt;
+    return result;
+}
+
+std::string ListLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size() && int(i) < kMaxReportedLines; ++i) out += (i ? ", " : "") + lines[i];
+    if (int(lines.size()) > kMaxReportedLines)
+        out += " and " + std::to_string(lines.size() - kMaxReportedLines) + " more";
+    return out;
 }
 
 }  // namespace
@@ -113,27 +145,69 @@ Preferences::Preferences(FileStore& files, const std::string& folder)
 }
 
 void Preferences::Load() {
-    if (!files_.Exists(path_)) return;  // first start
+    if (!files_.Exists(path_)) {
+        // Only the previous copy left (a write failed after the file was moved aside).
+        if (files_.Exists(BackupPath())) RestoreBackup("is missing");
+        return;
+    }
     std::string error;
     std::optional<std::string> content = files_.Read(path_, &error);
     if (!content) {
-        KeepCorruptFile("cannot be read (" + error + ")", false, {});
+        if (KeepCorruptFile("cannot be read (" + error + ")", false, {})) RestoreBackup("could not be read");
         return;
     }
     std::map<std::string, Value> parsed;
-    if (std::optional<std::string> reason = ParseFile(*content, parsed)) {
-        KeepCorruptFile("is corrupt (" + *reason + ")", true, *content);
+    ParseResult result = ParseFile(*content, parsed);
+    if (!result.usable) {
+        const std::string reason = content->empty() ? "is empty" : "is corrupt (no line reads as a setting)";
+        if (KeepCorruptFile(reason, true, *content)) RestoreBackup("is damaged");
         return;
     }
     values_ = std::move(parsed);
+    if (result.damaged.empty()) {
+        onDisk_ = *content;
+        return;
+    }
+    // The good lines stand; the damaged ones are kept, with the rest, in a copy beside it.
+    std::string kept = FreeCorruptName();
+    if (!kept.empty() && files_.WriteAtomic(kept, *content, nullptr)) {
+        Log::Warning("Preferences file " + path_ + ": skipped " + ListLines(result.damaged) +
+                     "; every other line is kept, the file as it was is kept as " + kept);
+        Save();
+    } else {
+        Log::Warning("Preferences file " + path_ + ": skipped " + ListLines(result.damaged) +
+                     "; every other line is kept, the file is left as it is");
+        saveBlocked_ = true;  // rewriting would drop the skipped lines for good
+    }
 }
 
-void Preferences::KeepCorruptFile(const std::string& reason, bool haveContent, const std::string& content) {
-    std::string kept;
-    for (int copy = 0; copy <= kMaxCorruptCopies && kept.empty(); ++copy) {
-        std::string candidate = path_ + ".corrupt" + (copy ? "." + std::to_string(copy) : "");
-        if (!files_.Exists(candidate)) kept = candidate;
+void Preferences::RestoreBackup(const std::string& why) {
+    const std::string backup = BackupPath();
+    if (!files_.Exists(backup)) return;
+    std::optional<std::string> content = files_.Read(backup, nullptr);
+    std::map<std::string, Value> parsed;
+    if (!content || !ParseFile(*content, parsed).usable) {
+        Log::Warning("Preferences file " + path_ + " " + why + " and its previous copy " + backup +
+                     " is damaged too; using defaults");
+        return;
     }
+    values_ = std::move(parsed);
+    Log::Warning("Preferences file " + path_ + " " + why + "; restored the previous copy " + backup);
+    if (saveBlocked_) return;
+    std::string error;
+    if (files_.WriteAtomic(path_, *content, &error)) onDisk_ = *content;
+}
+
+std::string Preferences::FreeCorruptName() const {
+    for (int copy = 0; copy <= kMaxCorruptCopies; ++copy) {
+        std::string candidate = path_ + ".corrupt" + (copy ? "." + std::to_string(copy) : "");
+        if (!files_.Exists(candidate)) return candidate;
+    }
+    return {};
+}
+
+bool Preferences::KeepCorruptFile(const std::string& reason, bool haveContent, const std::string& content) {
+    std::string kept = FreeCorruptName();
     std::string outcome;
     std::string error;
     if (kept.empty()) {
@@ -150,6 +224,7 @@ void Preferences::KeepCorruptFile(const std::string& reason, bool haveContent, c
         outcome = "it could not be kept aside (" + error + "), so changes are not saved this session";
     }
     Log::Warning("Preferences file " + path_ + " " + reason + "; using defaults, " + outcome);
+    return !saveBlocked_;
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
@@ -201,8 +276,12 @@ void Preferences::Save() {
         }
     }
     std::string error;
+    // The file being replaced read cleanly: it becomes the previous good copy.
+    if (!onDisk_.empty() && onDisk_ != content && !files_.WriteAtomic(BackupPath(), onDisk_, &error))
+        Log::Warning("Could not keep the previous copy of " + path_ + ": " + error);
     fileCurrent_ = files_.WriteAtomic(path_, content, &error);
-    if (!fileCurrent_) Log::Error("Preferences not saved to " + path_ + ": " + error);
+    if (fileCurrent_) onDisk_ = content;
+    else Log::Error("Preferences not saved to " + path_ + ": " + error);
 }
 
 }  // namespace engine

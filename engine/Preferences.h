@@ -22,10 +22,17 @@ namespace engine {
 // "\\" backslash, "\s" space, "\t" tab, "\n" line feed, "\r" carriage return, "\0" NUL.
 // Lines are sorted by key, so the file changes only where a value did.
 //
-// A file that cannot be read or does not parse is never lost: the store starts from the
-// defaults, logs one warning naming the file and moves it aside as "prefs.txt.corrupt"
-// (or ".corrupt.1", ".corrupt.2", ... when that name is taken). Should even that fail,
-// the store leaves the file alone and keeps this session's changes in memory only.
+// Reading is tolerant of what a hand edit leaves: a byte order mark, CRLF line ends, blank
+// lines, spaces around an entry, no line feed after the last line. A line that still does
+// not read is skipped: one warning names the file and the line numbers, every good line is
+// kept, and the file as it was is kept beside it as "prefs.txt.corrupt".
+//
+// Before the file is replaced, its last clean content is kept as "prefs.txt.bak". A file
+// that cannot be read or holds nothing of ours is never lost: one warning names it, it is
+// moved aside as "prefs.txt.corrupt" (or ".corrupt.1", ".corrupt.2", ... when that name is
+// taken) and the store restores the previous copy, else starts from the defaults. Should
+// even moving it fail, the store leaves the file alone and keeps this session's changes in
+// memory only.
 //
 // A write that fails (full disk, no permission) keeps the previous file, logs an error
 // naming the file, and keeps the new value in memory so the game goes on; the next
@@ -54,7 +61,11 @@ private:
     using Value = std::variant<int, std::string>;
 
     void Load();
-    void KeepCorruptFile(const std::string& reason, bool haveContent, const std::string& content);
+    // Moves a bad file aside; false when it had to stay (saving is then blocked).
+    bool KeepCorruptFile(const std::string& reason, bool haveContent, const std::string& content);
+    void RestoreBackup(const std::string& why);
+    std::string FreeCorruptName() const;
+    std::string BackupPath() const { return path_ + ".bak"; }
     void Change(const std::string& key, Value value);
     void Save();
 
@@ -66,6 +77,8 @@ private:
     bool fileCurrent_ = true;
     // True when a bad file could not be moved aside: saving would overwrite it.
     bool saveBlocked_ = false;
+    // The file's content as last read cleanly or written: the previous copy to keep.
+    std::string onDisk_;
 };
 
 }  // namespace engine

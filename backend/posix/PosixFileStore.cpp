@@ -101,9 +101,18 @@ bool PosixFileStore::Delete(const std::string& path, std::string* error) {
 }
 
 std::optional<std::string> PosixFileStore::Read(const std::string& path, std::string* error) const {
-    int fd = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // NOTE: O_NONBLOCK so that a FIFO in place of the file cannot block the open (a FIFO
+    // without a writer would wait for ever); the type is then checked on the open file.
+    int fd = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         Fail(error, "read", path, nullptr, errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const bool isDirectory = S_ISDIR(info.st_mode);
+        ::close(fd);
+        SetError(error, "cannot read " + path + ": " + (isDirectory ? "is a directory" : "not a regular file"));
         return std::nullopt;
     }
     std::string content;

@@ -53,7 +53,12 @@ std::vector<std::int16_t> Resample(const engine::AudioClip& clip, int rate, int 
 
 SdlAudio::SdlAudio() {
     if constexpr (engine::kHaveThreads) {
-        opener_ = std::thread([this] { OpenLoop(); });
+        opener_ = std::thread([this] {
+            OpenLoop();
+            // SDL keeps per-thread state (its error text) for threads it did not start; free
+            // it before this one ends, or it leaks.
+            SDL_TLSCleanup();
+        });
     } else {
         std::string error;
         bool opened = TryOpen(error);

@@ -327,7 +327,8 @@ Buffer SynthEffects::GameOver(int sr) {
 }
 
 Buffer SynthEffects::CoolDown(int sr) {
-    constexpr int kTicks = 5;
+    // As long as the revive countdown (7 s): the clock ticks until the offer runs out.
+    constexpr int kTicks = 7;
     Buffer out = Synth::Silence(sr, double(kTicks));
     // A clock's tick and tock, alternating, one per second.
     for (int i = 0; i < kTicks; ++i) {

@@ -59,19 +59,54 @@ public:
     static constexpr int kChallengeRungs = 10;
     static constexpr int kFirstRewardRung = 3;  // levelUnlock after a data reset
     static constexpr int kRewardRungStep = 2;
+    // The most the game can show and play; anything beyond is a broken file, not content.
+    static constexpr int kMaxRecords = 10000;          // records of one kind
+    static constexpr int kMaxKnivesPerStage = 20;      // knife icons the stage's column shows
+    static constexpr int kMaxRimEntries = 18;          // angles of one list, 20 degrees apart
+    static constexpr int kMaxPrice = 999'999'999;      // the most apples the game keeps
+    static constexpr int kMaxRate = 10000;             // a power-up's base rate or upgrade step
+    static constexpr int kMaxBossExperience = 1'000'000;
+    static constexpr float kMaxLevelExperience = 1.0e9f;
+    static constexpr size_t kMaxNameLength = 32;       // names and short texts shown on one line
+    static constexpr size_t kMaxTextLength = 200;      // a power-up's long description
+    // The sprites the art module draws.
+    static constexpr int kKnifeSpriteCount = 140;
+    static constexpr int kBossShadowCount = 40;
+    static constexpr int kItemIconCount = 6;
+    static constexpr int kChallengeLogoCount = 4;
+    // Messages shown for one check; the rest are counted.
+    static constexpr size_t kMaxReportedViolations = 100;
 
     // Rows where an endless stretch may start.
     static const std::vector<int>& StretchStartRows();
 
     // Every rule on the records. With `sprites`, sprite names must also be known to the art module.
+    // Messages name the files as "content/<file>", or inside `folder` when given.
     static std::vector<Violation> Check(const ContentRecords& records, const SpriteNames* sprites = nullptr);
+    static std::vector<Violation> Check(const ContentRecords& records, const SpriteNames* sprites,
+                                        const std::string& folder);
+
+    // The Level table as the game reads it at every start (over the level records): it must
+    // read to its end, hold one row per level record and give every level a usable threshold.
+    // The same rules, with the same messages, are part of CheckTables.
+    static std::vector<Violation> CheckLevelTable(const ContentRecords& records, const std::optional<std::string>& level,
+                                                  const std::string& folder);
+
+    // The sprite names the art module provides ("knife_<id>", "knife_shadow_<id>",
+    // "<skin id>_shadow", "item_<n>", "challenge_<n>"): what the game and the tool check against.
+    static SpriteNames GameSpriteNames();
 
     // The records against the tables: runs the table readers and the shadow matcher on a copy
     // and reports every table-filled field that the records do not hold yet (a missed import),
     // a table whose row count differs from its records, and a table the readers stop on.
     static std::vector<Violation> CheckTables(const ContentRecords& records, const TableTexts& tables,
                                               const SpriteNames& sprites);
+    static std::vector<Violation> CheckTables(const ContentRecords& records, const TableTexts& tables,
+                                              const SpriteNames& sprites, const std::string& folder);
 
     // One line: "content/stages.json row 12: rotateID 31 is outside 0..28".
     static std::string FormatViolation(const Violation& violation);
+    // At most `maxLines` formatted violations, then one line counting the rest.
+    static std::vector<std::string> Report(const std::vector<Violation>& violations,
+                                           size_t maxLines = kMaxReportedViolations);
 };

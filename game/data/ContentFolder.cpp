@@ -43,9 +43,18 @@ std::string ContentFolder::TextPath(const std::string& dir, const std::string& n
 std::optional<std::string> ContentFolder::LoadText(const std::string& dir, const std::string& name,
                                                    std::string* error) {
     const std::string path = TextPath(dir, name);
-    std::ifstream file(path, std::ios::binary);
     std::error_code ec;
-    if (!file || fs::is_directory(path, ec)) {
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        // Never opened: a FIFO would block the read for ever.
+        const std::string message = "Content table \"" + name + "\" is " +
+                                    (fs::is_directory(status) ? "a directory" : "not a regular file") + ": " + path;
+        engine::Log::Error(message);
+        if (error) *error = message;
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
         const std::string message = "Content table \"" + name + "\" not found: " + path;
         engine::Log::Error(message);
         if (error) *error = message;

@@ -9,8 +9,10 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -22,10 +24,46 @@ namespace {
 
 // ---- reading ------------------------------------------------------------------------------
 
+// A short excerpt of a value for a message. Lists and objects are described, never printed:
+// printing walks the whole value, which for a deeply nested one is slow and deep.
 std::string Shown(const Json& value) {
+    if (value.is_array()) return "a list of " + std::to_string(value.size()) + " entries";
+    if (value.is_object()) return "an object of " + std::to_string(value.size()) + " fields";
     std::string text = value.dump();
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     return text;
+}
+
+// Records are flat: a record file nests three levels at most (the file's list, a record, a
+// list field). Anything much deeper is not ours, and would only cost stack to parse and free.
+constexpr int kMaxNesting = 16;
+
+// The line and column of the first place where lists and objects nest deeper than
+// kMaxNesting, or nullopt. Strings are skipped, so brackets inside text do not count.
+std::optional<std::pair<size_t, size_t>> TooDeep(std::string_view text) {
+    int depth = 0;
+    size_t line = 1, column = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        ++column;
+        if (c == '\n') {
+            ++line;
+            column = 0;
+        }
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return std::make_pair(line, column);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::nullopt;
 }
 
 template <typename E>
@@ -145,7 +183,11 @@ private:
                 return true;
             }
         }
-        Error(key, entry, "expected an integer, found " + Shown(value));
+        Error(key, entry,
+              value.is_number_integer() ? Shown(value) + " is out of range for a whole number (" +
+                                              std::to_string(std::numeric_limits<int>::min()) + ".." +
+                                              std::to_string(std::numeric_limits<int>::max()) + ")"
+                                        : "expected an integer, found " + Shown(value));
         return false;
     }
     bool ToFloat(const Json& value, const char* key, long entry, float& out) {
@@ -244,6 +286,17 @@ void ResolveReferences(FieldReader& r, const char* key, const std::vector<int>& 
 }
 
 std::optional<std::string> ReadFromDisk(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_directory(status)) {
+        error = "is a directory, not a record file";
+        return std::nullopt;
+    }
+    // Anything else that is not a plain file (a FIFO would block the read for ever).
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        error = "is not a regular file";
+        return std::nullopt;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "file not found";
@@ -260,6 +313,11 @@ std::optional<Json> ParseFile(const std::string& path, const ContentLoader::Text
     std::optional<std::string> text = source(path, readError);
     if (!text) {
         errors.push_back(path + ": " + readError);
+        return std::nullopt;
+    }
+    if (auto deep = TooDeep(*text)) {
+        errors.push_back(path + ": line " + std::to_string(deep->first) + ", column " + std::to_string(deep->second) +
+                         ": lists and objects nest deeper than " + std::to_string(kMaxNesting) + " levels");
         return std::nullopt;
     }
     try {

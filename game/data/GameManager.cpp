@@ -1,6 +1,8 @@
 #include "game/data/GameManager.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 
 #include "engine/Advertising.h"
@@ -17,6 +19,7 @@
 #include "game/data/ContentTables.h"
 #include "game/data/Keys.h"
 #include "game/data/Paths.h"
+#include "game/data/SaveCheck.h"
 #include "game/data/SaveChallenge.h"
 #include "game/data/SaveItem.h"
 #include "game/data/SaveIventory.h"
@@ -47,11 +50,20 @@ void GameManager::Start() {
     AddApple(0);
     for (int i = 0; i < countDola && i < int(imageDola.size()); ++i)
         if (imageDola[i]) imageDola[i]->SetActive(true);
-    highScore = engine().prefs().GetInt(Keys::HighScore, 0);
-    highStage = engine().prefs().GetInt(Keys::HighStage, 1);
+    highScore = CheckedPreference(Keys::HighScore, 0, 0);
+    highStage = CheckedPreference(Keys::HighStage, 1, 1);
     if (UI::ins && UI::ins->home && idKnifeSelect >= 0 && idKnifeSelect < int(dataKnife.size()))
         UI::ins->home->ShowKnife(dataKnife[idKnifeSelect]->spriteKnife);
     engine().ads().ShowBanner();
+}
+
+// A best score or stage below its start value was not earned; it reads as the start value.
+int GameManager::CheckedPreference(const std::string& key, int defaultValue, int lowest) {
+    const int value = engine().prefs().GetInt(key, defaultValue);
+    if (value >= lowest) return value;
+    engine::Log::Warning("Preferences file " + engine().prefs().FilePath() + ": " + key + " " + std::to_string(value) +
+                         " is below " + std::to_string(lowest) + "; using " + std::to_string(defaultValue));
+    return defaultValue;
 }
 
 void GameManager::OnDestroy() {
@@ -64,11 +76,14 @@ void GameManager::Update() {
 
 void GameManager::RunDebugKeys() {
     const engine::Input& in = engine().input();
-    if (in.KeyPressed(engine::Key::H) || in.KeyPressed(engine::Key::J)) {
-        if (test) {
-            test->ClearTrack(3);
-            test->SetAnimation(3, "1", false);
-        }
+    auto playOnce = [this] {
+        if (!test) return;
+        test->ClearTrack(3);
+        test->SetAnimation(3, "1", false);
+    };
+    // Tested in this order; only the first key pressed acts (J does what H does).
+    if (in.KeyPressed(engine::Key::H)) {
+        playOnce();
     } else if (in.KeyPressed(engine::Key::K)) {
         if (test) {
             test->ClearTrack(3);
@@ -76,13 +91,17 @@ void GameManager::RunDebugKeys() {
             test->SetAnimation(4, "0", false);
             test->SetSkin(std::to_string(indexSkin));
         }
+    } else if (in.KeyPressed(engine::Key::J)) {
+        playOnce();
     } else if (in.KeyPressed(engine::Key::E)) {
         if (ControlGame::ins) ControlGame::ins->UIRevive();
     }
 }
 
 void GameManager::AddApple(int amount) {
-    countApple += amount;
+    // Saturates in 64 bits: a gain can never wrap the count, however large either is.
+    const long long sum = (long long)countApple + amount;
+    countApple = int(std::clamp<long long>(sum, std::numeric_limits<int>::min(), SaveCheck::kMaxAppleCount));
     if (UI::ins && UI::ins->backGround && UI::ins->backGround->txtApple)
         UI::ins->backGround->txtApple->text = std::to_string(countApple);
     SaveIven();
@@ -177,6 +196,7 @@ void GameManager::LoadKnife() {
     const std::string path = Paths::For(engine().dataFolder()).knife;
     std::optional<SaveKnife> save = LoadSave<SaveKnife>(engine(), path);
     if (!save) return;
+    SaveCheck(path, "using").Knife(*save, *this);
     NoteLengths(path, "knives", dataKnife.size(), {save->unlock.size(), save->cost.size()});
     for (std::size_t i = 0; i < dataKnife.size(); ++i) {
         if (i < save->unlock.size()) dataKnife[i]->isUnlock = save->unlock[i];
@@ -188,6 +208,7 @@ void GameManager::LoadItems() {
     const std::string path = Paths::For(engine().dataFolder()).items;
     std::optional<SaveItem> save = LoadSave<SaveItem>(engine(), path);
     if (!save) return;
+    SaveCheck(path, "using").Items(*save);
     NoteLengths(path, "power-ups", dataItem.size(), {save->owenRate.size(), save->unlock.size()});
     for (std::size_t i = 0; i < dataItem.size(); ++i) {
         if (i < save->owenRate.size()) dataItem[i]->ownedRate = save->owenRate[i];
@@ -199,6 +220,7 @@ void GameManager::LoadChall() {
     const std::string path = Paths::For(engine().dataFolder()).challenge;
     std::optional<::SaveChallenge> save = LoadSave<::SaveChallenge>(engine(), path);
     if (!save) return;
+    SaveCheck(path, "using").Challenge(*save, *this);
     NoteLengths(path, "challenges", dataChallenges.size(),
                 {save->levelUnlock.size(), save->levelBoss.size(), save->idUnlock.size()});
     for (std::size_t i = 0; i < dataChallenges.size(); ++i) {
@@ -210,8 +232,10 @@ void GameManager::LoadChall() {
 }
 
 void GameManager::LoadIven() {
-    std::optional<SaveIventory> save = LoadSave<SaveIventory>(engine(), Paths::For(engine().dataFolder()).iventory);
+    const std::string path = Paths::For(engine().dataFolder()).iventory;
+    std::optional<SaveIventory> save = LoadSave<SaveIventory>(engine(), path);
     if (!save) return;
+    SaveCheck(path, "using").Iventory(*save, *this);
     countApple = save->countApple;
     countDola = save->countDola;
     idKnifeSelect = save->idKnifeSelect;
@@ -219,20 +243,31 @@ void GameManager::LoadIven() {
 
 void GameManager::SaveKnifes() {
     const std::string path = Paths::For(engine().dataFolder()).knife;
-    SaveSystem(engine().files()).SaveData(SaveKnife(*this), path);
+    SaveKnife record(*this);
+    SaveCheck(path, "saving").Knife(record, *this);
+    SaveSystem(engine().files()).SaveData(record, path);
     engine::Log::Info(path);
 }
 
 void GameManager::SaveItems() {
-    SaveSystem(engine().files()).SaveData(SaveItem(*this), Paths::For(engine().dataFolder()).items);
+    const std::string path = Paths::For(engine().dataFolder()).items;
+    SaveItem record(*this);
+    SaveCheck(path, "saving").Items(record);
+    SaveSystem(engine().files()).SaveData(record, path);
 }
 
 void GameManager::SaveChallenge() {
-    SaveSystem(engine().files()).SaveData(::SaveChallenge(*this), Paths::For(engine().dataFolder()).challenge);
+    const std::string path = Paths::For(engine().dataFolder()).challenge;
+    ::SaveChallenge record(*this);
+    SaveCheck(path, "saving").Challenge(record, *this);
+    SaveSystem(engine().files()).SaveData(record, path);
 }
 
 void GameManager::SaveIven() {
-    SaveSystem(engine().files()).SaveData(SaveIventory(*this), Paths::For(engine().dataFolder()).iventory);
+    const std::string path = Paths::For(engine().dataFolder()).iventory;
+    SaveIventory record(*this);
+    SaveCheck(path, "saving").Iventory(record, *this);
+    SaveSystem(engine().files()).SaveData(record, path);
 }
 
 void GameManager::ResetData() {

@@ -81,5 +81,6 @@ public:
 
 private:
     bool Roll(int recordIndex, int indexChange) const;
+    int CheckedPreference(const std::string& key, int defaultValue, int lowest);
     void RunDebugKeys();
 };

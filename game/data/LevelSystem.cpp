@@ -17,6 +17,7 @@
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
 #include "game/data/Paths.h"
+#include "game/data/SaveCheck.h"
 #include "game/data/SaveLevel.h"
 #include "game/data/SaveSystem.h"
 #include "game/play/ControlGame.h"
@@ -204,6 +205,7 @@ void LevelSystem::Load() {
     if (!saves.HasData(path)) return;
     std::optional<SaveLevel> save = saves.LoadData<SaveLevel>(path);
     if (!save) return;
+    if (GameManager::ins) SaveCheck(path, "using").Level(*save, *GameManager::ins);
     currentExp = save->curentExp;
     level = save->level;
     baseLevel = save->baseLevel;
@@ -216,5 +218,8 @@ void LevelSystem::Load() {
 }
 
 void LevelSystem::Save() {
-    SaveSystem(engine().files()).SaveData(SaveLevel(*this), Paths::For(engine().dataFolder()).level);
+    const std::string path = Paths::For(engine().dataFolder()).level;
+    SaveLevel record(*this);
+    if (GameManager::ins) SaveCheck(path, "saving").Level(record, *GameManager::ins);
+    SaveSystem(engine().files()).SaveData(record, path);
 }

@@ -45,6 +45,23 @@ constexpr float kDefeatCaptionSeconds = 0.5f;
 constexpr float kDespawnFailedKnifeSeconds = 0.5f;
 constexpr float kSparkSeconds = 1.0f;
 constexpr float kHitTargetSeconds = 0.5f;
+// Knives thrown off are taken back while some still fly in view; they fade out first, a
+// few ticks before the pool takes them, so none vanishes mid-air.
+constexpr float kFlyOffFadeSeconds = 0.6f;
+
+// NOTE: a pooled knife keeps its tweens across a despawn; a spawner kills them first, or
+// a fade begun in the last run would go on dimming the knife in this one.
+void SetKnifeAlpha(ControlKnife& knife, float alpha) {
+    if (knife.spriteKnife) knife.spriteKnife->color.a = alpha;
+    if (knife.shadow)
+        if (auto* r = knife.shadow->gameObject().GetComponent<engine::SpriteRenderer>()) r->color.a = alpha;
+}
+
+void FadeKnifeOut(engine::Engine& e, ControlKnife& knife, float seconds) {
+    e.tweens()
+        .Add(&knife.gameObject(), seconds, [&knife](float p) { SetKnifeAlpha(knife, 1.0f - p); })
+        .SetEase(engine::Ease::InQuad);
+}
 }  // namespace
 
 void ControlGame::Awake() {
@@ -82,6 +99,8 @@ void ControlGame::RestartGame() {
     PoolApple::pool->DespawnAll();
     PoolKnife::pool->DespawnAll();
     PoolTarget::pool->DespawnAll();
+    PoolDola::pool->DespawnAll();  // a coin of the last run must not ride into this one
+    _dola = nullptr;
     listKnife.clear();
     stage = 0;
     countStage = 0;
@@ -116,6 +135,8 @@ void ControlGame::SpawnKnife() {
     knifeSpawn->r2D->angularVelocity = 0;
     obj->transform.SetRotation(0);
     knifeSpawn->isPlugin = false;
+    engine().tweens().KillFor(obj->id());
+    SetKnifeAlpha(*knifeSpawn, 1.0f);
     knifeSpawn->r2D->constraints = engine::RigidbodyConstraints2D::None;
     engine().tweens().Move(obj->transform, knifeReadyPoint * s, knifeSlideSeconds);
     listKnife.push_back(knifeSpawn);
@@ -169,6 +190,7 @@ engine::Sequence ControlGame::EndGame() {
 }
 
 void ControlGame::FinishRun() {
+    // The chest may still lead back into this run (its revive), so the field stays for it.
     if (GameManager::ins->countDola > 2) {
         UI::ins->chest->ShowChest();
         return;
@@ -176,6 +198,9 @@ void ControlGame::FinishRun() {
     UI::ins->endGame->ShowEndGame();
     PoolKnife::pool->DespawnAll();
     PoolTarget::pool->DespawnAll();
+    // The run is over: its coin and apples go back with it.
+    PoolDola::pool->DespawnAll();
+    PoolApple::pool->DespawnAll();
 }
 
 void ControlGame::UIRevive() {
@@ -340,6 +365,8 @@ void ControlGame::SpawnKnife(engine::Vec3 posSpawn, engine::Transform* parent) {
     knife->r2D->constraints = engine::RigidbodyConstraints2D::FreezeAll;
     obj->transform.SetRotation(AngleFromCentre(posSpawn, parent->position()) + 90.0f);
     knife->isPlugin = true;
+    engine().tweens().KillFor(obj->id());
+    SetKnifeAlpha(*knife, 1.0f);
     obj->transform.SetParent(parent, true);
     listKnife.push_back(knife);
 }
@@ -403,6 +430,7 @@ engine::Sequence ControlGame::FlyKnifeNextStage(std::function<void()> action) {
         body->constraints = engine::RigidbodyConstraints2D::None;
         body->angularVelocity = float(random.Range(120, 359));
         body->AddForce(engine::Vec2{x, y} * force);
+        FadeKnifeOut(engine(), *knife, kFlyOffFadeSeconds);
     }
     std::vector<ControlApple*> apples = listApple;
     for (ControlApple* apple : apples) {

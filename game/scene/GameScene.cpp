@@ -4,11 +4,13 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Slider.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
 #include "game/art/ArtLibrary.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundName.h"
 #include "game/data/ContentCheck.h"
+#include "game/data/ContentFolder.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
@@ -34,17 +36,31 @@
 
 namespace {
 
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+// The same rules as the content tool's check, against the sprites the art draws, and the
+// Level table the game reads at every start (GameManager reads it again when it is created).
 bool LoadContent(const std::string& dir, ContentRecords& records, std::string& error) {
     std::vector<std::string> errors;
     if (!ContentLoader::Load(dir, records, errors)) {
-        error = errors.empty() ? "cannot load the content in " + dir : errors.front();
-        for (size_t i = 1; i < errors.size(); ++i) error += "\n" + errors[i];
+        if (errors.size() > ContentCheck::kMaxReportedViolations) {
+            const size_t more = errors.size() - ContentCheck::kMaxReportedViolations;
+            errors.resize(ContentCheck::kMaxReportedViolations);
+            errors.push_back("... and " + std::to_string(more) + " more");
+        }
+        error = errors.empty() ? "cannot load the content in " + dir : JoinLines(errors);
         return false;
     }
-    auto violations = ContentCheck::Check(records);
+    const ContentCheck::SpriteNames sprites = ContentCheck::GameSpriteNames();
+    auto violations = ContentCheck::Check(records, &sprites, dir);
+    for (auto& v : ContentCheck::CheckLevelTable(records, ContentFolder::LoadText(dir, "Level"), dir))
+        violations.push_back(std::move(v));
     if (!violations.empty()) {
-        error.clear();
-        for (auto& v : violations) error += (error.empty() ? "" : "\n") + ContentCheck::FormatViolation(v);
+        error = JoinLines(ContentCheck::Report(violations));
         return false;
     }
     return true;
@@ -100,6 +116,9 @@ GameManager* BuildGameManager(engine::Engine& e, const GameScene::Options& optio
     gm->spriteDola = "coin";
     gm->contentDir = options.contentDir;
     gm->debugKeys = options.debugKeys;
+    // The skeleton the debug keys H, K and J drive: a bare track and skin holder with no
+    // look, so it never shows in play.
+    gm->test = e.scene().CreateObject("TestSkeleton")->AddComponent<engine::SkeletonAnimation>();
     return gm;
 }
 

@@ -12,6 +12,8 @@
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
 #include "game/play/ControlGame.h"
+#include "game/play/PoolApple.h"
+#include "game/play/PoolDola.h"
 #include "game/play/PoolKnife.h"
 #include "game/play/PoolTarget.h"
 #include "game/screens/UI.h"
@@ -89,6 +91,8 @@ void Revive::Nothanks() {
     if (AudioManager::instance) AudioManager::instance->Stop(SoundName::CoolDown);
     if (PoolKnife::pool) PoolKnife::pool->DespawnAll();
     if (PoolTarget::pool) PoolTarget::pool->DespawnAll();
+    if (PoolDola::pool) PoolDola::pool->DespawnAll();
+    if (PoolApple::pool) PoolApple::pool->DespawnAll();
     CloseBar().OnComplete([] {
         if (GameManager::ins && GameManager::ins->countDola < 3) {
             if (UI::ins->endGame) UI::ins->endGame->ShowEndGame();

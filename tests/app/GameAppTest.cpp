@@ -11,10 +11,11 @@
 #include <sstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
 #include "backend/posix/PosixFileStore.h"
@@ -148,7 +149,12 @@ TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
                                            {{"--headless", "--ticks", "5", "--drag", "3:10,10:500,10:5"}, "450 x 800"},
                                            {{"--headless", "--ticks", "5", "--drag", "3:10,10:20,10:0"}, "--drag"},
                                            {{"--headless", "--ticks", "5", "--ads", "maybe"}, "maybe"},
-                                           {{"--headless", "--ticks", "5", "--app", "3:sleep"}, "3:sleep"}}) {
+                                           {{"--headless", "--ticks", "5", "--app", "3:sleep"}, "3:sleep"},
+                                           {{"--headless", "--ticks", "0"}, "from 1 to 100000000"},
+                                           {{"--headless", "--ticks", "100000001"}, "from 1 to 100000000"},
+                                           {{"--headless", "--ticks", "5", "--trace", ""}, "--trace needs a file"},
+                                           {{"--ticks", "5", "--screenshot="}, "--screenshot needs a file"},
+                                           {{"--headless", "--ticks", "5", "--content", ""}, "--content needs a folder"}}) {
         Result r = RunGame(c.args);
         EXPECT_EQ(r.code, 2) << c.args.front();
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
@@ -156,6 +162,39 @@ TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
     Result help = RunGame({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+TEST(GameApp, APressOrKeyAfterTheLastTickIsWarnedAbout) {
+    testsupport::TempDir dir;
+    Result r = RunGame({"--headless", "--ticks", "30", "--data-dir", dir.path(), "--press", "10,31", "--key", "40:E"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("--press at tick 31 comes after the last tick (30)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--key at tick 40"), std::string::npos) << r.err;
+}
+
+// A full disk shows only when the output is flushed and closed: that is an error too. The
+// disk is made "full" for this process by a file size limit (writes past it fail).
+TEST(GameApp, AnOutputThatCannotBeWrittenFailsTheRun) {
+    testsupport::TempDir dir;
+    std::vector<std::vector<std::string>> runs = {{"--headless", "--ticks", "60", "--trace", dir.File("t.jsonl")}};
+#ifdef WHIRLWOOD_HAS_SDL
+    runs.push_back({"--ticks", "3", "--screenshot", dir.File("s.png")});
+#endif
+    for (auto args : runs) {
+        const std::string output = args.back();
+        args.insert(args.end(), {"--data-dir", dir.path()});
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+        Result r = RunGame(args);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+        EXPECT_EQ(r.code, 1) << output;
+        EXPECT_NE(r.err.find(output), std::string::npos) << r.err;
+    }
 }
 
 TEST(GameApp, RefusesContentThatFailsTheCheckNamingFileAndRow) {

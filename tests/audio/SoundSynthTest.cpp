@@ -107,8 +107,8 @@ TEST_F(SoundSynthTest, WrittenClipsAreAudibleUnclippedAndOfFittingLength) {
         {SoundName::FightBoss, 0.8, 3.5},   {SoundName::RandomPower, 0.5, 2.5}, {SoundName::ExpFill, 0.5, 2.5},
         {SoundName::DoubleExp, 0.4, 2.0},   {SoundName::SecondChance, 0.6, 2.5}, {SoundName::Extra, 0.3, 1.5},
         {SoundName::GameOver, 1.0, 3.5},    {SoundName::Chest, 0.5, 2.5},       {SoundName::OpenChest, 0.6, 2.5},
-        // The revive countdown ticks about once a second for about five seconds.
-        {SoundName::CoolDown, 4.5, 6.0},    {SoundName::Theme, 20.0, 120.0},
+        // The revive countdown ticks once a second for the whole seven seconds of the offer.
+        {SoundName::CoolDown, 7.0, 7.5},    {SoundName::Theme, 20.0, 120.0},
     };
     ASSERT_EQ(std::size(cases), SoundName::All().size());
     for (const Case& c : cases) {

@@ -76,8 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ContentTablesLines,
     testing::Values(
         LinesCase{"NoLineFeed", "level,expNextLevel", {U, U}, true, nullptr},
-        LinesCase{"HeaderAndOneLineWithoutFinalLineFeed", "level,expNextLevel\n0,100", {U, U}, true, nullptr},
-        LinesCase{"LastRowWithoutLineFeedIsLost", "h\n0,100\n1,200", {100, U, U}, true, nullptr},
+        LinesCase{"HeaderAndOneLineWithoutFinalLineFeed", "level,expNextLevel\n0,100", {100, U}, true, nullptr},
+        LinesCase{"LastRowWithoutLineFeedIsRead", "h\n0,100\n1,200", {100, 200, U}, true, nullptr},
+        LinesCase{"CrlfLineEnds", "h\r\n0,100\r\n1,200\r\n", {100, 200}, true, nullptr},
+        LinesCase{"BlankLinesAtTheEndAreNoRows", "h\n0,100\n\n\r\n", {100}, true, nullptr},
         LinesCase{"EveryRowEndsWithLineFeed", "h\n0,100\n1,200\n2,300\n", {100, 200, 300}, true, nullptr},
         LinesCase{"CarriageReturnAndSpacesAroundNumbers", "h\r\n 0 ,\t100\r\n1, 200 \r\n", {100, 200}, true, nullptr},
         LinesCase{"CellThatDoesNotParseStoresZero", "h\n0,abc\n1,\n2,1e3x\n", {0, 0, 0}, true, nullptr},
@@ -221,16 +223,39 @@ TEST(ContentTablesTest, KnifeRowWithoutCostColumnStops) {
     EXPECT_NE(error.find("DataKnife line 2 (record 0): the row lacks column 2"), std::string::npos) << error;
 }
 
-TEST(ContentTablesTest, BossNameKeepsItsCarriageReturn) {
+TEST(ContentTablesTest, BossNamesOfACrlfTableEndWithoutACarriageReturn) {
     auto bosses = MakeRecords(3, DataBoss{true, -1, "shadow", "old"});
     std::string error;
     EXPECT_FALSE(ContentTables::ReadBoss("id,name\r\n3, Old Oak\r\n4,Mossback\r\n5\r\n", bosses, &error));
     EXPECT_EQ(bosses[0]->id, 3);
-    EXPECT_EQ(bosses[0]->nameBoss, " Old Oak\r");  // text as it stands
-    EXPECT_EQ(bosses[1]->nameBoss, "Mossback\r");
+    EXPECT_EQ(bosses[0]->nameBoss, " Old Oak");  // text as it stands, the line end aside
+    EXPECT_EQ(bosses[1]->nameBoss, "Mossback");
     EXPECT_EQ(bosses[2]->id, -1);
     EXPECT_EQ(bosses[2]->shadowSprite, "shadow");
     EXPECT_NE(error.find("DataBoss line 4 (record 2): the row lacks column 1"), std::string::npos) << error;
+}
+
+// Cells that do not parse still store 0, and are named with line, column and a visible text
+// for whoever asks (the import tool, the game's start-up check).
+TEST(ContentTablesTest, CellsThatDoNotParseAreReportedWithLineAndColumn) {
+    auto stages = MakeRecords(2, DataTarget{});
+    std::vector<std::string> bad;
+    EXPECT_TRUE(ContentTables::ReadStage("h\nA,abc,10-x,null,20,30,40,,3000000000\nB,2,null,null,null,null,5\t,,1\n",
+                                         stages, nullptr, &bad));
+    EXPECT_EQ(stages[0]->countKnifeNextStage, 0);
+    EXPECT_EQ(stages[0]->posKnifeInTarget, (std::vector<float>{10, 0}));
+    EXPECT_EQ(stages[1]->posApple4, (std::vector<float>{5}));
+    const std::vector<std::string> expected = {
+        "DataTarget.csv line 2 column 2: \"abc\" is not a whole number",
+        "DataTarget.csv line 2 column 9: \"3000000000\" is out of range for a whole number",
+        "DataTarget.csv line 2 column 3: \"10-x\" is not a whole number",
+    };
+    EXPECT_EQ(bad, expected);
+    bad.clear();
+    auto levels = UntouchedLevels(1);
+    ContentTables::ReadLevel("h\n0,\x01\n", levels, nullptr, &bad);
+    ASSERT_EQ(bad.size(), 1u);
+    EXPECT_EQ(bad[0], "Level.csv line 2 column 2: \"\\x01\" is not a number");
 }
 
 TEST(ContentTablesTest, ShadowMatcherKeysOnTheIdBeforeTheFirstUnderscore) {

@@ -82,8 +82,10 @@ TEST(ContentToolTest, CheckFlagsATableChangeUntilItIsImported) {
     copy.Replace("DataBoss.csv", "\n7,Magma Core\n", "\n7,Lady Lathe\n");
     const RunResult stale = RunTool({"check", "--content=" + copy.dir.path()});
     EXPECT_EQ(stale.code, 1);
-    EXPECT_NE(stale.out.find("content/bosses.json row 7: nameBoss \"Magma Core\" differs from content/DataBoss.csv "
-                             "(\"Lady Lathe\")"),
+    // The messages name the folder that was checked.
+    const std::string dir = copy.dir.path();
+    EXPECT_NE(stale.out.find(dir + "/bosses.json row 7: nameBoss \"Magma Core\" differs from " + dir +
+                             "/DataBoss.csv (\"Lady Lathe\")"),
               std::string::npos)
         << stale.out;
     EXPECT_EQ(RunTool({"import", "--content", copy.dir.path()}).code, 0);
@@ -100,6 +102,53 @@ TEST(ContentToolTest, ImportStopsAtABrokenRowAndWritesNothing) {
     EXPECT_EQ(result.code, 1);
     EXPECT_NE(result.err.find("DataTarget line 2 (record 0): the row lacks column 8"), std::string::npos) << result.err;
     EXPECT_EQ(ReadFile(copy.File("stages.json")), before);
+}
+
+// Rewrites a table with CRLF line ends, as a spreadsheet on another system would save it.
+void ToCrlf(const fs::path& path) {
+    const std::string text = ReadFile(path);
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::ofstream(path, std::ios::binary) << out;
+}
+
+// Import writes only what the game would accept: a table that reads but holds a cell that
+// is not a number, or a value the check refuses, writes nothing and exits non-zero.
+TEST(ContentToolTest, ImportWritesNothingUnlessTheResultPassesTheCheck) {
+    struct Case {
+        const char* what;
+        const char* table;
+        std::string from, to;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a cell that is not a number", "DataTarget.csv", ",steady cw,0\n", ",steady cw,abc\n",
+         "/DataTarget.csv line 2 column 9: \"abc\" is not a whole number"},
+        {"a count the screen cannot show", "DataTarget.csv", "\nStage 1,5,", "\nStage 1,2147483647,",
+         "stages.json row 0: countKnifeNextStage 2147483647 is above 20"},
+        {"a level that costs nothing", "Level.csv", "\n0,100", "\n0,0", "Level.csv: line 2: expNextLevel 0 must be above 0"},
+    };
+    for (const Case& c : cases) {
+        ShippedCopy copy;
+        copy.Replace(c.table, c.from, c.to);
+        for (const char* table : {"DataBoss.csv", c.table}) ToCrlf(copy.File(table));
+        const RunResult result = RunTool({"import", "--content", copy.dir.path()});
+        EXPECT_EQ(result.code, 1) << c.what;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << c.what << "\n" << result.err;
+        EXPECT_NE(result.err.find("nothing was imported"), std::string::npos) << c.what;
+        for (const std::string& name : ContentLoader::FileNames())
+            EXPECT_EQ(ReadFile(copy.File(name)), ReadFile(fs::path(WHIRLWOOD_SOURCE_CONTENT_DIR) / name))
+                << c.what << ": " << name;
+    }
+}
+
+TEST(ContentToolTest, ACrlfTableImportsLikeAnyOther) {
+    ShippedCopy copy;
+    for (const char* table : {"Level.csv", "DataKnife.csv", "DataBoss.csv", "DataTarget.csv"}) ToCrlf(copy.File(table));
+    const RunResult result = RunTool({"import", "--content", copy.dir.path()});
+    EXPECT_EQ(result.code, 0) << result.err;
+    for (const std::string& name : ContentLoader::FileNames())
+        EXPECT_EQ(ReadFile(copy.File(name)), ReadFile(fs::path(WHIRLWOOD_SOURCE_CONTENT_DIR) / name)) << name;
 }
 
 TEST(ContentToolTest, CheckReportsRecordsThatDoNotLoad) {

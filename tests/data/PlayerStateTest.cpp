@@ -318,13 +318,14 @@ TEST_F(PlayerStateTest, DebugKeysActOnlyWhenEnabled) {
         {{engine::Key::J}, "1", "", "", false},
         {{engine::Key::E}, "idle", "", "", true},
         {{engine::Key::K, engine::Key::H}, "1", "", "", false},  // H comes first
+        {{engine::Key::J, engine::Key::K}, "", "0", "7", false},  // and K before J
     };
     for (bool enabled : {true, false}) {
         for (const Row& row : rows) {
             Launch();
-            auto* skeleton = h->engine().scene().CreateObject("test")->AddComponent<engine::SkeletonAnimation>();
+            engine::SkeletonAnimation* skeleton = gm().test;
+            ASSERT_NE(skeleton, nullptr) << "the scene gives the game its test skeleton";
             skeleton->SetAnimation(3, "idle", true);
-            gm().test = skeleton;
             gm().indexSkin = 7;
             gm().debugKeys = enabled;
             for (engine::Key key : row.keys) h->host().KeyNext(key);

@@ -59,6 +59,7 @@ bool Logged(std::initializer_list<std::string> parts) {
 void Apply(GameManager& gm, LevelSystem& levels, int step) {
     gm.dataKnife[5]->isUnlock = step >= 1;
     gm.dataKnife[6]->isUnlock = step >= 2;
+    gm.dataKnife[7]->isUnlock = step >= 1;  // equipped from step 1 on: owned in every later copy
     gm.dataKnife[54]->cost = 2 - step;
     gm.dataItem[0]->ownedRate = 10 * step;
     gm.dataItem[0]->isUnlock = step >= 1;
@@ -66,7 +67,7 @@ void Apply(GameManager& gm, LevelSystem& levels, int step) {
     gm.dataChallenges[1]->levelUnlock = 3 + 2 * step;
     gm.countApple = 100 * step;
     gm.countDola = step;
-    gm.idKnifeSelect = step == 0 ? 0 : 4 + step;
+    gm.idKnifeSelect = (step == 0 ? 0 : step == 1 ? 7 : 5);
     levels.currentExp = 1.5f * float(step);
     levels.level = step;
     levels.baseLevel = step;
@@ -100,7 +101,7 @@ void ExpectStep(GameManager& gm, LevelSystem& levels, File file, int step, const
         case File::Iventory:
             EXPECT_EQ(gm.countApple, 100 * step);
             EXPECT_EQ(gm.countDola, step);
-            EXPECT_EQ(gm.idKnifeSelect, step == 0 ? 0 : 4 + step);
+            EXPECT_EQ(gm.idKnifeSelect, (step == 0 ? 0 : step == 1 ? 7 : 5));
             break;
         case File::Level:
             EXPECT_EQ(levels.currentExp, 1.5f * float(step));
@@ -168,6 +169,7 @@ TEST_F(SaveDamageTest, EachDamagedFileFallsBackAloneAndIsKeptAside) {
     };
     for (const Row& row : rows) {
         const std::string what = std::string(row.what) + " " + Name(row.file);
+        h.reset();  // the last game's pending saves land before its folder is wiped
         std::filesystem::remove_all(dir.path());
         std::filesystem::create_directories(dir.path());
         PlayTwoSessions();

@@ -115,18 +115,9 @@ struct CorruptCase {
 };
 
 TEST_F(PreferencesTest, CorruptFileGivesDefaultsOneWarningAndIsKeptAside) {
-    const std::string header = "whirlwood-preferences 1\n";
     const CorruptCase cases[] = {
         {"empty", ""},
         {"not ours", "Sound=1\n"},
-        {"cut short", header + "i HighScore 12"},
-        {"unknown entry", header + "x Sound 1\n"},
-        {"no value", header + "i Sound\n"},
-        {"not a number", header + "i Sound one\n"},
-        {"number too big", header + "i HighScore 99999999999\n"},
-        {"bad escape", header + "s Offline a\\qb\n"},
-        {"raw space in text", header + "s Offline a b\n"},
-        {"key twice", header + "i Sound 1\ni Sound 0\n"},
         {"binary junk", std::string("\x7f" "ELF\0\0\x01", 7)},
     };
     for (const CorruptCase& c : cases) {
@@ -136,12 +127,84 @@ TEST_F(PreferencesTest, CorruptFileGivesDefaultsOneWarningAndIsKeptAside) {
 
         auto prefs = Open();
         EXPECT_EQ(prefs->GetInt("Sound", 1), 1) << c.what;
-        EXPECT_EQ(prefs->GetInt("HighScore", 0), 0) << c.what;
         EXPECT_EQ(LoggedAtLeast(LogLevel::Warning), 1) << c.what;
         EXPECT_EQ(Logged(LogLevel::Warning, PrefsPath()), 1) << c.what;
         EXPECT_FALSE(disk_.Exists(PrefsPath())) << c.what;
         EXPECT_EQ(disk_.Read(PrefsPath() + ".corrupt", nullptr), c.content) << c.what << ": kept unchanged";
     }
+}
+
+// What a text editor leaves behind is read as meant, without a word.
+TEST_F(PreferencesTest, HandEditedLayoutReadsWithoutLoss) {
+    const CorruptCase cases[] = {
+        {"CRLF", "whirlwood-preferences 1\r\ni HighScore 42\r\ni HighStage 7\r\n"},
+        {"blank lines", "whirlwood-preferences 1\n\ni HighScore 42\n\ni HighStage 7\n\n\n"},
+        {"spaces around", "whirlwood-preferences 1 \n  i HighScore 42   \ni HighStage 7\t\n"},
+        {"byte order mark", "\xEF\xBB\xBFwhirlwood-preferences 1\ni HighScore 42\ni HighStage 7\n"},
+        {"no last line feed", "whirlwood-preferences 1\ni HighScore 42\ni HighStage 7"},
+    };
+    for (const CorruptCase& c : cases) {
+        log_.clear();
+        ASSERT_TRUE(disk_.WriteAtomic(PrefsPath(), c.content, nullptr));
+        auto prefs = Open();
+        EXPECT_EQ(prefs->GetInt("HighScore"), 42) << c.what;
+        EXPECT_EQ(prefs->GetInt("HighStage"), 7) << c.what;
+        EXPECT_EQ(LoggedAtLeast(LogLevel::Warning), 0) << c.what;
+        EXPECT_FALSE(disk_.Exists(PrefsPath() + ".corrupt")) << c.what;
+    }
+}
+
+// One damaged line costs that line only: the warning names the file and the line, the
+// good lines stay, and the file as it was is kept beside it.
+TEST_F(PreferencesTest, ADamagedLineIsSkippedAndEveryOtherLineKept) {
+    const std::string header = "whirlwood-preferences 1\n";
+    const std::string good = "i HighScore 42\ni HighStage 7\n";
+    struct LineCase {
+        const char* what;
+        std::string content;
+        const char* line;
+    };
+    const LineCase cases[] = {
+        {"unknown entry", header + "x Sound 1\n" + good, "line 2"},
+        {"no value", header + good + "i Sound\n", "line 4"},
+        {"not a number", header + "i Sound one\n" + good, "line 2"},
+        {"number too big", header + good + "i Vibration 99999999999\n", "line 4"},
+        {"bad escape", header + "s Offline a\\qb\n" + good, "line 2"},
+        {"raw space in text", header + "s Offline a b\n" + good, "line 2"},
+        {"key twice", header + good + "i HighScore 0\n", "line 4"},
+        {"stray line", header + "i HighScore 42\nhello\ni HighStage 7\n", "line 3"},
+        {"no header", "i HighScore 42\ni HighStage 7\n", nullptr},
+    };
+    for (const LineCase& c : cases) {
+        log_.clear();
+        std::filesystem::remove(PrefsPath() + ".corrupt");
+        ASSERT_TRUE(disk_.WriteAtomic(PrefsPath(), c.content, nullptr));
+        auto prefs = Open();
+        EXPECT_EQ(prefs->GetInt("HighScore"), 42) << c.what;
+        EXPECT_EQ(prefs->GetInt("HighStage"), 7) << c.what;
+        if (!c.line) {
+            EXPECT_EQ(LoggedAtLeast(LogLevel::Warning), 0) << c.what;
+            continue;
+        }
+        EXPECT_EQ(LoggedAtLeast(LogLevel::Warning), 1) << c.what;
+        EXPECT_EQ(Logged(LogLevel::Warning, PrefsPath() + ": skipped " + c.line), 1) << c.what;
+        EXPECT_EQ(disk_.Read(PrefsPath() + ".corrupt", nullptr), c.content) << c.what;
+        EXPECT_EQ(Open()->GetInt("HighScore"), 42) << c.what << ": the good lines were written back";
+    }
+}
+
+TEST_F(PreferencesTest, ABadFileFallsBackToItsPreviousGoodCopy) {
+    {
+        auto prefs = Open();
+        prefs->SetInt("HighScore", 42);
+        prefs->SetInt("HighStage", 7);
+    }
+    ASSERT_TRUE(disk_.WriteAtomic(PrefsPath(), std::string("\0\0\0", 3), nullptr));
+    auto prefs = Open();
+    EXPECT_EQ(prefs->GetInt("HighScore"), 42);
+    EXPECT_EQ(Logged(LogLevel::Warning, "restored the previous copy " + PrefsPath() + ".bak"), 1);
+    EXPECT_TRUE(disk_.Exists(PrefsPath() + ".corrupt"));
+    EXPECT_EQ(Open()->GetInt("HighScore"), 42) << "put back in place";
 }
 
 TEST_F(PreferencesTest, LaterCorruptionNeverOverwritesAnEarlierKeptCopy) {
