@@ -21,6 +21,8 @@
 #include "game/scene/SceneAssets.h"
 #include "game/scene/SceneTuning.h"
 #include "game/scene/ScreenLayout.h"
+#include "game/scene/ShopLayout.h"
+#include "game/screens/UI.h"
 
 namespace {
 
@@ -121,6 +123,7 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     e.scene().CreateObject("LevelSystem")->AddComponent<LevelSystem>();
     BuildController(e, scale, assets);
     ScreenLayout::Result screens = ScreenLayout::Build(e);
+    screens.ui->shop = ShopLayout::Build(e, &screens.ui->gameObject(), records.pageScrolls);
     gm->imageDola = screens.imageDola;
     return true;
 }

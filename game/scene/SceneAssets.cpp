@@ -3,6 +3,7 @@
 #include "engine/SpriteCatalog.h"
 #include "game/art/AppleLook.h"
 #include "game/art/ArtLibrary.h"
+#include "game/art/ShopArt.h"
 #include "game/art/TargetLook.h"
 #include "game/art/UiArt.h"
 #include "game/audio/SoundSynth.h"
@@ -17,7 +18,9 @@ SceneAssets::SceneAssets()
       uiSprites_(art::UiArt::Build()),
       clips_(SoundSynth::SynthesizeAll()),
       targetLook_(std::make_unique<art::TargetLook>()),
-      appleLook_(std::make_unique<art::AppleLook>()) {}
+      appleLook_(std::make_unique<art::AppleLook>()) {
+    for (auto& s : art::ShopArt::Build()) uiSprites_.push_back(s);
+}
 
 engine::AudioClipRef SceneAssets::Clip(const std::string& name) const {
     for (auto& c : clips_)

@@ -16,7 +16,6 @@
 #include "game/screens/UIEndGame.h"
 #include "game/screens/UIGamePlay.h"
 #include "game/screens/UIHome.h"
-#include "game/shop/UIShop.h"
 
 namespace {
 
@@ -170,7 +169,6 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->endGame = BuildEndGame(b, screens);
     ui->chest = b.Fill(screens, "UIChest")->AddComponent<UIChest>();
     ui->chest->gameObject().SetActive(false);
-    ui->shop = b.Fill(screens, "UIShop")->AddComponent<UIShop>();
     ui->home->gameObject().SetActive(false);
     ui->gamePlay->gameObject().SetActive(false);
     return result;
