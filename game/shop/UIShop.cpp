@@ -82,6 +82,7 @@ ShopKnifeItem* UIShop::SpawnItem(int id, engine::GameObject* parent) {
     const KnifeData& r = *GameManager::ins->dataKnife[id];
     engine::GameObject* obj = PoolKnifeShop::pool->Spawn(knifeTemplate);
     obj->transform.SetParent(&parent->transform, false);
+    obj->name = "btnKnife" + std::to_string(id);  // each cell is a button of its own name
     auto* item = obj->GetComponent<ShopKnifeItem>();
     item->id = id;
     item->cost = r.cost;
