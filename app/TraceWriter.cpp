@@ -11,6 +11,7 @@
 #include "game/screens/MenuUI.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIGamePlay.h"
+#include "game/shop/UIShop.h"
 #include "game/target/ControlTarget.h"
 
 bool TraceWriter::Open(const std::string& path, std::string& error) {
@@ -47,6 +48,14 @@ void AddTarget(nlohmann::json& j, const ControlGame& game) {
     j["applesOnTarget"] = apples;
 }
 
+// The shop's page, its selected knife and the owned count, as its counter shows it.
+void AddShop(nlohmann::json& j, const UIShop* shop) {
+    if (!shop) return;
+    j["shopPage"] = shop->CurrentPage();
+    j["knifeSelect"] = shop->knifeSelect ? nlohmann::json(shop->knifeSelect->id) : nlohmann::json(nullptr);
+    j["owned"] = shop->owenKnife.size();
+}
+
 }  // namespace
 
 nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t tick,
@@ -77,6 +86,7 @@ nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t 
         j["screen"] = MenuUIName(UI::ins->current);
         const UIGamePlay* hud = UI::ins->gamePlay;
         j["caption"] = hud && hud->txtStage ? hud->txtStage->text : "";
+        AddShop(j, UI::ins->shop);
     }
     j["sounds"] = host.audio().StartedOn(tick);
     j["log"] = logLines;

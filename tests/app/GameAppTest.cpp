@@ -52,7 +52,7 @@ TEST(GameApp, HeadlessTraceShowsTheRunStatesInOrder) {
         ++lines;
         EXPECT_EQ(j["tick"].get<int>(), lines);
         for (const char* field : {"gameStatus", "modePlay", "stage", "countStage", "countKnifeNextStage", "score",
-                                  "targetAngle", "knives", "sounds", "log"})
+                                  "targetAngle", "knives", "sounds", "log", "shopPage", "knifeSelect", "owned"})
             ASSERT_TRUE(j.contains(field)) << field;
         std::string s = j["gameStatus"];
         if (states.empty() || states.back() != s) states.push_back(s);
