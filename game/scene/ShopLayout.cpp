@@ -97,12 +97,13 @@ void BuildCounter(UiBuilder& b, engine::GameObject* bg, UIShop* shop) {
     shop->objKnife = &b.Image(counter, "objKnife", "ui_knife_icon", {-60, 0}, {16, 64}, kGold)->gameObject();
     shop->txtCountKnife = b.Text(counter, "txtCountKnife", "0/20", {30, 0}, 40, engine::Color::White(),
                                  engine::TextAlign::Left, 140);
-    auto* useAll = b.Button(counter, "txtUseAll", "", {20, 0}, {200, 70}, kRoomBand, [shop] { shop->UseAllKnife(); });
-    b.Text(&useAll->gameObject(), "Label", "USE ALL", {-22, 0}, 30, engine::Color::White(), engine::TextAlign::Center, 120);
-    auto* on = b.Image(&useAll->gameObject(), "on", "ui_dot", {68, 0}, {40, 40}, kGreen);
-    b.Text(&on->gameObject(), "Label", "ON", {0, 0}, 17, engine::Color::White(), engine::TextAlign::Center, 40);
-    auto* off = b.Image(&useAll->gameObject(), "off", "ui_dot", {68, 0}, {40, 40}, UiBuilder::Hex(0x5a6684));
-    b.Text(&off->gameObject(), "Label", "OFF", {0, 0}, 15, engine::Color::White(), engine::TextAlign::Center, 40);
+    auto* useAll = b.Button(counter, "txtUseAll", "", {10, 0}, {220, 64}, UiBuilder::Hex(0x2e3858),
+                            [shop] { shop->UseAllKnife(); });
+    b.Text(&useAll->gameObject(), "Label", "USE ALL", {-38, 0}, 28, engine::Color::White(), engine::TextAlign::Center, 130);
+    auto* on = b.Image(&useAll->gameObject(), "on", "ui_button", {62, 0}, {76, 44}, kGreen);
+    b.Text(&on->gameObject(), "Label", "ON", {0, 0}, 24, engine::Color::White(), engine::TextAlign::Center, 76);
+    auto* off = b.Image(&useAll->gameObject(), "off", "ui_button", {62, 0}, {76, 44}, UiBuilder::Hex(0x5a6684));
+    b.Text(&off->gameObject(), "Label", "OFF", {0, 0}, 24, UiBuilder::Hex(0xc8d0e4), engine::TextAlign::Center, 76);
     shop->txtUseAll = &useAll->gameObject();
     shop->useAllKnife = {&on->gameObject(), &off->gameObject()};
     shop->txtUseAll->SetActive(false);
@@ -139,7 +140,11 @@ void BuildPages(engine::Engine& e, UiBuilder& b, engine::GameObject* bg, UIShop*
         shop->pages.push_back(page);
         shop->pageScrolls.push_back(pages[i]);
         // A page without knives of its own shows the knives owned from the start.
-        if (pages[i].idKnifeMin == -1) shop->extraKnifePanels.push_back(page);
+        if (pages[i].idKnifeMin == -1) {
+            shop->extraKnifePanels.push_back(page);
+            b.Text(page, "Hint", "MORE KNIVES WAIT IN CHESTS\nAND ON THE CHALLENGE LADDER", {0, -150}, 28,
+                   UiBuilder::Hex(0x8c97b3));
+        }
     }
     float left = -kDotSpacing * float(pages.size() - 1) * 0.5f;
     for (size_t i = 0; i < pages.size(); ++i) {
@@ -158,7 +163,7 @@ void BuildBottom(UiBuilder& b, engine::GameObject* bg, UIShop* shop) {
     auto* random = b.Button(group, "btnUnlockRandom", "", {}, kRandomSize, kGreen, [shop] { shop->UnlockRandom(); });
     b.Text(&random->gameObject(), "Caption", "RANDOM", {-80, 0}, 36, engine::Color::White(), engine::TextAlign::Center, 220);
     b.Image(&random->gameObject(), "Apple", "apple", {70, 2}, {46, 46});
-    shop->txtCostUnlockRandom = b.Text(&random->gameObject(), "txtCostUnlockRandom", "0", {100, 0}, 36,
+    shop->txtCostUnlockRandom = b.Text(&random->gameObject(), "txtCostUnlockRandom", "0", {158, 0}, 36,
                                        engine::Color::White(), engine::TextAlign::Left, 110);
     shop->unlockButton = group;
     shop->btnUnlockRandom = random;
@@ -193,7 +198,7 @@ UIShop* ShopLayout::Build(engine::Engine& e, engine::GameObject* canvas, const s
     b.Image(&watch->gameObject(), "Apple", "apple", {46, 2}, {40, 40});
     shop->btnWatch = b.Group(&watch->gameObject());
     b.Image(bg, "AppleIcon", "apple", kApplesPos + Vec2{60, 0}, {48, 48});
-    shop->txtApple = b.Text(bg, "txtApple", "0", kApplesPos - Vec2{100, 0}, 40, engine::Color::White(),
+    shop->txtApple = b.Text(bg, "txtApple", "0", kApplesPos - Vec2{80, 0}, 40, engine::Color::White(),
                             engine::TextAlign::Right, 200);
     shop->btnBack = b.Button(bg, "btnBack", "BACK", kBackPos, {130, 70}, kRed, [shop] { shop->Back(); });
     BuildUnlockButton(b, bg, shop);
