@@ -22,6 +22,7 @@
 #include "game/scene/SceneTuning.h"
 #include "game/scene/ScreenLayout.h"
 #include "game/scene/ShopLayout.h"
+#include "game/scene/UiKit.h"
 #include "game/screens/UI.h"
 
 namespace {
@@ -123,7 +124,8 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     e.scene().CreateObject("LevelSystem")->AddComponent<LevelSystem>();
     BuildController(e, scale, assets);
     ScreenLayout::Result screens = ScreenLayout::Build(e);
-    screens.ui->shop = ShopLayout::Build(e, &screens.ui->gameObject(), records.pageScrolls);
+    UiKit kit(e);
+    ShopLayout::BuildPages(kit, *screens.ui->shop, records.pageScrolls);
     gm->imageDola = screens.imageDola;
     return true;
 }

@@ -10,201 +10,237 @@
 #include "engine/Slider.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "game/scene/UiBuilder.h"
-#include "game/screens/UI.h"
+#include "game/scene/UiKit.h"
+#include "game/screens/ButtonFeel.h"
 #include "game/shop/ShopKnifeItem.h"
 #include "game/shop/SnapPager.h"
 #include "game/shop/UIShop.h"
+
+using uistyle::Palette;
+using uistyle::TypeScale;
 
 namespace {
 
 using engine::Vec2;
 
-// Colours of the collection: a deep night-blue room, blue tiles for owned knives, slate
-// tiles for locked ones, gold for the equipped frame and the prices.
-const engine::Color kRoom = UiBuilder::Hex(0x161c2c);
-const engine::Color kRoomBand = UiBuilder::Hex(0x1f2740);
-const engine::Color kTileLocked = UiBuilder::Hex(0x5a6684);
-const engine::Color kTileOwned = UiBuilder::Hex(0x2f6fd6);
-const engine::Color kSlot = UiBuilder::Hex(0x8c97b3);
-const engine::Color kGold = UiBuilder::Hex(0xffc940);
-const engine::Color kGreen = UiBuilder::Hex(0x3fbf5f);
-const engine::Color kBlue = UiBuilder::Hex(0x3b8fe0);
-const engine::Color kRed = UiBuilder::Hex(0xe0504a);
+// A deep night-blue room; blue tiles for owned knives, slate ones for locked knives; gold
+// for the equipped frame, white for the selected locked one.
+constexpr engine::Color kRoom = uistyle::Hex(0x151b2b);
+constexpr engine::Color kShowcaseBand = uistyle::Hex(0x1e2740);
+constexpr engine::Color kTileLocked = uistyle::Hex(0x56627f);
+constexpr engine::Color kTileOwned = uistyle::Hex(0x2f6fd6);
+constexpr engine::Color kSlot = uistyle::Hex(0x8c97b3);
+constexpr engine::Color kSwitchOff = uistyle::Hex(0x5a6684);
 
 // Layout, canvas units (720 x 1280, origin at the centre, y up).
-constexpr Vec2 kBackPos{-285, 585};
-constexpr Vec2 kCounterPos{-240, 470};
-constexpr Vec2 kApplesPos{250, 585};
-constexpr Vec2 kWatchPos{245, 470};
-constexpr Vec2 kShowcasePos{0, 395};
+constexpr Vec2 kBackPos{-296, 572};
+constexpr float kBackDiameter = 84;
+constexpr Vec2 kHeaderPos{0, 572};
+constexpr Vec2 kApplesPos{248, 572};
+constexpr Vec2 kCounterPos{-238, 452};
+constexpr Vec2 kWatchPos{242, 452};
+constexpr Vec2 kShowcasePos{0, 370};
 constexpr float kShowcaseScale = 1.35f;
 constexpr float kRaysSize = 560;
-constexpr Vec2 kUnlockPos{0, 228};
-constexpr Vec2 kUnlockSize{280, 76};
-constexpr Vec2 kTitlePos{0, 141};
+constexpr Vec2 kUnlockPos{0, 204};
+constexpr Vec2 kUnlockSize{280, 72};
+constexpr Vec2 kTitlePos{0, 136};
 constexpr Vec2 kViewportPos{0, -170};
 constexpr Vec2 kPageSize{720, 620};
 constexpr int kGridColumns = 4;
 constexpr Vec2 kFirstCell{-240, 212};
 constexpr Vec2 kCellStep{160, 150};
-constexpr float kCellKnifeTilt = -45;      // tip to the upper right, as knives hang on a rack
+constexpr float kTileDepth = 6;
+constexpr float kCellKnifeTilt = -45;  // tip to the upper right, as knives hang on a rack
 constexpr float kCellKnifeScale = 0.82f;
 constexpr float kDotsY = -512;
 constexpr float kDotSpacing = 34;
-constexpr Vec2 kBottomPos{0, -586};
-constexpr Vec2 kRandomSize{440, 92};
+constexpr Vec2 kBottomPos{0, -584};
+constexpr Vec2 kRandomSize{440, 86};
+
+engine::GameObject* FaceOf(engine::Button* button) { return button->gameObject().FindChild("Face"); }
 
 engine::Template ItemTemplate() {
     return {"ShopKnifeItem", [](engine::Engine& e) {
-                UiBuilder b(e);
-                auto* root = b.Rect(nullptr, "ShopKnifeItem", {}, {140, 140});
+                UiKit kit(e);
+                UiBuilder& b = kit.builder();
+                auto* root = b.Rect(nullptr, "ShopKnifeItem", {}, {140, 140 + kTileDepth});
                 auto* item = root->AddComponent<ShopKnifeItem>();
                 auto* button = root->AddComponent<engine::Button>();
                 button->onClick = [item] { item->CheckCost(); };
                 item->btnUnlock = button;
                 item->boderWhite = &b.Image(root, "boderWhite", "shop_frame", {}, {156, 156})->gameObject();
-                item->boderYellow = &b.Image(root, "boderYellow", "shop_frame", {}, {156, 156}, kGold)->gameObject();
-                b.Image(root, "tile", "shop_cell", {}, {140, 140}, kTileLocked);
-                item->bgBlue = b.Image(root, "bgBlue", "shop_cell", {}, {140, 140}, kTileOwned);
-                b.Image(root, "slot", "shop_slot", {}, {140, 140}, kSlot);
-                auto* holder = b.Rect(root, "knife", {}, {140, 140});
+                item->boderYellow = &b.Image(root, "boderYellow", "shop_frame", {}, {156, 156}, Palette::kGold)->gameObject();
+                b.Image(root, "Base", "shop_cell", {0, -kTileDepth / 2}, {140, 140}, uistyle::Darker(kTileLocked, 0.55f));
+                // The tile sinks onto its base when pressed, like every button of the game.
+                auto* face = b.Rect(root, "Face", {0, kTileDepth / 2}, {140, 140});
+                b.Image(face, "tile", "shop_cell", {}, {140, 140}, kTileLocked);
+                item->bgBlue = b.Image(face, "bgBlue", "shop_cell", {}, {140, 140}, kTileOwned);
+                b.Image(face, "slot", "shop_slot", {}, {140, 140}, kSlot);
+                auto* holder = b.Rect(face, "knife", {}, {140, 140});
                 holder->transform.localRotation = kCellKnifeTilt;
                 holder->transform.localScale = engine::Vec3::One() * kCellKnifeScale;
                 item->imageShadow = b.Image(holder, "imageShadow", "", {}, {33, 160});
                 item->imageKnife = b.Image(holder, "imageKnife", "", {}, {33, 160});
+                auto* feel = root->AddComponent<ButtonFeel>();
+                feel->button = button;
+                feel->face = face->GetComponent<engine::RectTransform>();
+                feel->restPosition = {0, kTileDepth / 2};
+                feel->sinkUnits = kTileDepth * 0.7f;
+                feel->pressSeconds = uistyle::Shapes::kPressSeconds;
                 item->boderWhite->SetActive(false);
                 item->boderYellow->SetActive(false);
                 return root;
             }};
 }
 
-void BuildShowcase(UiBuilder& b, engine::GameObject* bg, UIShop* shop) {
+void BuildTop(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
+    UiBuilder& b = kit.builder();
+    shop->btnBack = kit.IconButton(bg, "btnBack", "icon_back", Palette::kSlate, kBackPos, kBackDiameter,
+                                   [shop] { shop->Back(); });
+    auto* header = kit.Box(bg, "Header", kHeaderPos, {300, 84}, Palette::kBlue, 28);
+    kit.Box(header, "HeaderShine", {0, 15}, {280, 30}, {1, 1, 1, 0.15f}, 15);
+    kit.Title(header, "Title", "KNIVES", {0, 0}, TypeScale::kHeading - 8, Palette::kCream, 280);
+    auto* apples = kit.Box(bg, "Apples", kApplesPos, {200, 64}, uistyle::WithAlpha(Palette::kPanelInset, 0.9f), 32);
+    b.Image(apples, "AppleIcon", "apple", {70, 2}, {50, 50});
+    shop->txtApple = kit.Title(apples, "txtApple", "0", {-24, 0}, TypeScale::kBody, Palette::kCream, 140);
+}
+
+void BuildShowcase(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
+    UiBuilder& b = kit.builder();
     auto* show = b.Rect(bg, "Showcase", kShowcasePos, {400, 400});
-    auto* rays1 = b.Image(show, "flare1", "shop_rays", {}, {kRaysSize, kRaysSize}, UiBuilder::Hex(0xffd760, 0.22f));
-    auto* rays2 = b.Image(show, "flare2", "shop_rays", {}, {kRaysSize, kRaysSize}, UiBuilder::Hex(0xffffff, 0.12f));
+    auto* rays1 = b.Image(show, "flare1", "shop_rays", {}, {kRaysSize, kRaysSize}, uistyle::WithAlpha(Palette::kGold, 0.22f));
+    auto* rays2 = b.Image(show, "flare2", "shop_rays", {}, {kRaysSize, kRaysSize}, uistyle::WithAlpha(Palette::kCream, 0.12f));
     rays2->gameObject().transform.localRotation = 12;
     shop->flare1 = rays1->gameObject().GetComponent<engine::RectTransform>();
     shop->flare2 = rays2->gameObject().GetComponent<engine::RectTransform>();
-    b.Image(show, "glow", "shop_glow", {}, {300, 300}, UiBuilder::Hex(0xfff0c0, 0.35f));
+    b.Image(show, "glow", "shop_glow", {}, {300, 300}, uistyle::WithAlpha(Palette::kCream, 0.35f));
     auto* holder = b.Rect(show, "knife", {}, {60, 290});
     holder->transform.localScale = engine::Vec3::One() * kShowcaseScale;
     shop->imageKnifeSelect = b.Image(holder, "imageKnifeSelect", "knife_0", {}, {40, 192});
 }
 
-void BuildCounter(UiBuilder& b, engine::GameObject* bg, UIShop* shop) {
-    auto* counter = b.Rect(bg, "Counter", kCounterPos, {200, 70});
-    shop->objKnife = &b.Image(counter, "objKnife", "ui_knife_icon", {-60, 0}, {16, 64}, kGold)->gameObject();
-    shop->txtCountKnife = b.Text(counter, "txtCountKnife", "0/20", {30, 0}, 40, engine::Color::White(),
-                                 engine::TextAlign::Left, 140);
-    auto* useAll = b.Button(counter, "txtUseAll", "", {10, 0}, {220, 64}, UiBuilder::Hex(0x2e3858),
-                            [shop] { shop->UseAllKnife(); });
-    b.Text(&useAll->gameObject(), "Label", "USE ALL", {-38, 0}, 28, engine::Color::White(), engine::TextAlign::Center, 130);
-    auto* on = b.Image(&useAll->gameObject(), "on", "ui_button", {62, 0}, {76, 44}, kGreen);
-    b.Text(&on->gameObject(), "Label", "ON", {0, 0}, 24, engine::Color::White(), engine::TextAlign::Center, 76);
-    auto* off = b.Image(&useAll->gameObject(), "off", "ui_button", {62, 0}, {76, 44}, UiBuilder::Hex(0x5a6684));
-    b.Text(&off->gameObject(), "Label", "OFF", {0, 0}, 24, UiBuilder::Hex(0xc8d0e4), engine::TextAlign::Center, 76);
+void BuildCounter(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
+    UiBuilder& b = kit.builder();
+    auto* counter = kit.Box(bg, "Counter", kCounterPos, {210, 72}, uistyle::WithAlpha(Palette::kPanelInset, 0.9f), 36);
+    shop->objKnife = &b.Image(counter, "objKnife", "ui_knife_icon", {-66, 0}, {15, 60}, Palette::kGold)->gameObject();
+    shop->txtCountKnife = kit.Title(counter, "txtCountKnife", "0/20", {18, 0}, TypeScale::kBody + 4, Palette::kCream, 150);
+    auto look = UiKit::RoleLook("", "", Palette::kSlate, {210, 64});
+    auto* useAll = kit.Button(bg, "btnUseAll", look, kCounterPos, [shop] { shop->UseAllKnife(); });
+    auto* face = FaceOf(useAll);
+    kit.Title(face, "Label", "USE ALL", {-40, 0}, TypeScale::kCaption, Palette::kCream, 120);
+    auto* on = kit.Box(face, "on", {62, 0}, {72, 42}, Palette::kGreen, 21);
+    kit.Title(on, "Label", "ON", {0, 0}, TypeScale::kSmall, Palette::kCream, 72);
+    auto* off = kit.Box(face, "off", {62, 0}, {72, 42}, kSwitchOff, 21);
+    kit.Title(off, "Label", "OFF", {0, 0}, TypeScale::kSmall, Palette::kMuted, 72);
     shop->txtUseAll = &useAll->gameObject();
-    shop->useAllKnife = {&on->gameObject(), &off->gameObject()};
+    shop->useAllKnife = {on, off};
     shop->txtUseAll->SetActive(false);
 }
 
-void BuildUnlockButton(UiBuilder& b, engine::GameObject* bg, UIShop* shop) {
+void BuildWatch(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
+    auto* watch = kit.Button(bg, "btnWatch", UiKit::RoleLook("icon_video", "FREE", Palette::kBlue, {196, 76}), kWatchPos,
+                             [shop] { shop->WatchVideo(); });
+    kit.builder().Image(FaceOf(watch), "Apple", "apple", {74, 24}, {34, 34});
+    shop->btnWatch = kit.builder().Group(&watch->gameObject());
+}
+
+void BuildUnlockButton(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
+    UiBuilder& b = kit.builder();
     auto* group = b.Rect(bg, "btnUnlock", kUnlockPos, kUnlockSize);
-    auto* apple = b.Button(group, "btnApple", "", {}, kUnlockSize, kGreen, [shop] { shop->UnlockKnife(); });
-    b.Image(&apple->gameObject(), "Apple", "apple", {-70, 2}, {52, 52});
-    shop->txtCostApple = b.Text(&apple->gameObject(), "txtCostApple", "0", {30, 0}, 42, engine::Color::White(),
-                                engine::TextAlign::Center, 160);
-    auto* video = b.Button(group, "btnVideo", "", {}, kUnlockSize, kBlue, [shop] { shop->UnlockKnife(); });
-    b.Text(&video->gameObject(), "Caption", "WATCH", {0, 18}, 24, UiBuilder::Hex(0xd8e8ff), engine::TextAlign::Center, 280);
-    shop->txtVideo = b.Text(&video->gameObject(), "txtVideo", "", {0, -12}, 36, engine::Color::White(),
-                            engine::TextAlign::Center, 280);
+    auto* apple = kit.Button(group, "btnApple", UiKit::RoleLook("", "", Palette::kGreen, kUnlockSize), {},
+                             [shop] { shop->UnlockKnife(); });
+    b.Image(FaceOf(apple), "Apple", "apple", {-62, 2}, {50, 50});
+    shop->txtCostApple = kit.Title(FaceOf(apple), "txtCostApple", "0", {34, 0}, TypeScale::kButton, Palette::kCream, 160);
+    auto* video = kit.Button(group, "btnVideo", UiKit::RoleLook("icon_video", "", Palette::kBlue, kUnlockSize), {},
+                             [shop] { shop->UnlockKnife(); });
+    shop->txtVideo = kit.Title(FaceOf(video), "txtVideo", "", {30, 0}, TypeScale::kBody, Palette::kCream, 200);
     shop->btnUnlock = group;
     shop->btnApple = &apple->gameObject();
     shop->btnVideo = &video->gameObject();
 }
 
-void BuildPages(engine::Engine& e, UiBuilder& b, engine::GameObject* bg, UIShop* shop,
-                const std::vector<PageScroll>& pages) {
-    auto* viewport = b.Rect(bg, "Viewport", kViewportPos, kPageSize);
-    auto* strip = b.Rect(viewport, "Content", {}, kPageSize);
-    auto* pager = viewport->AddComponent<SnapPager>();
-    pager->content = strip->GetComponent<engine::RectTransform>();
-    pager->pageWidth = kPageSize.x;
-    pager->pageCount = int(pages.size());
-    pager->onPageChange = [shop](int) { shop->ActiveIconDot(); };
-    shop->scrollSnap = pager;
-    shop->scroll = pager;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        auto* page = b.Rect(strip, "Page" + std::to_string(i), {kPageSize.x * float(i), 0}, kPageSize);
-        shop->pages.push_back(page);
-        shop->pageScrolls.push_back(pages[i]);
-        // A page without knives of its own shows the knives owned from the start.
-        if (pages[i].idKnifeMin == -1) {
-            shop->extraKnifePanels.push_back(page);
-            b.Text(page, "Hint", "MORE KNIVES WAIT IN CHESTS\nAND ON THE CHALLENGE LADDER", {0, -150}, 28,
-                   UiBuilder::Hex(0x8c97b3));
-        }
-    }
-    float left = -kDotSpacing * float(pages.size() - 1) * 0.5f;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        Vec2 pos{left + kDotSpacing * float(i), kDotsY};
-        b.Image(bg, "dotBack" + std::to_string(i), "ui_dot", pos, {16, 16}, UiBuilder::Hex(0xffffff, 0.25f));
-        shop->groupIconDot.push_back(&b.Image(bg, "dot" + std::to_string(i), "ui_dot", pos, {22, 22}, kGold)->gameObject());
-    }
-    shop->gridColumns = kGridColumns;
-    shop->gridFirstCell = kFirstCell;
-    shop->gridStep = kCellStep;
-    (void)e;
-}
-
-void BuildBottom(UiBuilder& b, engine::GameObject* bg, UIShop* shop) {
+void BuildBottom(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
+    UiBuilder& b = kit.builder();
     auto* group = b.Rect(bg, "unlockButton", kBottomPos, kRandomSize);
-    auto* random = b.Button(group, "btnUnlockRandom", "", {}, kRandomSize, kGreen, [shop] { shop->UnlockRandom(); });
-    b.Text(&random->gameObject(), "Caption", "RANDOM", {-80, 0}, 36, engine::Color::White(), engine::TextAlign::Center, 220);
-    b.Image(&random->gameObject(), "Apple", "apple", {70, 2}, {46, 46});
-    shop->txtCostUnlockRandom = b.Text(&random->gameObject(), "txtCostUnlockRandom", "0", {158, 0}, 36,
-                                       engine::Color::White(), engine::TextAlign::Left, 110);
+    auto* random = kit.Button(group, "btnUnlockRandom", UiKit::RoleLook("", "", Palette::kGreen, kRandomSize), {},
+                              [shop] { shop->UnlockRandom(); });
+    auto* face = FaceOf(random);
+    kit.Title(face, "Caption", "RANDOM", {-78, 0}, TypeScale::kButton - 6, Palette::kCream, 220);
+    b.Image(face, "Apple", "apple", {68, 2}, {46, 46});
+    shop->txtCostUnlockRandom = b.Text(face, "txtCostUnlockRandom", "0", {150, 0}, TypeScale::kButton - 6,
+                                       Palette::kCream, engine::TextAlign::Left, 110);
     shop->unlockButton = group;
     shop->btnUnlockRandom = random;
 
     auto* bar = b.Rect(bg, "slideKnifeInPage", kBottomPos, {420, 40});
-    b.Image(bar, "Back", "ui_button", {}, {420, 40}, UiBuilder::Hex(0x2e3858));
-    auto* fill = b.Image(bar, "Fill", "ui_button", {-210, 0}, {420, 40}, kGold);
-    auto* fillRect = fill->gameObject().GetComponent<engine::RectTransform>();
+    kit.Box(bar, "Back", {}, {420, 40}, Palette::kPanelInset, 20);
+    auto* fill = kit.Box(bar, "Fill", {-210, 0}, {420, 40}, Palette::kGold, 20);
+    auto* fillRect = fill->GetComponent<engine::RectTransform>();
     fillRect->pivot = {0, 0.5f};
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->fillRect = fillRect;
     shop->slideKnifeInPage = slider;
-    shop->txtCountKinfeSlider = b.Text(bar, "txtCountKinfeSlider", "0/0", {0, 0}, 28, engine::Color::White());
+    shop->txtCountKinfeSlider = kit.Title(bar, "txtCountKinfeSlider", "0/0", {0, 0}, TypeScale::kCaption, Palette::kCream);
     bar->SetActive(false);
 }
 
 }  // namespace
 
-UIShop* ShopLayout::Build(engine::Engine& e, engine::GameObject* canvas, const std::vector<PageScroll>& pages) {
-    UiBuilder b(e);
-    auto* root = b.Fill(canvas, "UIShop");
+UIShop* ShopLayout::Build(UiKit& kit, engine::GameObject* parent) {
+    UiBuilder& b = kit.builder();
+    // The shop's own object stays active (see UIShop); showing it switches the panel.
+    auto* root = b.Fill(parent, "UIShop");
     auto* shop = root->AddComponent<UIShop>();
     shop->knifeTemplate = ItemTemplate();
     auto* bg = b.Rect(root, "bg", {}, {720, 1280});
     shop->bg = bg->GetComponent<engine::RectTransform>();
     b.Image(bg, "Room", "ui_white", {}, {720, 1280}, kRoom)->raycastTarget = true;
-    b.Image(bg, "Band", "ui_white", {0, 360}, {720, 440}, kRoomBand);
-    BuildShowcase(b, bg, shop);
-    BuildCounter(b, bg, shop);
-    auto* watch = b.Button(bg, "btnWatch", "", kWatchPos, {170, 76}, kBlue, [shop] { shop->WatchVideo(); });
-    b.Text(&watch->gameObject(), "Caption", "FREE", {-22, 0}, 30, engine::Color::White(), engine::TextAlign::Center, 100);
-    b.Image(&watch->gameObject(), "Apple", "apple", {46, 2}, {40, 40});
-    shop->btnWatch = b.Group(&watch->gameObject());
-    b.Image(bg, "AppleIcon", "apple", kApplesPos + Vec2{60, 0}, {48, 48});
-    shop->txtApple = b.Text(bg, "txtApple", "0", kApplesPos - Vec2{80, 0}, 40, engine::Color::White(),
-                            engine::TextAlign::Right, 200);
-    shop->btnBack = b.Button(bg, "btnBack", "BACK", kBackPos, {130, 70}, kRed, [shop] { shop->Back(); });
-    BuildUnlockButton(b, bg, shop);
-    shop->namePage = b.Text(bg, "namePage", "", kTitlePos, 42, kGold);
-    BuildPages(e, b, bg, shop, pages);
-    BuildBottom(b, bg, shop);
+    b.Image(bg, "Band", "ui_white", {0, 370}, {720, 420}, kShowcaseBand);
+    BuildShowcase(kit, bg, shop);
+    BuildTop(kit, bg, shop);
+    BuildCounter(kit, bg, shop);
+    BuildWatch(kit, bg, shop);
+    BuildUnlockButton(kit, bg, shop);
+    shop->namePage = kit.Title(bg, "namePage", "", kTitlePos, TypeScale::kHeading - 14, Palette::kGold);
+    BuildBottom(kit, bg, shop);
     bg->SetActive(false);
     return shop;
+}
+
+void ShopLayout::BuildPages(UiKit& kit, UIShop& shop, const std::vector<PageScroll>& pages) {
+    UiBuilder& b = kit.builder();
+    engine::GameObject* bg = &shop.bg->gameObject();
+    auto* viewport = b.Rect(bg, "Viewport", kViewportPos, kPageSize);
+    auto* strip = b.Rect(viewport, "Content", {}, kPageSize);
+    auto* pager = viewport->AddComponent<SnapPager>();
+    pager->content = strip->GetComponent<engine::RectTransform>();
+    pager->viewport = viewport->GetComponent<engine::RectTransform>();
+    pager->pageWidth = kPageSize.x;
+    pager->pageCount = int(pages.size());
+    UIShop* shopPtr = &shop;
+    pager->onPageChange = [shopPtr](int) { shopPtr->ActiveIconDot(); };
+    shop.scrollSnap = pager;
+    shop.scroll = pager;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        auto* page = b.Rect(strip, "Page" + std::to_string(i), {kPageSize.x * float(i), 0}, kPageSize);
+        pager->pages.push_back(page);
+        shop.pages.push_back(page);
+        shop.pageScrolls.push_back(pages[i]);
+        // A page without knives of its own shows the knives owned from the start.
+        if (pages[i].idKnifeMin == -1) {
+            shop.extraKnifePanels.push_back(page);
+            kit.Title(page, "Hint", "MORE KNIVES WAIT IN CHESTS\nAND ON THE CHALLENGE LADDER", {0, -150},
+                      TypeScale::kCaption, Palette::kMuted);
+        }
+    }
+    float left = -kDotSpacing * float(pages.size() - 1) * 0.5f;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        Vec2 pos{left + kDotSpacing * float(i), kDotsY};
+        b.Image(bg, "dotBack" + std::to_string(i), "ui_dot", pos, {16, 16}, uistyle::WithAlpha(Palette::kCream, 0.25f));
+        shop.groupIconDot.push_back(&b.Image(bg, "dot" + std::to_string(i), "ui_dot", pos, {22, 22}, Palette::kGold)->gameObject());
+    }
+    shop.gridColumns = kGridColumns;
+    shop.gridFirstCell = kFirstCell;
+    shop.gridStep = kCellStep;
 }

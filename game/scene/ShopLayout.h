@@ -4,16 +4,17 @@
 #include "game/shop/PageScroll.h"
 
 namespace engine {
-class Engine;
 class GameObject;
-}  // namespace engine
-
+}
+class UiKit;
 class UIShop;
 
 // The knife shop screen: the showcase with its light rays, the owned counter and use-all
-// switch, the unlock button of the selected knife, the snapping pages of knife tiles with
-// their dots, and the random unlock or the page's progress bar. Built hidden.
+// switch, apples for a video, the unlock button of the selected knife, and at the bottom
+// the random unlock or the page's progress bar. Build makes the screen, hidden;
+// BuildPages adds the snapping pages of knife tiles and their dots, one per content page.
 class ShopLayout {
 public:
-    static UIShop* Build(engine::Engine& e, engine::GameObject* canvas, const std::vector<PageScroll>& pages);
+    static UIShop* Build(UiKit& kit, engine::GameObject* parent);
+    static void BuildPages(UiKit& kit, UIShop& shop, const std::vector<PageScroll>& pages);
 };

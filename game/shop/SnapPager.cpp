@@ -4,26 +4,60 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/RectTransform.h"
 
 void SnapPager::Start() { GoToScreen(startingScreen); }
 
 void SnapPager::Update() {
-    if (dragging_ || !content) return;
-    float target = TargetX(page_);
-    float x = StripX();
-    if (std::fabs(target - x) <= snapEpsilon) {
-        SetStripX(target);
+    ReadPointer();
+    if (!dragging_ && content) {
+        float target = TargetX(page_);
+        float x = StripX();
+        if (std::fabs(target - x) <= snapEpsilon) SetStripX(target);
+        else SetStripX(engine::Lerp(x, target, engine::Clamp01(float(engine().deltaTime()) * easeRatePerSecond)));
+    }
+    ShowVisiblePages();
+}
+
+void SnapPager::ReadPointer() {
+    const engine::Input& in = engine().input();
+    engine::Vec2 p = in.PointerCanvas();
+    if (in.PointerPressed() && horizontal) {
+        bool inside = !viewport || viewport->CanvasRect().Contains(p, viewport->pivot);
+        pressed_ = inside;
+        pressX_ = p.x;
+    }
+    if (!pressed_) return;
+    if (!in.PointerHeld()) {
+        pressed_ = false;
+        EndDrag();
         return;
     }
-    SetStripX(engine::Lerp(x, target, engine::Clamp01(float(engine().deltaTime()) * easeRatePerSecond)));
+    if (!dragging_ && std::fabs(p.x - pressX_) >= dragThreshold) BeginDrag(pressX_);
+    Drag(p.x);
+}
+
+void SnapPager::ShowVisiblePages() {
+    if (pages.empty()) return;
+    float left = viewport ? viewport->CanvasRect().Center(viewport->pivot).x - viewport->Size().x * 0.5f
+                          : -engine::RectTransform::kCanvasWidth * 0.5f;
+    float right = viewport ? left + viewport->Size().x : engine::RectTransform::kCanvasWidth * 0.5f;
+    for (engine::GameObject* page : pages) {
+        auto* rt = page->GetComponent<engine::RectTransform>();
+        float centre = rt->CanvasRect().Center(rt->pivot).x, half = rt->Size().x * 0.5f;
+        bool visible = centre + half > left + 1.0f && centre - half < right - 1.0f;
+        if (page->activeSelf() != visible) page->SetActive(visible);
+    }
 }
 
 void SnapPager::GoToScreen(int page) {
     dragging_ = false;
     SetPage(std::clamp(page, 0, std::max(0, pageCount - 1)));
     SetStripX(TargetX(page_));
+    ShowVisiblePages();
 }
 
 void SnapPager::NextScreen() {
@@ -35,7 +69,7 @@ void SnapPager::PreviousScreen() {
 }
 
 void SnapPager::BeginDrag(float pointerX) {
-    if (!horizontal || !content) return;
+    if (!horizontal || !content || dragging_) return;
     dragging_ = true;
     dragStartPointer_ = pointerX;
     dragStartStrip_ = StripX();

@@ -1,19 +1,26 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/Component.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
-}
+}  // namespace engine
 
 // A horizontal strip of equal-width pages that snaps: while dragged the strip follows the
 // pointer (with a rubber band past either end), once released it eases to the page nearest
 // the view and reports a change of page. Page p is shown when the strip's anchored x is
-// -p * pageWidth.
+// -p * pageWidth. It reads the pointer itself: a press inside the viewport that moves
+// further than dragThreshold becomes a drag. Pages outside the viewport are switched off,
+// so the keyboard focus and clicks reach only what the player sees.
 class SnapPager : public engine::Component {
 public:
-    engine::RectTransform* content = nullptr;  // the strip it moves
+    engine::RectTransform* content = nullptr;   // the strip it moves
+    engine::RectTransform* viewport = nullptr;  // where drags start and pages show; null: anywhere
+    std::vector<engine::GameObject*> pages;     // the strip's pages, in order
+    float dragThreshold = 12.0f;                // canvas units a press moves before it drags
     float pageWidth = 720.0f;                  // canvas units
     int pageCount = 1;
     int startingScreen = 0;         // page shown when the pager starts
@@ -41,6 +48,8 @@ public:
     bool Settled() const;
 
 private:
+    void ReadPointer();
+    void ShowVisiblePages();
     float TargetX(int page) const;
     int NearestPage() const;
     void SetPage(int page);
@@ -49,6 +58,8 @@ private:
 
     int page_ = 0;
     bool dragging_ = false;
+    bool pressed_ = false;  // a press began in the viewport and is still held
+    float pressX_ = 0;
     float dragStartPointer_ = 0;
     float dragStartStrip_ = 0;
 };

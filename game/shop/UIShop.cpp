@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
+#include "engine/FocusNavigator.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -22,7 +23,9 @@
 #include "game/data/Keys.h"
 #include "game/play/PoolKnifeShop.h"
 #include "game/screens/MenuUI.h"
+#include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIHome.h"
 #include "game/shop/SnapPager.h"
 
 namespace {
@@ -111,17 +114,59 @@ void UIShop::Update() {
     ReadNavigationKeys();
 }
 
+// The shoulder buttons and Page Up / Page Down turn pages; so do the arrows once the focus
+// can go no further that way (the neighbouring pages are switched off while unseen).
 void UIShop::ReadNavigationKeys() {
+    const engine::ButtonSpot* spot = engine().navigator().focused();
+    const engine::Button* focus = spot ? spot->button : nullptr;
+    bool stuck = focus == lastFocus_;
+    lastFocus_ = focus;
     if (!scrollSnap || randomRunning_ || !Shown()) return;
     const engine::Input& in = engine().input();
-    if (in.KeyPressed(engine::Key::Left)) scrollSnap->PreviousScreen();
-    if (in.KeyPressed(engine::Key::Right)) scrollSnap->NextScreen();
-    if (in.KeyPressed(engine::Key::Escape)) Back();
+    if (in.KeyPressed(engine::Key::PageUp) || in.KeyPressed(engine::Key::PadL) ||
+        (stuck && in.KeyPressed(engine::Key::Left)))
+        TurnPage(-1);
+    if (in.KeyPressed(engine::Key::PageDown) || in.KeyPressed(engine::Key::PadR) ||
+        (stuck && in.KeyPressed(engine::Key::Right)))
+        TurnPage(1);
+}
+
+void UIShop::TurnPage(int delta) {
+    int from = CurrentPage();
+    if (delta < 0) scrollSnap->PreviousScreen();
+    else scrollSnap->NextScreen();
+    int to = CurrentPage();
+    if (to == from) return;
+    // A focused tile hands the focus to the tile on the same row at the near edge of the
+    // new page.
+    const engine::ButtonSpot* spot = engine().navigator().focused();
+    std::vector<ShopKnifeItem*> before = CellsOfPage(from), after = CellsOfPage(to);
+    if (!spot || after.empty() || gridColumns <= 0) return;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (before[i]->btnUnlock != spot->button) continue;
+        size_t row = i / size_t(gridColumns);
+        size_t column = delta > 0 ? 0 : size_t(gridColumns - 1);
+        size_t pick = std::min(row * size_t(gridColumns) + column, after.size() - 1);
+        engine().navigator().FocusOn(after[pick]->btnUnlock);
+        lastFocus_ = after[pick]->btnUnlock;
+        return;
+    }
+}
+
+std::vector<ShopKnifeItem*> UIShop::CellsOfPage(int page) const {
+    std::vector<ShopKnifeItem*> cells;
+    if (page < 0 || page >= int(pages.size())) return cells;
+    for (ShopKnifeItem* item : shopKnife)
+        if (item->transform().parent() == &pages[page]->transform) cells.push_back(item);
+    return cells;
 }
 
 // ---- opening and leaving --------------------------------------------------------------
 
-void UIShop::ShowShop() { Shop(); }
+void UIShop::ShowShop() {
+    if (UI::ins->home) UI::ins->home->HideHome([this] { Shop(); });
+    else Shop();
+}
 
 void UIShop::Shop() {
     UI::ins->ChangeUI(MenuUI::Shop);
@@ -147,7 +192,8 @@ void UIShop::GetMoreKnife() {
 
 void UIShop::Back() {
     if (randomRunning_) return;
-    UI::ins->ChangeUI(MenuUI::Home);
+    if (UI::ins->home) UI::ins->home->ShowHome();
+    else UI::ins->ChangeUI(MenuUI::Home);
 }
 
 int UIShop::CurrentPage() const { return scrollSnap ? scrollSnap->CurrentPage() : 0; }
@@ -352,7 +398,9 @@ void UIShop::UpdateShop(int id) {
     UpdateCountKnife();
 }
 
-void UIShop::NotEnough() { engine::Log::Info("Shop: not enough apples"); }
+void UIShop::NotEnough() {
+    if (PopupUI::ins) PopupUI::ins->SpawnNotEnough();
+}
 
 // ---- random unlock ----------------------------------------------------------------------
 

@@ -125,7 +125,10 @@ private:
     void LockForRandom(bool locked);
     void OnVideoUnlock(ShopKnifeItem* item, bool success);
     void ReadNavigationKeys();
+    void TurnPage(int delta);
+    std::vector<ShopKnifeItem*> CellsOfPage(int page) const;
     void NotEnough();
 
     bool randomRunning_ = false;
+    const engine::Button* lastFocus_ = nullptr;  // compared only: did the arrow key move the focus?
 };

@@ -9,13 +9,16 @@
 
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
+#include "engine/FocusNavigator.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Preferences.h"
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "app/TraceWriter.h"
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
 #include "game/play/ControlGame.h"
@@ -49,20 +52,28 @@ protected:
     std::unique_ptr<GameHarness> h;
 
     void SetUp() override { Launch(); }
-    void Launch() {
+    // Starts the game and opens the shop from the home screen, as a player does.
+    void Launch(std::uint64_t seed = 1) {
         h.reset();
-        h = std::make_unique<GameHarness>(1, dir.path());
+        h = std::make_unique<GameHarness>(seed, dir.path());
         h->Run(1);
-        shop().Shop();
-        h->Run(1);
+        ASSERT_TRUE(h->Tap("btnShop"));
+        h->RunSeconds(0.6);  // the home screen slides out, the shop slides in
+        ASSERT_EQ(h->Screen(), MenuUI::Shop);
     }
     UIShop& shop() { return *UI::ins->shop; }
     GameManager& gm() { return h->manager(); }
     ScriptedAdvertising& ads() { return h->host().ads(); }
     ShopKnifeItem& item(int id) { return *shop().shopKnife.at(id); }
+    // Turns to the knife's page and taps its tile.
     void Select(int id) {
-        shop().scrollSnap->GoToScreen(gm().dataKnife[id]->indexPage);
-        item(id).btnUnlock->Click();
+        int page = id < UIShop::kPageKnifeCount ? gm().dataKnife[id]->indexPage : UIShop::kMorePage;
+        shop().scrollSnap->GoToScreen(page);
+        ASSERT_TRUE(h->Tap("btnKnife" + std::to_string(id)));
+    }
+    void TapUnlock() {
+        bool apple = Shown(shop().btnApple);
+        ASSERT_TRUE(h->Tap(apple ? "btnApple" : "btnVideo"));
     }
     void GiveApples(int n) { gm().AddApple(n - gm().countApple); }
     int Owned() {
@@ -116,7 +127,7 @@ TEST_F(ShopTest, AnAppleKnifeIsBoughtOnlyWithEnoughApples) {
         Launch();
         GiveApples(c.apples);
         Select(kAppleKnife);
-        shop().UnlockKnife();
+        TapUnlock();
         EXPECT_EQ(gm().dataKnife[kAppleKnife]->isUnlock, c.bought);
         EXPECT_EQ(gm().countApple, c.bought ? 0 : c.apples);
         EXPECT_EQ(gm().idKnifeSelect, c.bought ? kAppleKnife : 0);
@@ -136,7 +147,7 @@ TEST_F(ShopTest, AVideoKnifeCountsDownOneSuccessfulVideoAtATimeAcrossARestart) {
     EXPECT_TRUE(Shown(shop().btnVideo));
     EXPECT_FALSE(Shown(shop().btnApple));
 
-    shop().UnlockKnife();
+    TapUnlock();
     EXPECT_EQ(shop().txtVideo->text, "1 LEFT");
     Launch();
     EXPECT_EQ(gm().dataKnife[kVideoKnife]->cost, 1) << "the count is saved after every video";
@@ -144,11 +155,11 @@ TEST_F(ShopTest, AVideoKnifeCountsDownOneSuccessfulVideoAtATimeAcrossARestart) {
     EXPECT_EQ(shop().txtVideo->text, "1 LEFT");
 
     ads().QueueOutcome(ScriptedAdvertising::Outcome::Failure);
-    shop().UnlockKnife();
+    TapUnlock();
     EXPECT_EQ(gm().dataKnife[kVideoKnife]->cost, 1) << "a failed video counts for nothing";
     EXPECT_FALSE(gm().dataKnife[kVideoKnife]->isUnlock);
 
-    shop().UnlockKnife();
+    TapUnlock();
     EXPECT_TRUE(gm().dataKnife[kVideoKnife]->isUnlock);
     EXPECT_EQ(gm().idKnifeSelect, kVideoKnife) << "unlocked and equipped in the same callback";
     EXPECT_FALSE(Shown(shop().btnVideo));
@@ -160,7 +171,7 @@ TEST_F(ShopTest, AVideoKnifeCountsDownOneSuccessfulVideoAtATimeAcrossARestart) {
 TEST_F(ShopTest, AVideoCallbackCountsDownTheKnifeItWasAskedFor) {
     ads().SetDefaultOutcome(ScriptedAdvertising::Outcome::Held);
     Select(kVideoKnife);
-    shop().UnlockKnife();
+    TapUnlock();
     Select(kVideoKnife + 1);  // chosen while the video plays
     ASSERT_TRUE(ads().AnswerHeld(true));
     EXPECT_EQ(gm().dataKnife[kVideoKnife]->cost, 1);
@@ -174,7 +185,9 @@ TEST_F(ShopTest, ChestChallengeAndOwnedKnivesAreNeverSold) {
         Select(id);
         EXPECT_FALSE(Shown(shop().btnApple)) << "no price part";
         EXPECT_FALSE(Shown(shop().btnVideo));
-        shop().UnlockKnife();
+        EXPECT_FALSE(h->Tap("btnApple"));
+        EXPECT_FALSE(h->Tap("btnVideo"));
+        shop().UnlockKnife();  // and the handler itself sells nothing
         EXPECT_EQ(gm().countApple, 100000);
         EXPECT_EQ(ads().VideosShown(), 0);
     }
@@ -194,10 +207,10 @@ TEST_F(ShopTest, AKnifeWonElsewhereShowsUpInTheShop) {
 
 TEST_F(ShopTest, ApplesForAVideoPayOnlyOnSuccess) {
     ads().QueueOutcome(ScriptedAdvertising::Outcome::Failure);
-    shop().WatchVideo();
+    ASSERT_TRUE(h->Tap("btnWatch"));
     EXPECT_EQ(gm().countApple, 0);
     gm().dataItem[4]->ownedRate = 10;
-    shop().WatchVideo();
+    ASSERT_TRUE(h->Tap("btnWatch"));
     EXPECT_EQ(gm().countApple, 60);
 }
 
@@ -215,7 +228,7 @@ TEST_F(ShopTest, TheUseAllSwitchAppearsAtTwentyOwnedKnivesAndMixesTheThrownKnive
     EXPECT_TRUE(h->host().prefs().HasKey(Keys::AllKnife)) << "the first check stores the switch off";
     EXPECT_EQ(h->host().prefs().GetInt(Keys::AllKnife), 0);
     EXPECT_TRUE(Shown(shop().useAllKnife[1]));
-    shop().UseAllKnife();
+    ASSERT_TRUE(h->Tap("btnUseAll"));
     EXPECT_EQ(h->host().prefs().GetInt(Keys::AllKnife), 1);
     EXPECT_TRUE(Shown(shop().useAllKnife[0]));
     EXPECT_FALSE(Shown(shop().useAllKnife[1]));
@@ -231,19 +244,36 @@ TEST_F(ShopTest, TheUseAllSwitchAppearsAtTwentyOwnedKnivesAndMixesTheThrownKnive
 }
 
 TEST_F(ShopTest, PagesTurnWithTheKeysAndTheDotsFollow) {
-    h->host().KeyNext(engine::Key::Right);
-    h->Run(1);
+    h->Key(engine::Key::PageDown);
     EXPECT_EQ(shop().CurrentPage(), 1);
     EXPECT_EQ(shop().namePage->text, "HUNTER");
     EXPECT_TRUE(Shown(shop().groupIconDot[1]));
     EXPECT_FALSE(Shown(shop().groupIconDot[0]));
     ASSERT_EQ(shop().knifeInPage.size(), 16u);
     EXPECT_EQ(shop().knifeInPage.front()->id, 16);
-    h->host().KeyNext(engine::Key::Left);
-    h->Run(1);
-    h->host().KeyNext(engine::Key::Left);
-    h->Run(1);
+    h->Key(engine::Key::PadR);
+    EXPECT_EQ(shop().CurrentPage(), 2) << "the shoulder button";
+    h->Key(engine::Key::PadL);
+    h->Key(engine::Key::PageUp);
+    h->Key(engine::Key::PageUp);
     EXPECT_EQ(shop().CurrentPage(), 0) << "the first page is the end";
+
+    // The arrows walk the tiles and, at the edge of the page, turn it: the focus lands
+    // on the same row of the next page.
+    h->RunSeconds(0.5);
+    engine::FocusNavigator& nav = h->engine().navigator();
+    nav.FocusOn(item(3).btnUnlock);  // the last tile of the first row
+    h->Run(1);
+    h->Key(engine::Key::Right);
+    EXPECT_EQ(shop().CurrentPage(), 1);
+    h->RunSeconds(0.5);
+    ASSERT_TRUE(nav.focused());
+    EXPECT_EQ(nav.focused()->button, item(16).btnUnlock);
+    h->Key(engine::Key::Right);
+    EXPECT_EQ(nav.focused()->button, item(17).btnUnlock) << "inside the page the arrow moves the focus";
+    EXPECT_EQ(shop().CurrentPage(), 1);
+    h->Key(engine::Key::Enter);
+    EXPECT_EQ(shop().knifeSelect, &item(17)) << "Enter taps the focused tile";
 
     shop().scrollSnap->GoToScreen(4);
     EXPECT_FALSE(Shown(shop().unlockButton)) << "a progress page has no random unlock";
@@ -251,16 +281,43 @@ TEST_F(ShopTest, PagesTurnWithTheKeysAndTheDotsFollow) {
     EXPECT_EQ(shop().txtCountKinfeSlider->text, "0/16");
 }
 
-TEST(ShopEntry, GetMoreKnivesOpensOnTheLastPage) {
+TEST_F(ShopTest, ADragTurnsToTheNearestPageAndTheTraceFollows) {
+    struct Case {
+        float dx;
+        int page;
+    };
+    // From page 0: a short drag springs back, one past half a page reaches the next
+    // page, and dragging back past the start stays on the first page.
+    for (Case c : {Case{-200, 0}, Case{-420, 1}, Case{-700, 1}, Case{500, 0}}) {
+        SCOPED_TRACE(c.dx);
+        shop().scrollSnap->GoToScreen(0);
+        float from = c.dx < 0 ? 340 : -340;
+        h->Drag({from, -300}, {from + c.dx, -300}, 20);
+        h->RunSeconds(1);
+        EXPECT_EQ(shop().CurrentPage(), c.page);
+        EXPECT_TRUE(shop().scrollSnap->Settled());
+        EXPECT_TRUE(Shown(shop().groupIconDot[c.page]));
+        auto trace = TraceWriter::Snapshot(h->host(), h->engine().tickCount(), {});
+        EXPECT_EQ(trace["shopPage"].get<int>(), c.page);
+    }
+    auto trace = TraceWriter::Snapshot(h->host(), h->engine().tickCount(), {});
+    EXPECT_EQ(trace["knifeSelect"].get<int>(), shop().knifeSelect->id);
+    EXPECT_EQ(trace["owned"].get<int>(), 1);
+}
+
+TEST(ShopEntry, GetMoreKnivesOpensOnTheLastPageAndBackGoesHome) {
     GameHarness h;
     h.Run(1);
     UI::ins->shop->GetMoreKnife();
-    h.Run(2);
-    EXPECT_EQ(UI::ins->current, MenuUI::Shop);
+    h.RunSeconds(0.6);
+    EXPECT_EQ(h.Screen(), MenuUI::Shop);
     EXPECT_EQ(UI::ins->shop->CurrentPage(), UIShop::kMorePage);
     EXPECT_FALSE(Shown(UI::ins->shop->unlockButton));
-    UI::ins->shop->Back();
-    EXPECT_EQ(UI::ins->current, MenuUI::Home);
+    ASSERT_TRUE(h.Tap("btnKnife137")) << "the knives owned from the start are on it";
+    EXPECT_EQ(GameManager::ins->idKnifeSelect, 137);
+    ASSERT_TRUE(h.Tap("btnBack"));
+    h.RunSeconds(0.6);
+    EXPECT_EQ(h.Screen(), MenuUI::Home);
 }
 
 // ---- random unlock ----------------------------------------------------------------------
@@ -268,21 +325,18 @@ TEST(ShopEntry, GetMoreKnivesOpensOnTheLastPage) {
 TEST_F(ShopTest, TheRandomUnlockLandsOnTheCandidateAfterTheLastHighlight) {
     for (int seed : {1, 2, 3}) {
         SCOPED_TRACE(seed);
-        h.reset();
-        h = std::make_unique<GameHarness>(seed, dir.path());
-        h->Run(1);
-        shop().Shop();
-        h->Run(1);
+        Launch(seed);
         for (int id : {2, 3, 5}) gm().UnlockKnife(id);
         shop().UpdateListKinfe();
         GiveApples(400);
         std::vector<ShopKnifeItem*> candidates = shop().knifeNotUnlockInPage;
         int ownedBefore = Owned();
 
-        shop().UnlockRandom();
+        ASSERT_TRUE(h->Tap("btnUnlockRandom"));
         EXPECT_EQ(gm().countApple, 250) << "paid before the run";
         EXPECT_TRUE(shop().RandomRunning());
-        EXPECT_FALSE(shop().btnBack->interactable);
+        EXPECT_FALSE(h->Tap("btnBack")) << "the screen is held while the highlight runs";
+        EXPECT_FALSE(h->Tap("btnKnife1"));
         EXPECT_FALSE(shop().scroll->horizontal);
         EXPECT_FALSE(shop().btnWatch->blocksRaycasts);
         int last = -1, steps = 0;
@@ -316,7 +370,7 @@ TEST_F(ShopTest, TheLastLockedKnifeOfAPageIsUnlockedAtOnce) {
     shop().UpdateListKinfe();
     ASSERT_TRUE(shop().btnUnlockRandom->interactable) << "15 owned still allow it";
     GiveApples(150);
-    shop().UnlockRandom();
+    ASSERT_TRUE(h->Tap("btnUnlockRandom"));
     EXPECT_FALSE(shop().RandomRunning());
     EXPECT_TRUE(gm().dataKnife[15]->isUnlock);
     EXPECT_EQ(gm().idKnifeSelect, 15);
@@ -326,7 +380,7 @@ TEST_F(ShopTest, TheLastLockedKnifeOfAPageIsUnlockedAtOnce) {
 
 TEST_F(ShopTest, TheRandomUnlockNeverChargesForNothing) {
     GiveApples(149);
-    shop().UnlockRandom();
+    ASSERT_TRUE(h->Tap("btnUnlockRandom"));
     EXPECT_EQ(gm().countApple, 149) << "too few apples";
     EXPECT_FALSE(shop().RandomRunning());
 
@@ -335,8 +389,8 @@ TEST_F(ShopTest, TheRandomUnlockNeverChargesForNothing) {
     shop().pageScrolls[0].idKnifeMax = 8;
     for (int id = 1; id < 8; ++id) gm().UnlockKnife(id);
     shop().UpdateListKinfe();
-    EXPECT_FALSE(shop().btnUnlockRandom->interactable);
-    shop().UnlockRandom();
+    EXPECT_FALSE(h->Tap("btnUnlockRandom")) << "the button is held";
+    shop().UnlockRandom();  // and the handler itself takes nothing
     EXPECT_EQ(gm().countApple, 1000);
     EXPECT_EQ(Owned(), 8 + 4);
 }
