@@ -12,6 +12,7 @@
 #include "engine/UIText.h"
 #include "game/scene/UiKit.h"
 #include "game/screens/ButtonFeel.h"
+#include "game/screens/UI.h"
 #include "game/shop/ShopKnifeItem.h"
 #include "game/shop/SnapPager.h"
 #include "game/shop/UIShop.h"
@@ -36,7 +37,7 @@ constexpr engine::Color kSwitchOff = uistyle::Hex(0x5a6684);
 constexpr Vec2 kBackPos{-296, 572};
 constexpr float kBackDiameter = 84;
 constexpr Vec2 kHeaderPos{0, 572};
-constexpr Vec2 kApplesPos{248, 572};
+constexpr Vec2 kApplesPos{256, 572};
 constexpr Vec2 kCounterPos{-238, 452};
 constexpr Vec2 kWatchPos{242, 452};
 constexpr Vec2 kShowcasePos{0, 370};
@@ -67,7 +68,9 @@ engine::Template ItemTemplate() {
                 auto* root = b.Rect(nullptr, "ShopKnifeItem", {}, {140, 140 + kTileDepth});
                 auto* item = root->AddComponent<ShopKnifeItem>();
                 auto* button = root->AddComponent<engine::Button>();
-                button->onClick = [item] { item->CheckCost(); };
+                button->onClick = [item] {
+                    if (UI::ins && UI::ins->shop) UI::ins->shop->TileClicked(item);
+                };
                 item->btnUnlock = button;
                 item->boderWhite = &b.Image(root, "boderWhite", "shop_frame", {}, {156, 156})->gameObject();
                 item->boderYellow = &b.Image(root, "boderYellow", "shop_frame", {}, {156, 156}, Palette::kGold)->gameObject();
@@ -98,12 +101,12 @@ void BuildTop(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
     UiBuilder& b = kit.builder();
     shop->btnBack = kit.IconButton(bg, "btnBack", "icon_back", Palette::kSlate, kBackPos, kBackDiameter,
                                    [shop] { shop->Back(); });
-    auto* header = kit.Box(bg, "Header", kHeaderPos, {300, 84}, Palette::kBlue, 28);
-    kit.Box(header, "HeaderShine", {0, 15}, {280, 30}, {1, 1, 1, 0.15f}, 15);
-    kit.Title(header, "Title", "KNIVES", {0, 0}, TypeScale::kHeading - 8, Palette::kCream, 280);
-    auto* apples = kit.Box(bg, "Apples", kApplesPos, {200, 64}, uistyle::WithAlpha(Palette::kPanelInset, 0.9f), 32);
-    b.Image(apples, "AppleIcon", "apple", {70, 2}, {50, 50});
-    shop->txtApple = kit.Title(apples, "txtApple", "0", {-24, 0}, TypeScale::kBody, Palette::kCream, 140);
+    auto* header = kit.Box(bg, "Header", kHeaderPos, {260, 84}, Palette::kBlue, 28);
+    kit.Box(header, "HeaderShine", {0, 15}, {240, 30}, {1, 1, 1, 0.15f}, 15);
+    kit.Title(header, "Title", "KNIVES", {0, 0}, TypeScale::kHeading - 8, Palette::kCream, 240);
+    auto* apples = kit.Box(bg, "Apples", kApplesPos, {176, 64}, uistyle::WithAlpha(Palette::kPanelInset, 0.9f), 32);
+    b.Image(apples, "AppleIcon", "apple", {58, 2}, {50, 50});
+    shop->txtApple = kit.Title(apples, "txtApple", "0", {-22, 0}, TypeScale::kBody, Palette::kCream, 120);
 }
 
 void BuildShowcase(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
@@ -139,9 +142,10 @@ void BuildCounter(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
 }
 
 void BuildWatch(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
-    auto* watch = kit.Button(bg, "btnWatch", UiKit::RoleLook("icon_video", "FREE", Palette::kBlue, {196, 76}), kWatchPos,
+    auto* watch = kit.Button(bg, "btnWatch", UiKit::RoleLook("icon_video", "FREE", Palette::kBlue, {210, 76}), kWatchPos,
                              [shop] { shop->WatchVideo(); });
-    kit.builder().Image(FaceOf(watch), "Apple", "apple", {74, 24}, {34, 34});
+    // The reward, stuck on the button's corner like a sticker.
+    kit.builder().Image(FaceOf(watch), "Apple", "apple", {98, 34}, {44, 44});
     shop->btnWatch = kit.builder().Group(&watch->gameObject());
 }
 

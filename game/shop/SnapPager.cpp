@@ -33,7 +33,9 @@ void SnapPager::ReadPointer() {
     if (!pressed_) return;
     if (!in.PointerHeld()) {
         pressed_ = false;
+        bool dragged = dragging_;
         EndDrag();
+        if (onPressEnd) onPressEnd(dragged);
         return;
     }
     if (!dragging_ && std::fabs(p.x - pressX_) >= dragThreshold) BeginDrag(pressX_);

@@ -29,6 +29,8 @@ public:
     float snapEpsilon = 0.5f;       // canvas units from the target that count as arrived
     bool horizontal = true;         // false: drags are ignored (the strip still settles)
     std::function<void(int page)> onPageChange;
+    // A press that began in the viewport has ended: dragged tells whether it became a drag.
+    std::function<void(bool dragged)> onPressEnd;
 
     void Start() override;
     void Update() override;

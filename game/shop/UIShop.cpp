@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/Advertising.h"
 #include "engine/Button.h"
@@ -43,6 +44,11 @@ void SetText(engine::UIText* text, const std::string& value) {
 // ---- start-up and frame --------------------------------------------------------------
 
 void UIShop::Start() {
+    if (scrollSnap)
+        scrollSnap->onPressEnd = [this](bool dragged) {
+            ShopKnifeItem* tile = std::exchange(pendingTile_, nullptr);
+            if (tile && !dragged) tile->CheckCost();
+        };
     InitShop();
     // The Owned knives sit on their own panels and are never sold, so they take no part
     // in the page lists or the owned count.
@@ -194,6 +200,14 @@ void UIShop::Back() {
     if (randomRunning_) return;
     if (UI::ins->home) UI::ins->home->ShowHome();
     else UI::ins->ChangeUI(MenuUI::Home);
+}
+
+void UIShop::TileClicked(ShopKnifeItem* item) {
+    if (scrollSnap && scrollSnap->horizontal && engine().input().PointerPressed()) {
+        pendingTile_ = item;
+        return;
+    }
+    item->CheckCost();
 }
 
 int UIShop::CurrentPage() const { return scrollSnap ? scrollSnap->CurrentPage() : 0; }

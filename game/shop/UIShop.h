@@ -112,6 +112,9 @@ public:
     void WatchVideo();
     void UpdateShop(int id);
 
+    // A tile was clicked. A pointer press may yet turn into a drag of the pages, so it
+    // selects the tile only when the press ends where it began; keys select at once.
+    void TileClicked(ShopKnifeItem* item);
     // The page shown now (0 before the pager exists).
     int CurrentPage() const;
     // True while a random unlock's highlight runs.
@@ -130,5 +133,6 @@ private:
     void NotEnough();
 
     bool randomRunning_ = false;
+    ShopKnifeItem* pendingTile_ = nullptr;  // clicked by a press that has not ended yet
     const engine::Button* lastFocus_ = nullptr;  // compared only: did the arrow key move the focus?
 };

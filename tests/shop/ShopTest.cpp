@@ -300,8 +300,20 @@ TEST_F(ShopTest, ADragTurnsToTheNearestPageAndTheTraceFollows) {
         auto trace = TraceWriter::Snapshot(h->host(), h->engine().tickCount(), {});
         EXPECT_EQ(trace["shopPage"].get<int>(), c.page);
     }
+    // A drag that starts on a tile turns the page without picking the tile; a press held
+    // still on a tile picks it when it ends.
+    shop().scrollSnap->GoToScreen(0);
+    engine::Vec2 tile6{80, -108};
+    h->Drag(tile6, {tile6.x - 420, tile6.y}, 20);
+    h->RunSeconds(1);
+    EXPECT_EQ(shop().CurrentPage(), 1);
+    EXPECT_EQ(shop().knifeSelect, &item(0));
+    shop().scrollSnap->GoToScreen(0);
+    h->Drag(tile6, tile6, 8);
+    EXPECT_EQ(shop().knifeSelect, &item(6));
+
     auto trace = TraceWriter::Snapshot(h->host(), h->engine().tickCount(), {});
-    EXPECT_EQ(trace["knifeSelect"].get<int>(), shop().knifeSelect->id);
+    EXPECT_EQ(trace["knifeSelect"].get<int>(), 6);
     EXPECT_EQ(trace["owned"].get<int>(), 1);
 }
 
