@@ -156,9 +156,15 @@ void BuildUnlockButton(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
                              [shop] { shop->UnlockKnife(); });
     b.Image(FaceOf(apple), "Apple", "apple", {-62, 2}, {50, 50});
     shop->txtCostApple = kit.Title(FaceOf(apple), "txtCostApple", "0", {34, 0}, TypeScale::kButton, Palette::kCream, 160);
-    auto* video = kit.Button(group, "btnVideo", UiKit::RoleLook("icon_video", "", Palette::kBlue, kUnlockSize), {},
+    auto* video = kit.Button(group, "btnVideo", UiKit::RoleLook("", "", Palette::kBlue, kUnlockSize), {},
                              [shop] { shop->UnlockKnife(); });
-    shop->txtVideo = kit.Title(FaceOf(video), "txtVideo", "", {30, 0}, TypeScale::kBody, Palette::kCream, 200);
+    b.Image(FaceOf(video), "Icon", "icon_video", {-92, 0}, {44, 44}, Palette::kCream);
+    shop->txtVideo = kit.Title(FaceOf(video), "txtVideo", "", {26, 0}, TypeScale::kBody, Palette::kCream, 200);
+    auto* origin = kit.Box(group, "objOrigin", {}, {kUnlockSize.x + 40, kUnlockSize.y - 8},
+                           uistyle::WithAlpha(Palette::kPanelInset, 0.92f), 32);
+    shop->txtOrigin = kit.Title(origin, "txtOrigin", "", {0, 0}, TypeScale::kCaption, Palette::kMuted, kUnlockSize.x + 20);
+    shop->objOrigin = origin;
+    origin->SetActive(false);
     shop->btnUnlock = group;
     shop->btnApple = &apple->gameObject();
     shop->btnVideo = &video->gameObject();

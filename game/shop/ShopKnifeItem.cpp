@@ -73,4 +73,7 @@ void ShopKnifeItem::CheckCost() {
             SetShown(shop->btnVideo, false);
             break;
     }
+    bool won = typeKnife == TypeKnife::Chest || typeKnife == TypeKnife::Challenge;
+    SetShown(shop->objOrigin, won);
+    if (won) text(shop->txtOrigin, typeKnife == TypeKnife::Chest ? "FROM THE CHEST" : "CHALLENGE PRIZE");
 }

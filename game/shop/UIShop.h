@@ -77,6 +77,9 @@ public:
     // (index equals page number), and where an item sits in its page's grid.
     std::vector<engine::GameObject*> pages;
     engine::UIText* txtApple = nullptr;  // the player's apples, kept current while shown
+    // Where a knife the shop does not sell comes from, in the unlock button's place.
+    engine::GameObject* objOrigin = nullptr;
+    engine::UIText* txtOrigin = nullptr;
     int gridColumns = 4;
     engine::Vec2 gridFirstCell{};  // anchored position of the top-left cell
     engine::Vec2 gridStep{};       // from one cell to the next (x right, y down)

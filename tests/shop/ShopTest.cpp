@@ -185,6 +185,7 @@ TEST_F(ShopTest, ChestChallengeAndOwnedKnivesAreNeverSold) {
         Select(id);
         EXPECT_FALSE(Shown(shop().btnApple)) << "no price part";
         EXPECT_FALSE(Shown(shop().btnVideo));
+        EXPECT_EQ(Shown(shop().objOrigin), id != kOwnedKnife) << "where it comes from instead";
         EXPECT_FALSE(h->Tap("btnApple"));
         EXPECT_FALSE(h->Tap("btnVideo"));
         shop().UnlockKnife();  // and the handler itself sells nothing
