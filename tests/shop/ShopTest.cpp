@@ -24,6 +24,7 @@
 #include "game/play/ControlGame.h"
 #include "game/play/ControlKnife.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIHome.h"
 #include "game/shop/ShopKnifeItem.h"
 #include "game/shop/SnapPager.h"
 #include "game/shop/UIShop.h"
@@ -111,6 +112,10 @@ TEST_F(ShopTest, SelectingALockedKnifePreviewsItAndAnOwnedOneEquipsIt) {
     EXPECT_EQ(gm().idKnifeSelect, 5);
     EXPECT_TRUE(Shown(item(5).boderYellow));
     EXPECT_FALSE(Shown(shop().btnUnlock));
+    ASSERT_TRUE(h->Tap("btnBack"));
+    h->RunSeconds(0.6);
+    EXPECT_EQ(h->Screen(), MenuUI::Home);
+    EXPECT_EQ(UI::ins->home->imageKnife->sprite->name, "knife_5") << "the home screen shows it";
     Launch();
     EXPECT_EQ(gm().idKnifeSelect, 5) << "equipping saves the inventory";
     h->StartRun();
