@@ -21,7 +21,9 @@
 #include "app/TraceWriter.h"
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
+#include "engine/Pool.h"
 #include "game/play/ControlGame.h"
+#include "game/play/PoolNotEnough.h"
 #include "game/play/ControlKnife.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIHome.h"
@@ -77,6 +79,7 @@ protected:
         ASSERT_TRUE(h->Tap(apple ? "btnApple" : "btnVideo"));
     }
     void GiveApples(int n) { gm().AddApple(n - gm().countApple); }
+    size_t Notices() { return PoolNotEnough::pool ? PoolNotEnough::pool->SpawnedCount() : 0; }
     int Owned() {
         return int(std::count_if(gm().dataKnife.begin(), gm().dataKnife.end(), [](auto& k) { return k->isUnlock; }));
     }
@@ -133,6 +136,7 @@ TEST_F(ShopTest, AnAppleKnifeIsBoughtOnlyWithEnoughApples) {
         GiveApples(c.apples);
         Select(kAppleKnife);
         TapUnlock();
+        EXPECT_EQ(Notices(), c.bought ? 0u : 1u) << "the not-enough notice";
         EXPECT_EQ(gm().dataKnife[kAppleKnife]->isUnlock, c.bought);
         EXPECT_EQ(gm().countApple, c.bought ? 0 : c.apples);
         EXPECT_EQ(gm().idKnifeSelect, c.bought ? kAppleKnife : 0);
@@ -400,6 +404,7 @@ TEST_F(ShopTest, TheRandomUnlockNeverChargesForNothing) {
     GiveApples(149);
     ASSERT_TRUE(h->Tap("btnUnlockRandom"));
     EXPECT_EQ(gm().countApple, 149) << "too few apples";
+    EXPECT_EQ(Notices(), 1u);
     EXPECT_FALSE(shop().RandomRunning());
 
     // A page whose every knife is owned while 15 or fewer are: nothing left to buy.
