@@ -419,3 +419,50 @@ TEST_F(ShopTest, TheRandomUnlockNeverChargesForNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole shop with the keyboard alone: Tab to a button, Enter to press it, the page
+// keys to turn pages, Escape to leave.
+TEST(ShopKeyboard, BuysEquipsAndLeavesWithKeysOnly) {
+    GameHarness h;
+    h.Run(1);
+    auto focusTo = [&](const std::string& name) {
+        for (int i = 0; i < 60; ++i) {
+            const engine::ButtonSpot* spot = h.engine().navigator().focused();
+            if (spot && spot->button->gameObject().name == name) return true;
+            h.Key(engine::Key::Tab);
+        }
+        return false;
+    };
+    GameManager::ins->AddApple(500);
+    ASSERT_TRUE(focusTo("btnShop"));
+    h.Key(engine::Key::Enter);
+    h.RunSeconds(0.6);
+    ASSERT_EQ(h.Screen(), MenuUI::Shop);
+
+    ASSERT_TRUE(focusTo("btnKnife4"));
+    h.Key(engine::Key::Enter);
+    ASSERT_TRUE(focusTo("btnApple"));
+    h.Key(engine::Key::Enter);
+    EXPECT_TRUE(GameManager::ins->dataKnife[4]->isUnlock);
+    EXPECT_EQ(GameManager::ins->idKnifeSelect, 4);
+    EXPECT_EQ(GameManager::ins->countApple, 370);
+
+    h.Key(engine::Key::PageDown);
+    h.RunSeconds(0.5);
+    ASSERT_TRUE(focusTo("btnUnlockRandom"));
+    h.Key(engine::Key::Enter);
+    EXPECT_EQ(GameManager::ins->countApple, 70) << "the second page's price";
+    h.RunUntil([] { return !UI::ins->shop->RandomRunning(); }, 1500);
+    int picked = GameManager::ins->idKnifeSelect;
+    EXPECT_GE(picked, 16);
+    EXPECT_LT(picked, 32);
+
+    h.Key(engine::Key::Escape);
+    h.RunSeconds(0.6);
+    EXPECT_EQ(h.Screen(), MenuUI::Home);
+    EXPECT_EQ(UI::ins->home->imageKnife->sprite->name, "knife_" + std::to_string(picked));
+}
+
+}  // namespace
