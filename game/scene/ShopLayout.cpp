@@ -101,6 +101,7 @@ void BuildTop(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
     UiBuilder& b = kit.builder();
     shop->btnBack = kit.IconButton(bg, "btnBack", "icon_back", Palette::kSlate, kBackPos, kBackDiameter,
                                    [shop] { shop->Back(); });
+    b.Group(&shop->btnBack->gameObject());
     auto* header = kit.Box(bg, "Header", kHeaderPos, {260, 84}, Palette::kBlue, 28);
     kit.Box(header, "HeaderShine", {0, 15}, {240, 30}, {1, 1, 1, 0.15f}, 15);
     kit.Title(header, "Title", "KNIVES", {0, 0}, TypeScale::kHeading - 8, Palette::kCream, 240);
@@ -128,13 +129,13 @@ void BuildCounter(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
     auto* counter = kit.Box(bg, "Counter", kCounterPos, {210, 72}, uistyle::WithAlpha(Palette::kPanelInset, 0.9f), 36);
     shop->objKnife = &b.Image(counter, "objKnife", "ui_knife_icon", {-66, 0}, {15, 60}, Palette::kGold)->gameObject();
     shop->txtCountKnife = kit.Title(counter, "txtCountKnife", "0/20", {18, 0}, TypeScale::kBody + 4, Palette::kCream, 150);
-    auto look = UiKit::RoleLook("", "", Palette::kSlate, {210, 64});
-    auto* useAll = kit.Button(bg, "btnUseAll", look, kCounterPos, [shop] { shop->UseAllKnife(); });
+    auto look = UiKit::RoleLook("", "", Palette::kSlate, {236, 64});
+    auto* useAll = kit.Button(bg, "btnUseAll", look, kCounterPos + Vec2{8, 0}, [shop] { shop->UseAllKnife(); });
     auto* face = FaceOf(useAll);
-    kit.Title(face, "Label", "USE ALL", {-40, 0}, TypeScale::kCaption, Palette::kCream, 120);
-    auto* on = kit.Box(face, "on", {62, 0}, {72, 42}, Palette::kGreen, 21);
+    kit.Title(face, "Label", "USE ALL", {-38, 0}, TypeScale::kCaption - 2, Palette::kCream, 150);
+    auto* on = kit.Box(face, "on", {72, 0}, {72, 42}, Palette::kGreen, 21);
     kit.Title(on, "Label", "ON", {0, 0}, TypeScale::kSmall, Palette::kCream, 72);
-    auto* off = kit.Box(face, "off", {62, 0}, {72, 42}, kSwitchOff, 21);
+    auto* off = kit.Box(face, "off", {72, 0}, {72, 42}, kSwitchOff, 21);
     kit.Title(off, "Label", "OFF", {0, 0}, TypeScale::kSmall, Palette::kMuted, 72);
     shop->txtUseAll = &useAll->gameObject();
     shop->useAllKnife = {on, off};
@@ -182,6 +183,7 @@ void BuildBottom(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
                                        Palette::kCream, engine::TextAlign::Left, 110);
     shop->unlockButton = group;
     shop->btnUnlockRandom = random;
+    b.Group(&random->gameObject());
 
     auto* bar = b.Rect(bg, "slideKnifeInPage", kBottomPos, {420, 40});
     kit.Box(bar, "Back", {}, {420, 40}, Palette::kPanelInset, 20);

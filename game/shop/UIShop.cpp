@@ -113,6 +113,10 @@ void UIShop::Update() {
     // Per frame, not per second: the rays turn at a fixed pace with the tick.
     if (flare1) flare1->gameObject().transform.Rotate(kFlareDegreesPerFrame);
     if (flare2) flare2->gameObject().transform.Rotate(-kFlareDegreesPerFrame);
+    // A button that cannot be pressed looks it, where the scene gave it a group to fade.
+    for (engine::Button* held : {btnUnlockRandom, btnBack})
+        if (auto* group = held ? held->gameObject().GetComponent<engine::CanvasGroup>() : nullptr)
+            group->alpha = held->interactable ? 1.0f : kHeldAlpha;
     if (txtApple && Shown()) {
         std::string apples = std::to_string(GameManager::ins->countApple);
         if (txtApple->text != apples) txtApple->text = apples;
@@ -456,7 +460,7 @@ void UIShop::LockForRandom(bool locked) {
     if (btnWatch) {
         btnWatch->blocksRaycasts = !locked;
         btnWatch->interactable = !locked;
-        btnWatch->alpha = locked ? 0.5f : 1.0f;
+        btnWatch->alpha = locked ? kHeldAlpha : 1.0f;
     }
     SetShown(btnUnlock, !locked);
     for (ShopKnifeItem* item : knifeInPage)

@@ -36,6 +36,7 @@ public:
     static constexpr float kRandomRunMinSeconds = 0.3f;
     static constexpr float kRandomRunMaxSeconds = 1.5f;
     static constexpr float kFlareDegreesPerFrame = 2.0f;
+    static constexpr float kHeldAlpha = 0.5f;  // buttons held during the random unlock
 
     engine::Template knifeTemplate;
     std::vector<engine::GameObject*> groupIconDot;
