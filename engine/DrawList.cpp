@@ -128,7 +128,9 @@ struct UiWalk {
 // between them, so its corners stay round whatever the button's shape. It pops out a
 // little when the focus moves and breathes while it rests.
 void AddFocusRing(Engine& engine, const UiWalk& walk, DrawList& out) {
-    const FocusNavigator& nav = engine.navigator();
+    FocusNavigator& nav = engine.navigator();
+    if (!nav.ringVisible()) return;
+    nav.Refresh(engine);  // the button may have moved, or its layer gone, since the last key
     const ButtonSpot* spot = nav.focused();
     if (!nav.ringVisible() || !spot) return;
     SpriteRef corner = engine.sprites().Find("ui_focus_corner");
@@ -153,6 +155,13 @@ void AddFocusRing(Engine& engine, const UiWalk& walk, DrawList& out) {
         out.commands.push_back(std::move(c));
     };
     Vec2 m = spot->center;
+    // A round button gets a round ring.
+    if (SpriteRef round = engine.sprites().Find("ui_focus_round");
+        round && std::fabs(spot->size.x - spot->size.y) < 0.15f * spot->size.x) {
+        float d = 2 * std::max(halfW, halfH);
+        add(round, m, {d, d}, 0);
+        return;
+    }
     float ix = std::max(0.0f, halfW - radius), iy = std::max(0.0f, halfH - radius);
     add(corner, {m.x + ix, m.y + iy}, {cornerSize, cornerSize}, 0);
     add(corner, {m.x - ix, m.y + iy}, {cornerSize, cornerSize}, 90);

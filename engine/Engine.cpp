@@ -26,7 +26,7 @@ void Engine::Tick(const InputFrame& input) {
     //    keyboard and gamepad over the buttons (which may turn a key into a throw).
     input_.BeginTick(input);
     DeliverAppEvents(input);
-    if (input.pointerPressed) DispatchClick(*this, input.pointerCanvas);
+    if (input.pointerPressed && DispatchClick(*this, input.pointerCanvas)) input_.TakePress();
     navigator_.HandleInput(*this, input_);
     if (paused_) return;
     // 2. Start of components created since the last tick.

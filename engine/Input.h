@@ -35,8 +35,15 @@ struct InputFrame {
 // Input state of the current tick (phase 1 copies the frame in).
 class Input {
 public:
-    void BeginTick(const InputFrame& frame) { frame_ = frame; }
+    void BeginTick(const InputFrame& frame) {
+        frame_ = frame;
+        pressTaken_ = false;
+    }
     bool PointerPressed() const { return frame_.pointerPressed; }
+    // The press landed on a button (which took it as a click): play that reads presses as
+    // throws ignores it.
+    bool PressTakenByButton() const { return pressTaken_; }
+    void TakePress() { pressTaken_ = true; }
     bool PointerHeld() const { return frame_.pointerHeld; }
     bool PointerReleased() const { return frame_.pointerReleased; }
     Vec2 PointerCanvas() const { return frame_.pointerCanvas; }
@@ -52,6 +59,7 @@ public:
 
 private:
     InputFrame frame_;
+    bool pressTaken_ = false;
 };
 
 }  // namespace engine

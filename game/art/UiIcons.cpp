@@ -56,12 +56,13 @@ float Shop(float x, float y) {
     return Union(Cut(bag, Union(Circle(x, y, 36, 46, 4), Circle(x, y, 60, 46, 4))), handle);
 }
 
+// A trophy: a cup narrowing to a stem, two handles, a stepped base.
 float Challenge(float x, float y) {
-    float cup = Union(Box(x, y, 28, 12, 68, 34), std::max(Circle(x, y, 48, 32, 20), y - 32));
-    float handles = Union(std::fabs(Circle(x, y, 26, 30, 10)) - 4, std::fabs(Circle(x, y, 70, 30, 10)) - 4);
-    handles = std::max(handles, -(y - 14));
-    float stem = Box(x, y, 43, 50, 53, 70);
-    float base = Box(x, y, 28, 70, 68, 84, 4);
+    float cup = Polygon(x, y, {{24, 12}, {72, 12}, {66, 40}, {54, 52}, {42, 52}, {30, 40}}) - 3;
+    float handles = Union(std::fabs(Circle(x, y, 24, 26, 11)) - 4, std::fabs(Circle(x, y, 72, 26, 11)) - 4);
+    handles = Cut(handles, Box(x, y, 28, 0, 68, 60));
+    float stem = Box(x, y, 43, 50, 53, 68);
+    float base = Union(Box(x, y, 34, 66, 62, 74, 2), Box(x, y, 26, 74, 70, 86, 4));
     return Union(Union(cup, handles), Union(stem, base));
 }
 
@@ -145,6 +146,8 @@ std::vector<engine::SpriteRef> UiIcons::Build() {
     std::vector<engine::SpriteRef> out;
     for (auto& [name, sdf] : icons) out.push_back(UiShapes::Shape(name, kIconPixels, kIconPixels, sdf));
     out.push_back(UiShapes::Shape("ui_focus_corner", 64, 64, FocusCorner));
+    out.push_back(UiShapes::Shape("ui_focus_round", 128, 128,
+                                  [](float x, float y) { return std::fabs(Circle(x, y, 64, 64, 59)) - 3.5f; }));
     return out;
 }
 

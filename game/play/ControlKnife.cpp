@@ -33,7 +33,7 @@ void ControlKnife::Start() { ctrlGame = ControlGame::ins; }
 
 void ControlKnife::Update() {
     if (ControlGame::ins && ControlGame::ins->gameStatus == GameStatus::Play && !isPlugin &&
-        engine().input().PointerPressed())
+        engine().input().PointerPressed() && !engine().input().PressTakenByButton())
         r2D->velocity = engine::Vec2{0, 1} * speed;
     if (shadow) {
         shadow->SetPosition(transform().position() + shadowOffset);

@@ -13,11 +13,10 @@ using uistyle::Palette;
 using uistyle::TypeScale;
 
 namespace {
-// The counter's pill in the top right corner; the coin slots sit under it.
-constexpr engine::Vec2 kCounterCenter{228, 586};
-constexpr engine::Vec2 kCounterSize{210, 64};
-constexpr float kCoinRowY = 526;
-constexpr float kCoinGap = 46;
+// The counter's pill in the top right corner; the three coin slots on its left.
+constexpr engine::Vec2 kCounterCenter{236, 586};
+constexpr engine::Vec2 kCounterSize{200, 64};
+constexpr float kCoinGap = 48;
 }  // namespace
 
 UIBackGround* BackgroundLayout::Build(UiKit& kit, engine::GameObject* parent, std::vector<engine::GameObject*>& coins) {
@@ -32,8 +31,10 @@ UIBackGround* BackgroundLayout::Build(UiKit& kit, engine::GameObject* parent, st
                           130);
     bg->txtApple->shadowColor = uistyle::WithAlpha(Palette::kInk, 0.6f);
     for (int i = 0; i < 3; ++i) {
-        engine::Vec2 pos{kCounterCenter.x + kCounterSize.x / 2 - 28 - kCoinGap * float(2 - i), kCoinRowY};
-        kit.Box(root, "coinSlot" + std::to_string(i), pos, {38, 38}, uistyle::WithAlpha(Palette::kInk, 0.55f), 19);
+        engine::Vec2 pos{kCounterCenter.x - kCounterSize.x / 2 - 34 - kCoinGap * float(2 - i), kCounterCenter.y};
+        kit.Box(root, "coinSlot" + std::to_string(i), pos, {40, 40}, uistyle::WithAlpha(Palette::kInk, 0.6f), 20);
+        kit.builder().Image(root, "coinSlotRing" + std::to_string(i), "ui_ring", pos, {42, 42},
+                            uistyle::WithAlpha(Palette::kGold, 0.35f));
         auto* coin = b.Image(root, "imageDola" + std::to_string(i), "coin", pos, {40, 40});
         coin->gameObject().SetActive(false);
         coins.push_back(&coin->gameObject());

@@ -37,8 +37,11 @@ UIEndGame* EndGameLayout::Build(UiKit& kit, engine::GameObject* parent) {
     end->logoChallenge = b.Image(failed, "logoChallenge", "", {0, 100}, {128, 128});
     end->imageFailedChallenge = failed->GetComponent<engine::RectTransform>();
     failed->SetActive(false);
-    b.Button(root, "btnRestart", "PLAY AGAIN", {0, -140}, {440, 110}, kGreen, [end] { end->Restart(); });
-    b.Button(root, "btnMoreApple", "+ APPLES (VIDEO)", {0, -280}, {440, 90}, kBlue, [end] { end->MoreApple(); });
+    kit.Button(root, "btnRestart", UiKit::RoleLook("icon_play", "PLAY AGAIN", kGreen, {440, 120}), {0, -140},
+               [end] { end->Restart(); })
+        ->defaultFocus = true;
+    kit.Button(root, "btnMoreApple", UiKit::RoleLook("icon_video", "+ APPLES", kBlue, {440, 100}), {0, -290},
+               [end] { end->MoreApple(); });
     root->SetActive(false);
     return end;
 }

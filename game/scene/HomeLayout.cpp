@@ -49,9 +49,10 @@ void BuildLogo(UiKit& kit, engine::GameObject* root, UIHome* home) {
 
 void BuildKnife(UiKit& kit, engine::GameObject* root, UIHome* home) {
     UiBuilder& b = kit.builder();
-    b.Image(root, "KnifeGlow", "ui_dot", {0, 110}, {340, 340}, uistyle::WithAlpha(Palette::kGold, 0.10f));
-    b.Image(root, "KnifeHalo", "ui_dot", {0, 110}, {240, 240}, uistyle::WithAlpha(Palette::kGold, 0.10f));
-    b.Image(root, "KnifeRing", "ui_ring", {0, 110}, {300, 300}, uistyle::WithAlpha(Palette::kCream, 0.12f));
+    // A spotlight for the equipped knife: soft light discs and a thin ring.
+    b.Image(root, "KnifeGlow", "ui_dot", {0, 110}, {380, 380}, uistyle::WithAlpha(Palette::kBlue, 0.07f));
+    b.Image(root, "KnifeHalo", "ui_dot", {0, 110}, {280, 280}, uistyle::WithAlpha(Palette::kBlue, 0.09f));
+    b.Image(root, "KnifeRing", "ui_ring", {0, 110}, {330, 330}, uistyle::WithAlpha(Palette::kCream, 0.10f));
     auto* stand = b.Rect(root, "KnifeStand", {0, 110}, {40, 192});
     stand->transform.localScale = {kKnifeStandScale, kKnifeStandScale, 1};
     home->imageKnife = b.Image(stand, "imageKnife", "knife_0", {0, 0}, {40, 192});

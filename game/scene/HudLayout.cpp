@@ -1,72 +1,119 @@
 #include "game/scene/HudLayout.h"
 
+#include <string>
+
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "game/art/UiShapes.h"
 #include "game/play/PoolCountKnife.h"
 #include "game/scene/ChallengePopupsLayout.h"
 #include "game/scene/ReviveLayout.h"
 #include "game/scene/UiKit.h"
 #include "game/screens/UIGamePlay.h"
 
-namespace {
-const engine::Color kGold = uistyle::Palette::kGold;
-const engine::Color kGreen = uistyle::Palette::kGreen;
-const engine::Color kRed = uistyle::Palette::kRed;
-const engine::Color kBlue = uistyle::Palette::kBlue;
-const engine::Color kShade = uistyle::Palette::kShade;
-const engine::Color kPanel = uistyle::Palette::kPanel;
+using uistyle::Palette;
+using uistyle::TypeScale;
 
-void BuildBanners(UiBuilder& b, engine::GameObject* root, UIGamePlay* hud) {
-    auto* defeat = b.Text(root, "txtDefeat", "DEFEAT", {0, -120}, 84, kRed);
-    hud->txtDefeat = b.Group(&defeat->gameObject(), 0);
-    auto* nextBoss = b.Text(root, "txtNextBoss", "NEXT: BOSS", {0, -120}, 64, kGold);
-    hud->txtNextBoss = b.Group(&nextBoss->gameObject(), 0);
-    auto* nextStage = b.Text(root, "txtNextStage", "NEXT STAGE", {0, -120}, 64, engine::Color::White());
-    hud->txtNextStage = b.Group(&nextStage->gameObject(), 0);
-    hud->secondChange = &b.Text(root, "secondChange", "SECOND CHANCE!", {0, -60}, 70, kGreen)->gameObject();
-    hud->extraContinue = &b.Text(root, "extraContinue", "EXTRA CONTINUE!", {0, -60}, 70, kBlue)->gameObject();
-    auto* sword = b.Image(root, "imageKiem", "knife_0", {-800, -130}, {56, 269});
-    sword->gameObject().transform.localRotation = -90;
-    hud->imageKiem = sword->gameObject().GetComponent<engine::RectTransform>();
-    auto* fight = b.Text(root, "imageBossFight", "BOSS FIGHT!", {800, -280}, 96, kRed);
-    hud->imageBossFight = fight->gameObject().GetComponent<engine::RectTransform>();
+namespace {
+
+constexpr float kStageCaptionY = 470;
+constexpr float kDotsY = 414;
+constexpr float kDotGap = 46;
+// Below the target and above the ready knife; a rescue banner and a caption can show
+// together, so they stand apart.
+constexpr float kBannerY = -150;
+constexpr float kCaptionY = -275;
+constexpr engine::Vec2 kKnifeIconSize{14, 44};
+
+engine::RectTransform* RectOf(engine::GameObject* obj) { return obj->GetComponent<engine::RectTransform>(); }
+
+// A ribbon across the screen with a caption on it: the banners and captions of the HUD.
+engine::GameObject* Ribbon(UiKit& kit, engine::GameObject* parent, const std::string& name, const std::string& text,
+                           float y, engine::Color color, float fontSize) {
+    auto* root = kit.builder().Rect(parent, name, {0, y}, {720, fontSize * 1.7f});
+    kit.Box(root, "Band", {0, -5}, {620, fontSize * 1.5f}, uistyle::Darker(color, 0.55f), 24);
+    kit.Box(root, "BandFace", {0, 0}, {620, fontSize * 1.5f}, color, 24);
+    kit.Box(root, "BandShine", {0, fontSize * 0.38f}, {600, fontSize * 0.5f}, {1, 1, 1, 0.15f}, 16);
+    kit.Title(root, name + "Text", text, {0, 0}, fontSize, Palette::kCream, 600);
+    return root;
+}
+
+void BuildTop(UiKit& kit, engine::GameObject* root, UIGamePlay* hud) {
+    hud->txtScoreKnife = kit.Title(root, "txtScoreKnife", "0", {-200, 586}, TypeScale::kTitle, Palette::kCream, 260);
+    hud->txtScoreKnife->align = engine::TextAlign::Left;
+    kit.Box(root, "StagePlate", {0, kStageCaptionY}, {360, 70}, uistyle::WithAlpha(Palette::kPanelInset, 0.7f), 35);
+    hud->txtStage = kit.Title(root, "txtStage", "STAGE 1", {0, kStageCaptionY}, TypeScale::kBody + 4, Palette::kGold, 340);
+    // Five dots: four stages and the boss, whose dot is larger and red.
+    for (int i = 0; i < 5; ++i) {
+        bool boss = i == 4;
+        float size = boss ? 34 : 26;
+        engine::Vec2 pos{-2 * kDotGap + kDotGap * float(i), kDotsY};
+        kit.builder().Image(root, "dotBack" + std::to_string(i), "ui_dot", pos, {size + 8, size + 8},
+                            uistyle::WithAlpha(Palette::kInk, 0.6f));
+        kit.builder().Image(root, "dotRing" + std::to_string(i), "ui_ring", pos, {size + 8, size + 8},
+                            uistyle::WithAlpha(Palette::kCream, 0.45f));
+        auto* dot = kit.builder().Image(root, "iconDot" + std::to_string(i), "ui_dot", pos, {size, size},
+                                        boss ? Palette::kRed : Palette::kGold);
+        hud->iconDot.push_back(RectOf(&dot->gameObject()));
+    }
+}
+
+void BuildKnifeColumn(UiKit& kit, engine::GameObject* root, UIGamePlay* hud) {
+    // A pale capsule behind the icons, so the knives already thrown (painted black) still
+    // read against the dark background.
+    auto* column = kit.builder().Image(root, "groupKnife", "ui_panel", {-300, 220}, {40, 40},
+                                       uistyle::WithAlpha(Palette::kCream, 0.13f));
+    column->gameObject().AddComponent<PoolCountKnife>();
+    hud->groupKnife = RectOf(&column->gameObject());
+    hud->knifeIcon = {"KnifeIcon", [](engine::Engine& eng) {
+                          auto* icon = eng.scene().CreateObject("KnifeIcon");
+                          icon->AddComponent<engine::RectTransform>()->sizeDelta = kKnifeIconSize;
+                          icon->AddComponent<engine::UIImage>()->sprite = eng.sprites().Find("ui_knife_icon");
+                          return icon;
+                      }};
+}
+
+void BuildBanners(UiKit& kit, engine::GameObject* root, UIGamePlay* hud) {
+    hud->txtDefeat = kit.builder().Group(Ribbon(kit, root, "txtDefeat", "DEFEAT", kCaptionY, Palette::kRed, 72), 0);
+    hud->txtNextBoss =
+        kit.builder().Group(Ribbon(kit, root, "txtNextBoss", "NEXT: BOSS", kCaptionY, Palette::kPurple, 60), 0);
+    hud->txtNextStage =
+        kit.builder().Group(Ribbon(kit, root, "txtNextStage", "NEXT STAGE", kCaptionY, Palette::kBlue, 60), 0);
+    hud->secondChange = Ribbon(kit, root, "secondChange", "SECOND CHANCE!", kBannerY, Palette::kGreen, 60);
+    hud->extraContinue = Ribbon(kit, root, "extraContinue", "EXTRA CONTINUE!", kBannerY, Palette::kTeal, 60);
+    hud->secondChange->SetActive(false);
+    hud->extraContinue->SetActive(false);
+
+    // The boss banner: a great sword and the lettering slide in from opposite sides.
+    auto* sword = kit.builder().Rect(root, "imageKiem", {-800, -130}, {420, 120});
+    auto* blade = kit.builder().Image(sword, "Sword", "knife_0", {0, 0}, {80, 420});
+    blade->gameObject().transform.localRotation = -90;
+    blade->preserveAspect = true;
+    hud->imageKiem = RectOf(sword);
+    auto* fight = kit.builder().Rect(root, "imageBossFight", {800, -280}, {640, 150});
+    kit.Box(fight, "Plate", {0, -8}, {600, 130}, uistyle::Darker(Palette::kRed, 0.5f), 34);
+    kit.Box(fight, "PlateFace", {0, 0}, {600, 130}, Palette::kRed, 34);
+    kit.Box(fight, "PlateShine", {0, 32}, {580, 46}, {1, 1, 1, 0.16f}, 20);
+    auto* title = kit.Title(fight, "Lettering", "BOSS FIGHT!", {0, 2}, TypeScale::kLogo * 0.82f, Palette::kGold, 580);
+    title->shadowOffset = {0, -7};
+    hud->imageBossFight = RectOf(fight);
 }
 
 }  // namespace
 
 UIGamePlay* HudLayout::Build(UiKit& kit, engine::GameObject* parent) {
-    UiBuilder& b = kit.builder();
-    engine::GameObject* canvas = parent;
-    auto* root = b.Fill(canvas, "UIGamePlay");
+    auto* root = kit.builder().Fill(parent, "UIGamePlay");
     auto* hud = root->AddComponent<UIGamePlay>();
-    hud->txtScoreKnife = b.Text(root, "txtScoreKnife", "0", {-200, 590}, 64, engine::Color::White(),
-                                engine::TextAlign::Left, 260);
-    hud->txtStage = b.Text(root, "txtStage", "STAGE 1", {0, 470}, 44, kGold);
-    for (int i = 0; i < 5; ++i) {
-        auto* dot = b.Image(root, "iconDot" + std::to_string(i), "ui_dot", {-88 + 44.0f * i, 420}, {26, 26}, kGold);
-        b.Image(root, "dotBack" + std::to_string(i), "ui_ring", {-88 + 44.0f * i, 420}, {30, 30},
-                UiBuilder::Hex(0xffffff, 0.5f));
-        hud->iconDot.push_back(dot->gameObject().GetComponent<engine::RectTransform>());
-    }
-    auto* column = b.Rect(root, "groupKnife", {-300, 220}, {40, 40});
-    column->AddComponent<PoolCountKnife>();
-    hud->groupKnife = column->GetComponent<engine::RectTransform>();
-    hud->knifeIcon = {"KnifeIcon", [](engine::Engine& eng) {
-                          auto* icon = eng.scene().CreateObject("KnifeIcon");
-                          auto* rt = icon->AddComponent<engine::RectTransform>();
-                          rt->sizeDelta = {11, 42};
-                          auto* img = icon->AddComponent<engine::UIImage>();
-                          img->sprite = eng.sprites().Find("ui_knife_icon");
-                          return icon;
-                      }};
-    BuildBanners(b, root, hud);
+    BuildTop(kit, root, hud);
+    BuildKnifeColumn(kit, root, hud);
+    BuildBanners(kit, root, hud);
     hud->uiRevive = ReviveLayout::Build(kit, root);
     hud->challenge = ChallengePopupsLayout::BuildWinChallenge(kit, root);
     hud->unlockKnife = ChallengePopupsLayout::BuildUnlockKnife(kit, root);
     root->SetActive(false);
     return hud;
 }
-

@@ -39,9 +39,11 @@ Revive* ReviveLayout::Build(UiKit& kit, engine::GameObject* parent) {
     revive->knife = knife->gameObject().GetComponent<engine::RectTransform>();
     revive->posBegin = {-220, -10};
     revive->posEnd = {220, -10};
-    kit.builder().Button(root, "btnContinue", "WATCH VIDEO", {0, -110}, {420, 96}, kGreen, [revive] { revive->Continue(); });
-    auto* noThanks = kit.builder().Button(root, "btnNoThanks", "NO THANKS", {0, -220}, {300, 70}, kRed,
-                              [revive] { revive->Nothanks(); });
+    kit.Button(root, "btnContinue", UiKit::RoleLook("icon_video", "WATCH VIDEO", kGreen, {420, 110}), {0, -110},
+               [revive] { revive->Continue(); })
+        ->defaultFocus = true;
+    auto* noThanks = kit.Button(root, "btnNoThanks", UiKit::RoleLook("", "NO THANKS", kRed, {300, 80}), {0, -230},
+                                [revive] { revive->Nothanks(); });
     revive->btnNoThanks = &noThanks->gameObject();
     root->SetActive(false);
     return revive;

@@ -75,7 +75,6 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->challenge = ChallengeLayout::Build(kit, screens);
     ui->all = BackgroundLayout::BuildOverlay(kit, overlay);
     BuildPopups(kit, popups);
-    PauseLayout::Build(kit, pause);
-    pause->AddComponent<UINavigation>();
+    pause->AddComponent<UINavigation>()->pauseCard = PauseLayout::Build(kit, pause);
     return result;
 }

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "game/scene/NotBuiltYet.h"
 #include "game/scene/UiKit.h"
+#include "game/screens/EntryMotion.h"
 
 using uistyle::Palette;
 using uistyle::TypeScale;
@@ -16,8 +17,8 @@ void Card(UiKit& kit, engine::GameObject* parent, const std::string& name, const
     kit.builder().Image(disc, "Icon", icon, {0, 0}, {120, 120}, Palette::kCream);
     if (NotBuiltYet::Contains(name)) {
         kit.Badge(parent, "ComingSoon", "COMING SOON", {pos.x, pos.y - 110}, Palette::kOrange);
-        kit.Title(parent, "ComingSoonText", "This part of the game is on its way.", {pos.x, pos.y - 180},
-                  TypeScale::kCaption, Palette::kMuted, 520);
+        kit.Title(parent, "ComingSoonText", "Arriving in an update", {pos.x, pos.y - 170}, TypeScale::kCaption,
+                  Palette::kMuted, 460);
     }
 }
 
@@ -29,6 +30,8 @@ engine::GameObject* ShellLayout::Screen(UiKit& kit, engine::GameObject* parent, 
     auto* root = kit.ScreenFrame(parent, name, title, accent, std::move(back));
     auto* panel = kit.Panel(root, "Panel", {0, 20}, {560, 620});
     Card(kit, panel, name, icon, accent, {0, 40});
+    panel->AddComponent<EntryMotion>()->kind = EntryMotion::Kind::Rise;
+    if (auto* header = root->FindChild("Header")) header->AddComponent<EntryMotion>()->kind = EntryMotion::Kind::Drop;
     root->SetActive(false);
     return root;
 }
@@ -39,6 +42,7 @@ engine::GameObject* ShellLayout::Popup(UiKit& kit, engine::GameObject* parent, c
     UiKit::Popup popup = kit.PopupFrame(parent, name, title, {560, 560}, accent);
     Card(kit, popup.panel, name, icon, accent, {0, 0});
     kit.IconButton(popup.panel, "btnClose", "icon_close", Palette::kRed, {250, 250}, 84, std::move(close));
+    popup.panel->AddComponent<EntryMotion>()->kind = EntryMotion::Kind::Pop;
     popup.root->SetActive(false);
     return popup.root;
 }

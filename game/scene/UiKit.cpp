@@ -49,21 +49,28 @@ engine::Button* UiKit::Button(engine::GameObject* parent, const std::string& nam
              std::max(4, radius - 8));
     float iconSize = look.round ? size.x * 0.56f : size.y * 0.56f;
     bool hasLabel = !look.label.empty() && !look.round;
+    // With a label the icon takes the left end and the label centres in what is left.
+    float iconX = hasLabel ? -size.x / 2 + size.y * 0.5f : 0;
     if (!look.icon.empty()) {
-        float x = hasLabel ? -size.x / 2 + size.y * 0.55f : 0;
-        builder_.Image(face, "IconShadow", look.icon, {x, -3}, {iconSize, iconSize}, uistyle::Darker(look.face, 0.5f));
-        builder_.Image(face, "Icon", look.icon, {x, 0}, {iconSize, iconSize}, Palette::kCream);
+        builder_.Image(face, "IconShadow", look.icon, {iconX, -3}, {iconSize, iconSize}, uistyle::Darker(look.face, 0.5f));
+        builder_.Image(face, "Icon", look.icon, {iconX, 0}, {iconSize, iconSize}, Palette::kCream);
     }
     if (hasLabel) {
-        float shift = look.icon.empty() ? 0 : size.y * 0.28f;
-        Title(face, name + "Label", look.label, {shift, 0}, look.fontSize, Palette::kCream, size.x - 24);
+        float left = look.icon.empty() ? -size.x / 2 + 16 : iconX + iconSize / 2 + 14;
+        float right = size.x / 2 - 16;
+        float room = right - left;
+        // Bold capitals run about 0.7 of the line height wide; shrink the label to fit.
+        float fontSize = look.fontSize;
+        float wanted = float(look.label.size()) * fontSize * 0.7f;
+        if (wanted > room) fontSize *= room / wanted;
+        Title(face, name + "Label", look.label, {(left + right) / 2, 0}, fontSize, Palette::kCream, room);
     }
     if (!look.caption.empty())
         Title(root, name + "Caption", look.caption, {0, -size.y / 2 - depth - 22}, TypeScale::kSmall,
               Palette::kCream, size.x + 60);
     auto* button = root->AddComponent<engine::Button>();
-    button->onClick = [fn = std::move(onClick)] {
-        if (UI::ins) UI::ins->Click();
+    button->onClick = [fn = std::move(onClick), sound = look.clickSound] {
+        if (sound && UI::ins) UI::ins->Click();
         if (fn) fn();
     };
     auto* feel = root->AddComponent<ButtonFeel>();

@@ -3,12 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
-void PauseCard::Awake() { ins = this; }
-
-void PauseCard::OnDestroy() {
-    if (ins == this) ins = nullptr;
-}
-
 void PauseCard::Pause() {
     Show(true);
     engine().SetPaused(true);

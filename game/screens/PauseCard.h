@@ -5,11 +5,6 @@
 // runs) until the player resumes or quits the game.
 class PauseCard : public ControlUI {
 public:
-    static inline PauseCard* ins = nullptr;
-
-    void Awake() override;
-    void OnDestroy() override;
-
     void Pause();
     void Resume();
     void QuitGame();

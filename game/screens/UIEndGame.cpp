@@ -55,11 +55,6 @@ void UIEndGame::ShowEndGame() {
     UI::ins->ChangeUI(MenuUI::EndGame);
 }
 
-void UIEndGame::Update() {
-    const engine::Input& in = engine().input();
-    if (in.KeyPressed(engine::Key::Space) || in.KeyPressed(engine::Key::Enter)) Restart();
-}
-
 engine::Sequence UIEndGame::Hide(std::function<void()> callback) {
     co_await engine::WaitSeconds(hideSeconds);
     if (callback) callback();

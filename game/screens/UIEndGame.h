@@ -28,8 +28,6 @@ public:
     float hideSeconds = 0.417f;
 
     void Show(bool value) override;
-    // Space or Enter plays again, for a player at a keyboard.
-    void Update() override;
     void ShowEndGame();
     void Restart();
     void KnifeShop();

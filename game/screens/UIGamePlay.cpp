@@ -114,6 +114,9 @@ void UIGamePlay::LayoutKnifeIcons() {
         rt->anchoredPosition = {0, (float(count - 1) * 0.5f - float(row)) * knifeIconSpacing};
         ++row;
     }
+    // The column's own rectangle (its backing) wraps the icons.
+    groupKnife->sizeDelta = count == 0 ? engine::Vec2{0, 0}
+                                       : engine::Vec2{columnWidth, float(count) * knifeIconSpacing + columnPadding};
 }
 
 engine::Sequence UIGamePlay::SecondsChange() {

@@ -42,8 +42,11 @@ public:
     PopupUnlockKnife* unlockKnife = nullptr;
     int stage = 0;
 
-    // Scene values: the gap between knife icons in the column, canvas units.
+    // Scene values, canvas units: the gap between knife icons in the column, and the
+    // column's width and the room it leaves above and below them.
     float knifeIconSpacing = 44.0f;
+    float columnWidth = 40.0f;
+    float columnPadding = 16.0f;
 
     void Show(bool value) override;
     void ShowGamePlay();

@@ -38,15 +38,15 @@ bool UINavigation::PressNamed(std::initializer_list<const char*> names) {
 }
 
 void UINavigation::TogglePause() {
-    if (!PauseCard::ins) return;
-    if (PauseCard::ins->Paused()) PauseCard::ins->Resume();
-    else if (RunOn()) PauseCard::ins->Pause();
+    if (!pauseCard) return;
+    if (pauseCard->Paused()) pauseCard->Resume();
+    else if (RunOn()) pauseCard->Pause();
 }
 
 void UINavigation::Back() {
-    if (PauseCard::ins && PauseCard::ins->Paused()) return PauseCard::ins->Resume();
+    if (pauseCard && pauseCard->Paused()) return pauseCard->Resume();
     if (RunOn()) {
-        if (PauseCard::ins) PauseCard::ins->Pause();
+        if (pauseCard) pauseCard->Pause();
         return;
     }
     if (PopupUI* popups = PopupUI::ins) {

@@ -3,6 +3,8 @@
 
 #include "engine/Component.h"
 
+class PauseCard;
+
 // What "back" and "pause" mean in this game, for the keyboard's Esc and the gamepad's B
 // and Start (the engine's focus navigator moves the focus and presses buttons):
 //   - during a run, back pauses under the pause card (and on it, resumes): a run is never
@@ -12,6 +14,8 @@
 //   - on the home screen it quits.
 class UINavigation : public engine::Component {
 public:
+    PauseCard* pauseCard = nullptr;  // scene value
+
     void Awake() override;
     void OnDestroy() override;
 

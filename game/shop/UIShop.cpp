@@ -124,20 +124,26 @@ void UIShop::Update() {
     ReadNavigationKeys();
 }
 
-// The shoulder buttons and Page Up / Page Down turn pages; so do the arrows once the focus
-// can go no further that way (the neighbouring pages are switched off while unseen).
+// The shoulder buttons and Page Up / Page Down turn pages; so do the arrows from a tile at
+// the page's edge, where the focus can go no further (unseen pages are switched off).
 void UIShop::ReadNavigationKeys() {
-    const engine::ButtonSpot* spot = engine().navigator().focused();
-    const engine::Button* focus = spot ? spot->button : nullptr;
-    bool stuck = focus == lastFocus_;
-    lastFocus_ = focus;
     if (!scrollSnap || randomRunning_ || !Shown()) return;
     const engine::Input& in = engine().input();
+    if (in.frame().keysPressed.empty()) return;
+    bool leftEdge = false, rightEdge = false;
+    if (const engine::ButtonSpot* spot = engine().navigator().focused(); spot && gridColumns > 0) {
+        std::vector<ShopKnifeItem*> cells = CellsOfPage(CurrentPage());
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (cells[i]->btnUnlock != spot->button) continue;
+            leftEdge = int(i) % gridColumns == 0;
+            rightEdge = int(i) % gridColumns == gridColumns - 1 || i + 1 == cells.size();
+        }
+    }
     if (in.KeyPressed(engine::Key::PageUp) || in.KeyPressed(engine::Key::PadL) ||
-        (stuck && in.KeyPressed(engine::Key::Left)))
+        (leftEdge && in.KeyPressed(engine::Key::Left)))
         TurnPage(-1);
     if (in.KeyPressed(engine::Key::PageDown) || in.KeyPressed(engine::Key::PadR) ||
-        (stuck && in.KeyPressed(engine::Key::Right)))
+        (rightEdge && in.KeyPressed(engine::Key::Right)))
         TurnPage(1);
 }
 
@@ -158,7 +164,6 @@ void UIShop::TurnPage(int delta) {
         size_t column = delta > 0 ? 0 : size_t(gridColumns - 1);
         size_t pick = std::min(row * size_t(gridColumns) + column, after.size() - 1);
         engine().navigator().FocusOn(after[pick]->btnUnlock);
-        lastFocus_ = after[pick]->btnUnlock;
         return;
     }
 }

@@ -94,6 +94,7 @@ public:
     void Update() override;
     void Show(bool value) override;
     bool Shown() const;
+    bool IsShown() const override { return Shown(); }
 
     void ShowShop();
     void Shop();
@@ -138,5 +139,4 @@ private:
 
     bool randomRunning_ = false;
     ShopKnifeItem* pendingTile_ = nullptr;  // clicked by a press that has not ended yet
-    const engine::Button* lastFocus_ = nullptr;  // compared only: did the arrow key move the focus?
 };

@@ -63,6 +63,36 @@ TEST(GameApp, HeadlessTraceShowsTheRunStatesInOrder) {
               (std::vector<std::string>{"None", "Play", "Win", "Play"}));
 }
 
+TEST(GameApp, TapsByNameWalkTheScreensAndTheTraceShowsThem) {
+    testsupport::TempDir dir;
+    std::string trace = dir.File("screens.jsonl");
+    Result r = RunGame({"--headless", "--ticks", "150", "--data-dir", dir.path(), "--trace", trace, "--tap",
+                        "40:btnPowerUp,70:btnNowhere,80:UIPowerUp/btnBack,120:btnSetting", "--key", "130:Tab",
+                        "--app", "140:pause,141:resume"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(trace);
+    std::string line;
+    std::vector<std::string> screens, popups;
+    std::vector<std::vector<std::string>> buttonLists;
+    bool missingLogged = false;
+    while (std::getline(in, line)) {
+        auto j = nlohmann::json::parse(line);
+        std::string screen = j["screen"], popup = j["popup"];
+        if (screens.empty() || screens.back() != screen) screens.push_back(screen);
+        if (popups.empty() || popups.back() != popup) popups.push_back(popup);
+        if (j.contains("buttons")) buttonLists.push_back(j["buttons"].get<std::vector<std::string>>());
+        for (auto& l : j["log"])
+            if (l.get<std::string>().find("btnNowhere") != std::string::npos) missingLogged = j["tick"] == 70;
+    }
+    EXPECT_EQ(screens, (std::vector<std::string>{"Home", "Power", "Home"}));
+    EXPECT_EQ(popups, (std::vector<std::string>{"None", "Setting"}));
+    ASSERT_GE(buttonLists.size(), 4u) << "written on the ticks the list changes, not on every tick";
+    EXPECT_EQ(buttonLists[0].front(), "btnPlay");
+    EXPECT_EQ(buttonLists[1], std::vector<std::string>{"btnBack"});
+    EXPECT_EQ(buttonLists.back(), std::vector<std::string>{"btnClose"});
+    EXPECT_TRUE(missingLogged) << "a tap with no such button says so in that tick's log";
+}
+
 TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
     struct Case {
         std::vector<std::string> args;
@@ -72,7 +102,12 @@ TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
                                            {{"--headless"}, "--ticks"},
                                            {{"--headless", "--ticks", "ten"}, "ten"},
                                            {{"--headless", "--ticks", "5", "--press", "4,x"}, "x"},
-                                           {{"--headless", "--ticks", "5", "--key", "3:Q"}, "Q"}}) {
+                                           {{"--headless", "--ticks", "5", "--key", "3:Q"}, "Q"},
+                                           {{"--headless", "--ticks", "5", "--tap", "3"}, "TICK:NAME"},
+                                           {{"--headless", "--ticks", "5", "--drag", "3:10,10:500,10:5"}, "450 x 800"},
+                                           {{"--headless", "--ticks", "5", "--drag", "3:10,10:20,10:0"}, "--drag"},
+                                           {{"--headless", "--ticks", "5", "--ads", "maybe"}, "maybe"},
+                                           {{"--headless", "--ticks", "5", "--app", "3:sleep"}, "3:sleep"}}) {
         Result r = RunGame(c.args);
         EXPECT_EQ(r.code, 2) << c.args.front();
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;

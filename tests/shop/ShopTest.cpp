@@ -277,6 +277,7 @@ TEST_F(ShopTest, PagesTurnWithTheKeysAndTheDotsFollow) {
     h->Key(engine::Key::Right);
     EXPECT_EQ(shop().CurrentPage(), 1);
     h->RunSeconds(0.5);
+    nav.Refresh(h->engine());
     ASSERT_TRUE(nav.focused());
     EXPECT_EQ(nav.focused()->button, item(16).btnUnlock);
     h->Key(engine::Key::Right);

@@ -1,0 +1,85 @@
+// A desktop player without a mouse on the real scene: Tab and Enter reach every screen,
+// Esc goes back one step at a time, and Esc during a run pauses it instead of ending it.
+#include <gtest/gtest.h>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "game/data/GameManager.h"
+#include "engine/Rigidbody2D.h"
+#include "game/play/ControlGame.h"
+#include "game/play/ControlKnife.h"
+#include "game/target/ControlTarget.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using engine::Key;
+using testsupport::GameHarness;
+
+std::string Focused(GameHarness& h) {
+    h.engine().navigator().Refresh(h.engine());
+    const engine::ButtonSpot* f = h.engine().navigator().focused();
+    return f ? f->button->gameObject().name : "";
+}
+
+TEST(KeyboardPlay, TabAndEnterReachAScreenAndEscGoesBackThenQuits) {
+    GameHarness h;
+    h.RunSeconds(0.6);
+    EXPECT_EQ(Focused(h), "btnPlay") << "the play button has the focus first";
+    h.Key(Key::Tab);
+    EXPECT_EQ(Focused(h), "btnChallenge");
+    h.Key(Key::Down);  // the nearest below
+    EXPECT_EQ(Focused(h), "btnSetting");
+    h.Key(Key::Left);
+    EXPECT_EQ(Focused(h), "btnGift");
+    h.Key(Key::Right);
+    h.Key(Key::Enter);
+    EXPECT_EQ(h.Popup(), MenuPopup::Setting);
+    h.Key(Key::Escape);
+    EXPECT_EQ(h.Popup(), MenuPopup::None) << "Esc closes the top popup";
+    EXPECT_EQ(h.Screen(), MenuUI::Home);
+
+    h.Key(Key::Tab);  // the home layer came back: its play button, then the next
+    h.Key(Key::Enter);
+    EXPECT_EQ(h.Screen(), MenuUI::Challenge);
+    h.Key(Key::Escape);
+    EXPECT_EQ(h.Screen(), MenuUI::Home) << "Esc leaves a screen for home";
+    EXPECT_FALSE(h.engine().quitRequested());
+    h.Key(Key::Escape);
+    EXPECT_TRUE(h.engine().quitRequested()) << "Esc on the home screen quits";
+}
+
+TEST(KeyboardPlay, EscDuringARunPausesItUnderTheCardAndNeverEndsIt) {
+    GameHarness h;
+    h.StartRun();
+    h.Key(Key::Space);  // throws
+    h.Run(20);
+    EXPECT_EQ(h.manager().scoreKnife, 1) << "Space throws in a run";
+    float angle = h.game().target->transform().EulerZ();
+    h.Key(Key::Escape);
+    EXPECT_TRUE(h.engine().paused());
+    EXPECT_EQ(h.Buttons(), (std::vector<std::string>{"btnResume", "btnQuit"}));
+    h.Key(Key::Space);  // the card's focus starts on resume
+    EXPECT_FALSE(h.engine().paused());
+    h.Key(Key::Escape);
+    EXPECT_TRUE(h.engine().paused());
+    float pausedAngle = h.game().target->transform().EulerZ();
+    h.Run(30);
+    EXPECT_EQ(h.game().target->transform().EulerZ(), pausedAngle) << "the target stands still";
+    EXPECT_NE(pausedAngle, angle);
+    h.Key(Key::Escape);
+    EXPECT_FALSE(h.engine().paused()) << "Esc on the pause card resumes";
+    EXPECT_EQ(h.Screen(), MenuUI::GamePlay);
+    EXPECT_EQ(h.game().gameStatus, GameStatus::Play);
+    h.Key(Key::PadStart);
+    EXPECT_TRUE(h.engine().paused()) << "the gamepad's Start pauses too";
+    ASSERT_TRUE(h.Tap("btnResume"));
+    EXPECT_FALSE(h.engine().paused());
+    EXPECT_EQ(h.game().knifeSpawn->r2D->velocity, engine::Vec2{}) << "the click on resume throws nothing";
+    h.Key(Key::Escape);
+    EXPECT_TRUE(h.Tap("btnQuit"));
+    EXPECT_TRUE(h.engine().quitRequested());
+}
+
+}  // namespace
