@@ -188,6 +188,9 @@ void UIShop::Shop() {
     idKnife = GameManager::ins->idKnifeSelect;
     if (idKnife < 0 || idKnife >= int(shopKnife.size())) idKnife = 0;
     knifeSelect = shopKnife[idKnife];
+    // The keyboard's focus starts on the equipped knife.
+    for (ShopKnifeItem* item : shopKnife)
+        if (item->btnUnlock) item->btnUnlock->defaultFocus = item == knifeSelect;
     CheckBoder(idKnife);
     SetImageKnifeSelect(idKnife);
     ActiveIconDot();

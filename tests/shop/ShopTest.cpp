@@ -441,6 +441,9 @@ TEST(ShopKeyboard, BuysEquipsAndLeavesWithKeysOnly) {
     h.Key(engine::Key::Enter);
     h.RunSeconds(0.6);
     ASSERT_EQ(h.Screen(), MenuUI::Shop);
+    h.engine().navigator().Refresh(h.engine());
+    ASSERT_TRUE(h.engine().navigator().focused());
+    EXPECT_EQ(h.engine().navigator().focused()->button->gameObject().name, "btnKnife0") << "the equipped knife";
 
     ASSERT_TRUE(focusTo("btnKnife4"));
     h.Key(engine::Key::Enter);
