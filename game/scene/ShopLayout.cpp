@@ -119,6 +119,8 @@ void BuildShowcase(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
     shop->flare1 = rays1->gameObject().GetComponent<engine::RectTransform>();
     shop->flare2 = rays2->gameObject().GetComponent<engine::RectTransform>();
     b.Image(show, "glow", "shop_glow", {}, {300, 300}, uistyle::WithAlpha(Palette::kCream, 0.35f));
+    // A soft pool of shadow under the knife's pommel, as if it stood on a plinth.
+    b.Image(show, "plinth", "shop_glow", {0, -150}, {170, 34}, uistyle::WithAlpha(Palette::kInk, 0.55f));
     auto* holder = b.Rect(show, "knife", {}, {60, 290});
     holder->transform.localScale = engine::Vec3::One() * kShowcaseScale;
     shop->imageKnifeSelect = b.Image(holder, "imageKnifeSelect", "knife_0", {}, {40, 192});
@@ -185,15 +187,16 @@ void BuildBottom(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
     shop->btnUnlockRandom = random;
     b.Group(&random->gameObject());
 
-    auto* bar = b.Rect(bg, "slideKnifeInPage", kBottomPos, {420, 40});
-    kit.Box(bar, "Back", {}, {420, 40}, Palette::kPanelInset, 20);
-    auto* fill = kit.Box(bar, "Fill", {-210, 0}, {420, 40}, Palette::kGold, 20);
+    // The page's progress: a bar, and the count beside it where it stays readable.
+    auto* bar = b.Rect(bg, "slideKnifeInPage", kBottomPos, {560, 40});
+    kit.Box(bar, "Back", {-60, 0}, {420, 40}, Palette::kPanelInset, 20);
+    auto* fill = kit.Box(bar, "Fill", {-270, 0}, {420, 40}, Palette::kGold, 20);
     auto* fillRect = fill->GetComponent<engine::RectTransform>();
     fillRect->pivot = {0, 0.5f};
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->fillRect = fillRect;
     shop->slideKnifeInPage = slider;
-    shop->txtCountKinfeSlider = kit.Title(bar, "txtCountKinfeSlider", "0/0", {0, 0}, TypeScale::kCaption, Palette::kCream);
+    shop->txtCountKinfeSlider = kit.Title(bar, "txtCountKinfeSlider", "0/0", {215, 0}, TypeScale::kBody, Palette::kCream, 130);
     bar->SetActive(false);
 }
 
@@ -214,6 +217,7 @@ UIShop* ShopLayout::Build(UiKit& kit, engine::GameObject* parent) {
     BuildCounter(kit, bg, shop);
     BuildWatch(kit, bg, shop);
     BuildUnlockButton(kit, bg, shop);
+    kit.Box(bg, "namePlate", kTitlePos, {380, 58}, uistyle::WithAlpha(Palette::kPanelInset, 0.8f), 29);
     shop->namePage = kit.Title(bg, "namePage", "", kTitlePos, TypeScale::kHeading - 14, Palette::kGold);
     BuildBottom(kit, bg, shop);
     bg->SetActive(false);
