@@ -8,14 +8,7 @@
 #include "game/scene/UiKit.h"
 #include "game/screens/UIEndGame.h"
 
-namespace {
-const engine::Color kGold = uistyle::Palette::kGold;
-const engine::Color kGreen = uistyle::Palette::kGreen;
-const engine::Color kRed = uistyle::Palette::kRed;
-const engine::Color kBlue = uistyle::Palette::kBlue;
-const engine::Color kShade = uistyle::Palette::kShade;
-const engine::Color kPanel = uistyle::Palette::kPanel;
-}  // namespace
+using uistyle::Palette;
 
 UIEndGame* EndGameLayout::Build(UiKit& kit, engine::GameObject* parent) {
     UiBuilder& b = kit.builder();
@@ -23,24 +16,22 @@ UIEndGame* EndGameLayout::Build(UiKit& kit, engine::GameObject* parent) {
     auto* root = b.Fill(canvas, "UIEndGame");
     auto* end = root->AddComponent<UIEndGame>();
     end->_canvasGroup = b.Group(root);
-    b.Image(root, "Shade", "ui_white", {0, 0}, {720, 1280}, kShade)->raycastTarget = true;
-    auto* score = b.Rect(root, "imageScore", {0, 260}, {560, 360});
-    b.Image(score, "Panel", "ui_panel_score", {0, 0}, {560, 360}, kPanel);
-    b.Text(score, "Caption", "SCORE", {0, 110}, 44, kGold);
-    end->txtScore = b.Text(score, "txtScore", "0", {0, 20}, 120, engine::Color::White());
-    end->txtStage = b.Text(score, "txtStage", "STAGE 1", {0, -100}, 48, engine::Color::White());
+    b.Image(root, "Shade", "ui_white", {0, 0}, {720, 1280}, Palette::kShade)->raycastTarget = true;
+    auto* score = kit.Panel(root, "imageScore", {0, 260}, {560, 360});
+    kit.Title(score, "Caption", "SCORE", {0, 110}, uistyle::TypeScale::kBody + 8, Palette::kGold);
+    end->txtScore = kit.Title(score, "txtScore", "0", {0, 20}, 120, Palette::kCream);
+    end->txtStage = kit.Title(score, "txtStage", "STAGE 1", {0, -100}, 48, Palette::kCream);
     end->imageScore = score->GetComponent<engine::RectTransform>();
-    auto* best = b.Text(score, "imageBest", "NEW BEST!", {0, 210}, 48, kGreen);
-    end->imageBest = &best->gameObject();
+    end->imageBest = kit.Badge(score, "imageBest", "NEW BEST!", {0, 186}, Palette::kGreen);
     auto* failed = b.Rect(root, "imageFailedChallenge", {0, 260}, {560, 360});
-    end->txtFailed = b.Text(failed, "txtFailed", "", {0, -40}, 44, engine::Color::White());
+    end->txtFailed = b.Text(failed, "txtFailed", "", {0, -40}, 44, Palette::kCream);
     end->logoChallenge = b.Image(failed, "logoChallenge", "", {0, 100}, {128, 128});
     end->imageFailedChallenge = failed->GetComponent<engine::RectTransform>();
     failed->SetActive(false);
-    kit.Button(root, "btnRestart", UiKit::RoleLook("icon_play", "PLAY AGAIN", kGreen, {440, 120}), {0, -140},
+    kit.Button(root, "btnRestart", UiKit::RoleLook("icon_play", "PLAY AGAIN", Palette::kGreen, {440, 120}), {0, -140},
                [end] { end->Restart(); })
         ->defaultFocus = true;
-    kit.Button(root, "btnMoreApple", UiKit::RoleLook("icon_video", "+ APPLES", kBlue, {440, 100}), {0, -290},
+    kit.Button(root, "btnMoreApple", UiKit::RoleLook("icon_video", "+ APPLES", Palette::kBlue, {440, 100}), {0, -290},
                [end] { end->MoreApple(); });
     root->SetActive(false);
     return end;

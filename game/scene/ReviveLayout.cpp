@@ -9,26 +9,19 @@
 #include "game/scene/UiKit.h"
 #include "game/screens/Revive.h"
 
-namespace {
-const engine::Color kGold = uistyle::Palette::kGold;
-const engine::Color kGreen = uistyle::Palette::kGreen;
-const engine::Color kRed = uistyle::Palette::kRed;
-const engine::Color kBlue = uistyle::Palette::kBlue;
-const engine::Color kShade = uistyle::Palette::kShade;
-const engine::Color kPanel = uistyle::Palette::kPanel;
-}  // namespace
+using uistyle::Palette;
 
 Revive* ReviveLayout::Build(UiKit& kit, engine::GameObject* parent) {
     UiBuilder& b = kit.builder();
     auto* root = b.Fill(parent, "Revive");
-    b.Image(root, "Shade", "ui_white", {0, 0}, {720, 1280}, kShade)->raycastTarget = true;
+    b.Image(root, "Shade", "ui_white", {0, 0}, {720, 1280}, Palette::kShade)->raycastTarget = true;
     auto* revive = root->AddComponent<Revive>();
-    b.Image(root, "Panel", "ui_panel_popup", {0, 40}, {600, 620}, kPanel)->raycastTarget = true;
-    b.Text(root, "Title", "CONTINUE?", {0, 270}, 64, kGold);
-    revive->txtScoreKnife = b.Text(root, "txtScoreKnife", "0", {0, 170}, 80, engine::Color::White());
+    b.Image(root, "Panel", "ui_panel_popup", {0, 40}, {600, 620}, Palette::kPanel)->raycastTarget = true;
+    b.Text(root, "Title", "CONTINUE?", {0, 270}, 64, Palette::kGold);
+    revive->txtScoreKnife = b.Text(root, "txtScoreKnife", "0", {0, 170}, 80, Palette::kCream);
     auto* bar = b.Rect(root, "SliderTime", {0, 60}, {480, 28});
     b.Image(bar, "Back", "ui_button", {0, 0}, {480, 28}, UiBuilder::Hex(0x11151f));
-    auto* fill = b.Image(bar, "Fill", "ui_button", {-240, 0}, {480, 28}, kGold);
+    auto* fill = b.Image(bar, "Fill", "ui_button", {-240, 0}, {480, 28}, Palette::kGold);
     fill->gameObject().GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->maxValue = 7;
@@ -39,10 +32,10 @@ Revive* ReviveLayout::Build(UiKit& kit, engine::GameObject* parent) {
     revive->knife = knife->gameObject().GetComponent<engine::RectTransform>();
     revive->posBegin = {-220, -10};
     revive->posEnd = {220, -10};
-    kit.Button(root, "btnContinue", UiKit::RoleLook("icon_video", "WATCH VIDEO", kGreen, {420, 110}), {0, -110},
+    kit.Button(root, "btnContinue", UiKit::RoleLook("icon_video", "WATCH VIDEO", Palette::kGreen, {420, 110}), {0, -110},
                [revive] { revive->Continue(); })
         ->defaultFocus = true;
-    auto* noThanks = kit.Button(root, "btnNoThanks", UiKit::RoleLook("", "NO THANKS", kRed, {300, 80}), {0, -230},
+    auto* noThanks = kit.Button(root, "btnNoThanks", UiKit::RoleLook("", "NO THANKS", Palette::kRed, {300, 80}), {0, -230},
                                 [revive] { revive->Nothanks(); });
     revive->btnNoThanks = &noThanks->gameObject();
     root->SetActive(false);
