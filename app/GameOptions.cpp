@@ -301,6 +301,7 @@ const char* GameOptions::Usage() {
            "In the window: click or tap; Tab, Shift+Tab and the arrows move the focus, Enter or\n"
            "Space presses it; in a run Space, Enter or Up throws; Esc goes back (in a run it\n"
            "pauses; on the home screen it quits). A gamepad works too: A throws or presses,\n"
-           "B goes back, Start pauses, the d-pad and left stick move the focus. F11 or\n"
+           "B goes back, Start pauses, the d-pad and left stick move the focus. The knife\n"
+           "shop's pages turn with a drag, Page Up / Page Down or the shoulder buttons. F11 or\n"
            "Alt+Enter toggles fullscreen; M mutes; F12 saves a screenshot into the data folder.\n";
 }

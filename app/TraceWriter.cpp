@@ -21,6 +21,7 @@
 #include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIGamePlay.h"
+#include "game/shop/UIShop.h"
 #include "game/target/ControlTarget.h"
 
 bool TraceWriter::Open(const std::string& path, std::string& error) {
@@ -101,6 +102,14 @@ nlohmann::json ChallengeState(const ControlGame& game, const GameManager* gm) {
             {"idUnlock", c.idUnlock}};
 }
 
+// The shop's page, its selected knife and the owned count, as its counter shows it.
+void AddShop(nlohmann::json& j, const UIShop* shop) {
+    if (!shop) return;
+    j["shopPage"] = shop->CurrentPage();
+    j["knifeSelect"] = shop->knifeSelect ? nlohmann::json(shop->knifeSelect->id) : nlohmann::json(nullptr);
+    j["owned"] = shop->owenKnife.size();
+}
+
 }  // namespace
 
 nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t tick,
@@ -143,6 +152,7 @@ nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t 
         j["screen"] = MenuUIName(UI::ins->current);
         const UIGamePlay* hud = UI::ins->gamePlay;
         j["caption"] = hud && hud->txtStage ? hud->txtStage->text : "";
+        AddShop(j, UI::ins->shop);
     }
     const PopupGift* gift = PopupGift::ins;
     j["gift"] = gift && gift->ready() ? gift->countApple : 0;

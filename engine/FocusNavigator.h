@@ -35,6 +35,9 @@ public:
     // Tick phase 1, after the frame is in Input: moves the focus, presses, throws.
     void HandleInput(Engine& engine, Input& input);
 
+    // Moves the focus to a button that is (or, by the next refresh, will be) on the top
+    // layer, such as the matching tile of a page the player turned to.
+    void FocusOn(const Button* button) { focusedButton_ = button; }
     // Reads the top layer again (and moves the focus to its default when the focused
     // button left it). Done on every tick with keys, and by the drawing while the ring
     // shows.

@@ -17,6 +17,7 @@ constexpr KeyEntry kKeys[] = {
     {Key::F11, "F11"}, {Key::F12, "F12"}, {Key::Left, "Left"}, {Key::Right, "Right"},
     {Key::Up, "Up"}, {Key::Down, "Down"}, {Key::Tab, "Tab"}, {Key::BackTab, "Shift+Tab"},
     {Key::PadA, "PadA"}, {Key::PadB, "PadB"}, {Key::PadStart, "PadStart"},
+    {Key::PageUp, "PageUp"}, {Key::PageDown, "PageDown"}, {Key::PadL, "PadL"}, {Key::PadR, "PadR"},
 };
 
 std::string Lower(std::string s) {

@@ -10,7 +10,9 @@ namespace engine {
 // arrow keys. BackTab is Shift+Tab.
 enum class Key {
     A, S, H, K, J, E, M, Space, Enter, Escape, F11, F12, Left, Right, Up, Down,
-    Tab, BackTab, PadA, PadB, PadStart, Unknown
+    Tab, BackTab, PadA, PadB, PadStart,
+    PageUp, PageDown, PadL, PadR,  // page turning: keyboard and the gamepad's shoulder buttons
+    Unknown
 };
 
 // Parses "A", "space", "enter", "f12"... (case-insensitive); Unknown when not a key name.

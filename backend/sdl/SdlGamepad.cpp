@@ -23,6 +23,8 @@ engine::Key SdlGamepad::KeyForButton(int sdlButton) {
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::PadL;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::PadR;
         default: return Key::Unknown;
     }
 }

@@ -81,6 +81,8 @@ engine::Key SdlInput::KeyFromSdl(int sdlKeycode, bool shift) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_UP: return Key::Up;
         case SDLK_DOWN: return Key::Down;
+        case SDLK_PAGEUP: return Key::PageUp;
+        case SDLK_PAGEDOWN: return Key::PageDown;
         case SDLK_TAB: return shift ? Key::BackTab : Key::Tab;
         default: return Key::Unknown;
     }

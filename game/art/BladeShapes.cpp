@@ -157,6 +157,43 @@ BladeOutline BladeShapes::Make(const KnifeDesign& d, float cx, float baseY) {
                 [=](float t) { return centre(t) - width(t); },
                 [=](float t) { return centre(t) + width(t); });
         }
+        case BladeShape::Leaf: {
+            // Narrow at the guard, widest below the middle, a long point.
+            auto width = [=](float t) {
+                float s = std::max(0.0f, std::sin(3.1415927f * (0.15f + 0.85f * t)));  // 0 at the tip, never below
+                return hw * 1.1f * std::pow(s, 0.8f);
+            };
+            return Build(f, 48, true, [=](float t) { return cx - width(t); }, [=](float t) { return cx + width(t); });
+        }
+        case BladeShape::Falchion: {
+            // The edge sweeps out towards a broad, clipped point; the spine stays straight.
+            float spine = cx + hw * 0.6f, tip = cx + hw * 0.1f;
+            return Build(f, 48, false,
+                [=](float t) {
+                    float edge = cx - hw * (0.7f + 0.55f * Remap(t, 0.0f, 0.85f));
+                    if (t < 0.85f) return edge;
+                    return tip - (tip - (cx - hw * 1.25f)) * Belly(Remap(t, 0.85f, 1.0f));
+                },
+                [=](float t) { return t < 0.88f ? spine : spine - (spine - tip) * Remap(t, 0.88f, 1.0f); });
+        }
+        case BladeShape::Fang: {
+            // A recurved blade whose point hooks over to the spine side.
+            auto centre = [=](float t) { return cx - 2.5f + 11.0f * t * t * t; };
+            auto width = [=](float t) { return hw * (1.0f - std::pow(t, 1.3f)); };
+            return Build(f, 48, false,
+                [=](float t) { return centre(t) - width(t); },
+                [=](float t) { return centre(t) + width(t) * 0.45f; });
+        }
+        case BladeShape::Harpoon: {
+            // A slim shaft, two barbs and a pointed head.
+            auto width = [=](float t) {
+                if (t < 0.55f) return hw * 0.35f;
+                if (t < 0.7f) return hw * (0.35f + 0.85f * Remap(t, 0.55f, 0.7f));
+                if (t < 0.73f) return hw * (1.2f - 0.75f * Remap(t, 0.7f, 0.73f));
+                return hw * 0.9f * (1.0f - Remap(t, 0.73f, 1.0f));
+            };
+            return Build(f, 96, true, [=](float t) { return cx - width(t); }, [=](float t) { return cx + width(t); });
+        }
     }
     return {};
 }

@@ -20,6 +20,9 @@ constexpr engine::Color kAccentColors[] = {
 float BaseLength(BladeShape s) {
     switch (s) {
         case BladeShape::Sword: return 120.0f;
+        case BladeShape::Harpoon: return 112.0f;
+        case BladeShape::Fang: return 94.0f;
+        case BladeShape::Leaf: return 98.0f;
         case BladeShape::Stiletto: return 112.0f;
         case BladeShape::Cleaver: return 92.0f;
         case BladeShape::Kunai: return 96.0f;
@@ -30,6 +33,10 @@ float BaseLength(BladeShape s) {
 float BaseHalfWidth(BladeShape s) {
     switch (s) {
         case BladeShape::Cleaver: return 14.0f;
+        case BladeShape::Leaf: return 10.0f;
+        case BladeShape::Falchion: return 9.0f;
+        case BladeShape::Fang: return 9.0f;
+        case BladeShape::Harpoon: return 8.0f;
         case BladeShape::Machete: return 10.0f;
         case BladeShape::Bowie: return 10.0f;
         case BladeShape::Kunai: return 10.0f;
@@ -46,7 +53,7 @@ KnifeDesign KnifeDesign::ForId(int id) {
     KnifeDesign d;
     d.id = id;
     int shape = id % kShapeCount;
-    int round = id / kShapeCount;  // 0..11 for 140 knives
+    int round = id / kTierLength;  // 0..11 for 140 knives
     d.shape = BladeShape(shape);
     // Rounds 0..7 walk the ordinary metals, later rounds the fancy ones; for a fixed shape
     // each round lands on a different metal, which keeps every id's design unique.

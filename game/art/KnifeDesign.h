@@ -3,7 +3,10 @@
 
 namespace art {
 
-enum class BladeShape { Classic, Dagger, Tanto, Cleaver, Kunai, Serrated, Curved, Sword, Bowie, Stiletto, Machete, Wavy };
+enum class BladeShape {
+    Classic, Dagger, Tanto, Cleaver, Kunai, Serrated, Curved, Sword, Bowie, Stiletto, Machete, Wavy,
+    Leaf, Falchion, Fang, Harpoon,
+};
 enum class Metal {
     Steel, DarkSteel, Blued, Bronze, Copper, Damascus, Blackened, Titanium,  // ordinary
     Gold, Fire, Ice, Crystal, Jade, Neon,                                     // fancy
@@ -14,9 +17,12 @@ enum class PommelStyle { None, Cap, Ring, Ball, Gem };
 
 // Everything that makes one knife look like itself. Built from the knife id alone, so the
 // same id always gives the same knife and no two ids share a design: the shape cycles
-// fastest and, for each shape, every later round of ids takes a different metal.
+// through all sixteen every sixteen ids, so the knives of one shop page (at most sixteen
+// neighbours) never share a silhouette; the metal steps up every twelve ids (ordinary
+// metals first, the fancy ones from id 96), so two knives of one shape never share a metal.
 struct KnifeDesign {
-    static constexpr int kShapeCount = 12;
+    static constexpr int kShapeCount = 16;
+    static constexpr int kTierLength = 12;  // ids per step of the metal
     static constexpr int kOrdinaryMetalCount = 8;
     static constexpr int kFancyMetalCount = 6;
 

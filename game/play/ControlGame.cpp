@@ -121,9 +121,9 @@ void ControlGame::SpawnKnife() {
     knifeSpawn = obj->GetComponent<ControlKnife>();
     GameManager* gm = GameManager::ins;
     int id = gm->idKnifeSelect;
-    const auto& owned = UI::ins->shop ? UI::ins->shop->owenKnife : std::vector<ShopKnifeItem>{};
+    const auto& owned = UI::ins->shop ? UI::ins->shop->owenKnife : std::vector<ShopKnifeItem*>{};
     if (engine().prefs().GetInt(Keys::AllKnife, 0) == 1 && !owned.empty())
-        id = owned[engine().random().Range(0, int(owned.size()) - 1)].id;
+        id = owned[engine().random().Range(0, int(owned.size()) - 1)]->id;
     if (id < 0 || id >= int(gm->dataKnife.size())) id = 0;
     engine::SpriteRef sprite = engine().sprites().Find(gm->dataKnife[id]->spriteKnife);
     knifeSpawn->spriteKnife->sprite = sprite;

@@ -49,6 +49,7 @@ void BuildCard(UiKit& kit, engine::GameObject* root, UIChallenge* screen, int i)
     UiKit::ButtonLook look;
     look.face = kCardFaces[i];
     look.size = kCardSize;
+    look.clickSound = false;  // PlayGame plays the click itself
     auto* button = kit.Button(root, "btnChallenge" + std::to_string(i), look, {0, y},
                               [screen, i] { screen->PlayGame(i); });
     if (i == 0) button->defaultFocus = true;

@@ -27,11 +27,12 @@
 #include "game/scene/SceneAssets.h"
 #include "game/scene/SceneTuning.h"
 #include "game/scene/ScreenLayout.h"
-#include "game/screens/PopupUI.h"
-#include "game/screens/SettingPopup.h"
+#include "game/scene/ScreenLayout.h"
+#include "game/scene/ShopLayout.h"
+#include "game/scene/UiKit.h"
 #include "game/screens/ExpPopup.h"
 #include "game/screens/PopupUI.h"
-#include "game/scene/ScreenLayout.h"
+#include "game/screens/SettingPopup.h"
 #include "game/screens/UI.h"
 
 namespace {
@@ -175,6 +176,8 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     LevelSystem* levels = BuildLevelSystem(e, records);
     BuildController(e, scale, assets);
     ScreenLayout::Result screens = ScreenLayout::Build(e);
+    UiKit kit(e);
+    ShopLayout::BuildPages(kit, *screens.ui->shop, records.pageScrolls);
     gm->imageDola = screens.imageDola;
     SettingPopup* settings = screens.popups->settingPopup;
     settings->groupUrl = links.groupUrl;

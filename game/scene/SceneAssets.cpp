@@ -8,6 +8,7 @@
 #include "game/art/ArtLibrary.h"
 #include "game/art/PowerUpIcons.h"
 #include "game/art/RewardArt.h"
+#include "game/art/ShopArt.h"
 #include "game/art/TargetLook.h"
 #include "game/art/UiArt.h"
 #include "game/audio/SoundSynth.h"
@@ -16,6 +17,7 @@ namespace {
 std::vector<engine::SpriteRef> UiSprites() {
     std::vector<engine::SpriteRef> sprites = art::UiArt::Build();
     for (auto& icon : art::PowerUpIcons::Build()) sprites.push_back(std::move(icon));
+    for (auto& sprite : art::ShopArt::Build()) sprites.push_back(std::move(sprite));
     for (auto& picture : art::RewardArt::Build()) sprites.push_back(std::move(picture));
     return sprites;
 }

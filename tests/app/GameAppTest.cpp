@@ -65,7 +65,7 @@ TEST(GameApp, HeadlessTraceShowsTheRunStatesInOrder) {
         EXPECT_EQ(j["tick"].get<int>(), lines);
         for (const char* field : {"gameStatus", "modePlay", "stage", "countStage", "countKnifeNextStage", "score",
                                   "targetAngle", "knives", "sounds", "log", "level", "currentExp", "expNextLevel",
-                                  "ad"})
+                                  "ad", "shopPage", "knifeSelect", "owned"})
             ASSERT_TRUE(j.contains(field)) << field;
         EXPECT_TRUE(j["ad"].is_null()) << "no advert covers a run without videos";
         std::string s = j["gameStatus"];

@@ -279,3 +279,40 @@ TEST(ArtLibrary, ContactSheetIsAReadableBitmap) {
 }
 
 }  // namespace
+
+namespace {
+
+// How much two blades differ in silhouette: the share of their joint outline that only
+// one covers, over the blade half of the picture (grips are alike by nature).
+float BladeDifference(const engine::Image& a, const engine::Image& b) {
+    int both = 0, either = 0;
+    for (int y = 0; y < a.height * 55 / 100; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            bool inA = a.At(x, y)[3] > 40, inB = b.At(x, y)[3] > 40;
+            both += inA && inB;
+            either += inA || inB;
+        }
+    return either == 0 ? 0.0f : 1.0f - float(both) / float(either);
+}
+
+// A locked tile shows only the knife's silhouette, so among knives that can share a shop
+// page (ids fewer than 16 apart) no two silhouettes may be alike.
+TEST(ArtLibrary, SilhouettesThatCanShareAShopPageDiffer) {
+    const auto& shadows = Library().KnifeShadowSprites();
+    constexpr size_t kPage = 16;
+    float closest = 1;
+    int a = 0, b = 0;
+    for (size_t i = 0; i < shadows.size(); ++i)
+        for (size_t j = i + 1; j < std::min(shadows.size(), i + kPage); ++j) {
+            float d = BladeDifference(shadows[i]->image, shadows[j]->image);
+            if (d < closest) {
+                closest = d;
+                a = int(i);
+                b = int(j);
+            }
+        }
+    // Two blades of one shape differ by well under 0.03 when only their lengths vary a little.
+    EXPECT_GT(closest, 0.03f) << "knives " << a << " and " << b << " have alike silhouettes";
+}
+
+}  // namespace

@@ -206,7 +206,7 @@ TEST_F(ThrowingTest, AllKnifePicksAmongOwnedKnives) {
     for (int id : {3, 7, 11}) knives.at(id)->isUnlock = true;
     UI::ins->shop->UpdateShop(3);
     std::set<std::string> owned;
-    for (auto& item : UI::ins->shop->owenKnife) owned.insert(knives.at(item.id)->spriteKnife);
+    for (auto& item : UI::ins->shop->owenKnife) owned.insert(knives.at(item->id)->spriteKnife);
 
     auto spritesOfReadyKnives = [&](int count) {
         std::set<std::string> seen;

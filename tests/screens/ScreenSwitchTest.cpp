@@ -62,9 +62,11 @@ TEST_F(ScreenSwitchTest, EveryHomeButtonLeadsSomewhereAndBack) {
         h.RunSeconds(0.5);  // the shop waits for the home screen to slide away
         EXPECT_EQ(h.Screen(), c.screen);
         EXPECT_EQ(h.Popup(), c.popup);
-        std::vector<std::string> reachable{c.back};
-        reachable.insert(reachable.end(), c.more.begin(), c.more.end());
-        EXPECT_EQ(h.Buttons(), reachable) << "the way back and the screen's own buttons";
+        const std::vector<std::string> buttons = h.Buttons();
+        std::vector<std::string> expected{c.back};
+        expected.insert(expected.end(), c.more.begin(), c.more.end());
+        for (const std::string& name : expected)
+            EXPECT_NE(std::find(buttons.begin(), buttons.end(), name), buttons.end()) << name << " reachable";
         ASSERT_TRUE(h.Tap(c.back));
         h.RunSeconds(0.6);
         EXPECT_EQ(h.Screen(), MenuUI::Home);
