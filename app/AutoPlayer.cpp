@@ -1,13 +1,16 @@
 #include "app/AutoPlayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "app/TargetForecast.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/UILayer.h"
 #include "engine/Rigidbody2D.h"
+#include "game/data/GameManager.h"
 #include "game/play/ControlApple.h"
 #include "game/play/ControlDola.h"
 #include "game/play/ControlGame.h"
@@ -49,10 +52,14 @@ float AngleAbout(const engine::Vec3& centre, const engine::Vec3& point) {
 // rescue a run, then the ways back into play.
 const char* const kMenuButtons[] = {
     "btnContinue",  // the revive offer's video
+    "btnOK",        // the level-up panel: on with the run
     "btnResume",    // a pause card
-    "btnRestart",   // the end screen's play again
-    "btnPlay",      // the home screen
-    "btnBack",      // any other screen: back towards play
+    // The chest screen: every chest, the video for three more coins, then on.
+    "btnChest0", "btnChest1", "btnChest2", "btnChest3", "btnChest4", "btnChest5", "btnChest6", "btnChest7",
+    "btnChest8", "btnChestVideo", "btnChestNext", "btnChestNoThanks",
+    "btnRestart",  // the end screen's play again
+    "btnPlay",     // the home screen
+    "btnBack",     // any other screen: back towards play
 };
 
 }  // namespace
@@ -162,7 +169,10 @@ void AutoPlayer::PressMenu(engine::Engine& engine, engine::InputFrame& frame) {
         return;
     }
     const std::vector<engine::ButtonSpot> spots = engine::TopLayerButtons(engine);
+    const bool coins = GameManager::ins && GameManager::ins->countDola > 0;
     for (const char* name : kMenuButtons) {
+        // A closed chest opens only for a coin.
+        if (!coins && std::string_view(name).substr(0, 8) == "btnChest" && std::isdigit(name[8])) continue;
         const engine::ButtonSpot* wanted = engine::FindButtonSpot(spots, name);
         if (!wanted) continue;
         const engine::ButtonSpot* focused = engine.navigator().focused();
