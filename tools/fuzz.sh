@@ -32,7 +32,13 @@ seed() {  # seed TARGET NAME CHOICE FILE-OR-TEXT
 i=0
 for t in Level DataKnife DataBoss DataTarget; do seed Tables "$t" $i "content/$t.csv"; i=$((i + 1)); done
 i=0
-for f in bosses stages knives items levels challenges shop_pages; do seed Content "$f" $i "content/$f.json"; i=$((i + 1)); done
+for f in bosses stages knives items levels challenges shop_pages; do
+  seed Content "$f" $i "content/$f.json"
+  # The same file cut to its first two records: small inputs mutate many times faster and
+  # still reach every field reader.
+  seed Content "$f-short" $i "$(python3 -c 'import json,sys; print(json.dumps(json.load(open(sys.argv[1]))[:2]))' "content/$f.json")"
+  i=$((i + 1))
+done
 seed Saves knife 0 '{"type":"SaveKnife","unlock":[true,true,false,false],"cost":[0,0,200,3]}'
 seed Saves items 1 '{"type":"SaveItem","owenRate":[1,1,0,5,0,0],"unlock":[true,false,false,true,false,false]}'
 seed Saves challenge 2 '{"type":"SaveChallenge","levelBoss":[0,3,9,1],"idUnlock":[0,1,4,0],"levelUnlock":[3,5,11,3]}'
@@ -41,6 +47,9 @@ seed Saves level 4 '{"type":"SaveLevel","curentExp":12.5,"level":3,"baseLevel":2
 mkdir -p "$root/corpus/Preferences"
 printf 'whirlwood-preferences 1\ni HighScore 42\ni HighStage 7\ni Sound 1\ns Offline 2026-12-24\\s10:00:00\n' \
   >"$root/corpus/Preferences/seed-prefs"
+
+# Allocation stacks are only needed to explain a report, which the input reproduces.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=2}
 
 failed=0
 for t in "${targets[@]}"; do

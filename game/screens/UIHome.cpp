@@ -81,7 +81,7 @@ void UIHome::PlayGame() {
     // The first press starts the run; presses during the fade would start it again.
     if (starting_) return;
     starting_ = true;
-    auto start = [this] {
+    auto start = [] {
         if (UI::ins->backGround) UI::ins->backGround->Show(false);
         ControlGame::ins->modePlay = ModePlay::Normal;
         ControlGame::ins->RestartGame();
