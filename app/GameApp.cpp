@@ -15,7 +15,10 @@
 #include "game/scene/GameScene.h"
 #ifdef WHIRLWOOD_HAS_SDL
 #include "backend/sdl/SdlHost.h"
+#endif
+#if defined(WHIRLWOOD_HAS_SDL) && !defined(__EMSCRIPTEN__)
 #include "backend/sdl/SdlScreenshot.h"
+#define WHIRLWOOD_HAS_SCREENSHOT 1
 #endif
 
 namespace {
@@ -49,7 +52,7 @@ int RunHeadless(const GameOptions& o, const std::string& dataDir, const GameScen
     }
     if (!o.traceFile.empty() && !trace.Good()) return Fail("could not finish writing " + o.traceFile, 1);
     if (!o.screenshotFile.empty()) {
-#ifdef WHIRLWOOD_HAS_SDL
+#ifdef WHIRLWOOD_HAS_SCREENSHOT
         if (!backend::SdlScreenshot::RenderToPng(host.engine(), o.screenshotFile, 720, 1280, &error))
             return Fail(error, 1);
 #else

@@ -51,6 +51,11 @@ void AddTarget(nlohmann::json& j, const ControlGame& game) {
 
 nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t tick,
                                      const std::vector<std::string>& logLines) {
+    return Snapshot(tick, host.audio().StartedOn(tick), logLines);
+}
+
+nlohmann::json TraceWriter::Snapshot(std::uint64_t tick, const std::vector<std::string>& sounds,
+                                     const std::vector<std::string>& logLines) {
     nlohmann::json j;
     j["tick"] = tick;
     const ControlGame* game = ControlGame::ins;
@@ -78,7 +83,7 @@ nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t 
         const UIGamePlay* hud = UI::ins->gamePlay;
         j["caption"] = hud && hud->txtStage ? hud->txtStage->text : "";
     }
-    j["sounds"] = host.audio().StartedOn(tick);
+    j["sounds"] = sounds;
     j["log"] = logLines;
     return j;
 }

@@ -21,6 +21,10 @@ public:
     // The state as the trace shows it (also used by tests).
     static nlohmann::json Snapshot(backend::HeadlessHost& host, std::uint64_t tick,
                                    const std::vector<std::string>& logLines);
+    // The same for a game whose sounds are not recorded (the browser page): `sounds`
+    // names the clips started on this tick.
+    static nlohmann::json Snapshot(std::uint64_t tick, const std::vector<std::string>& sounds,
+                                   const std::vector<std::string>& logLines);
 
 private:
     std::ofstream out_;

@@ -1,0 +1,36 @@
+// What the page's script may ask of the running game (see web/pre.js and shell.html).
+#include <emscripten.h>
+
+#include <string>
+
+#include "app/TraceWriter.h"
+#include "backend/sdl/SdlHost.h"
+#include "engine/Engine.h"
+
+extern "C" {
+
+// The current tick's trace line as JSON text, or "null" before the game started. The
+// text stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* whirlwood_trace() {
+    static std::string text;
+    backend::SdlHost* host = backend::SdlHost::Current();
+    // Sounds and log lines are not recorded in the page; the game state is.
+    text = host ? TraceWriter::Snapshot(host->engine().tickCount(), {}, {}).dump() : "null";
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double whirlwood_first_frame_ms() {
+    backend::SdlHost* host = backend::SdlHost::Current();
+    return host ? host->firstFrameMs() : -1.0;
+}
+
+EMSCRIPTEN_KEEPALIVE double whirlwood_tick_cost_ms() {
+    backend::SdlHost* host = backend::SdlHost::Current();
+    return host ? host->MeanTickMs() : 0.0;
+}
+
+EMSCRIPTEN_KEEPALIVE void whirlwood_page_closing() {
+    if (backend::SdlHost* host = backend::SdlHost::Current()) host->PageClosing();
+}
+
+}  // extern "C"
