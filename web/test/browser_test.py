@@ -45,6 +45,31 @@ def tap(page, x, y):
     page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
 
+HIDE_PAGE = """(function (hidden) {
+  // What the browser does when the tab goes to the background or comes back.
+  if (hidden) {
+    Object.defineProperty(document, 'hidden', {configurable: true, get: function () { return true; }});
+    Object.defineProperty(document, 'visibilityState', {configurable: true, get: function () { return 'hidden'; }});
+  } else {
+    delete document.hidden;
+    delete document.visibilityState;
+  }
+  document.dispatchEvent(new Event('visibilitychange'));
+})(%s)"""
+
+
+def check_hidden_page_holds_still(page):
+    page.evaluate(HIDE_PAGE % "true")
+    held = trace(page)["tick"]
+    time.sleep(0.5)
+    assert trace(page)["tick"] == held, "the game ran on in a hidden page"
+    page.evaluate(HIDE_PAGE % "false")
+    wait_trace(page, "t.tick > %d" % held, 5, "the game to go on when the page is shown again")
+    later = trace(page)["tick"]
+    # Back in front the time away is not owed as a burst of ticks.
+    assert later - held < 30, "the game caught up %d ticks after the page came back" % (later - held)
+
+
 def decode_png(data):
     """Width, height and RGBA rows of an 8-bit RGB or RGBA PNG."""
     assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
@@ -130,6 +155,7 @@ def main():
             assert t["apples"] > 0, "no apple cut after %d throws: %s" % (taps, t)
             print("after %d taps: score %d, apples %d, stage %d" % (taps, t["score"], t["apples"], t["stage"]))
             check_picture(page, os.path.join(shots, "browser-test-play.png"))
+            check_hidden_page_holds_still(page)
 
             apples = t["apples"]
             page.wait_for("whirlwoodSavesStored()", 10, "the saves to be stored")

@@ -53,10 +53,15 @@ def first_difference(a, b):
 
 def main():
     desktop, node_js, content = sys.argv[1:4]
-    node = shutil.which("node") or sys.exit("FAIL: node not found")
+    node = shutil.which("node") or shutil.which("nodejs") or sys.exit("FAIL: node not found")
+    command = [node]
+    # Timed sequences need WebAssembly tail calls, on by default from node 20 on.
+    major = int(subprocess.run([node, "--version"], stdout=subprocess.PIPE, text=True).stdout.strip("v\n").split(".")[0])
+    if major < 20:
+        command.append("--experimental-wasm-return-call")
     with tempfile.TemporaryDirectory() as work:
         a = play([desktop], work, content)
-        b = play([node, node_js], work, content)
+        b = play(command + [node_js], work, content)
     problem = first_difference(a, b)
     if problem:
         sys.exit("FAIL: the node build played differently: " + problem)
