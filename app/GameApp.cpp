@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -45,12 +46,22 @@ int RunHeadless(const GameOptions& o, const std::string& dataDir, const GameScen
     TraceWriter trace;
     if (!o.traceFile.empty() && !trace.Open(o.traceFile, error)) return Fail(error, 1);
     engine::Log::TakeLines();
+    // Real time spent in the ticks, for comparing builds; the first second builds the
+    // scene and is left out.
+    constexpr int kWarmUpTicks = 60;
+    std::chrono::steady_clock::duration tickTime{};
     for (int i = 0; i < *o.ticks; ++i) {
+        auto tickStart = std::chrono::steady_clock::now();
         host.Tick();
+        if (i >= kWarmUpTicks) tickTime += std::chrono::steady_clock::now() - tickStart;
         auto lines = engine::Log::TakeLines();
         if (!o.traceFile.empty()) trace.Write(host, host.engine().tickCount(), lines);
     }
     if (!o.traceFile.empty() && !trace.Good()) return Fail("could not finish writing " + o.traceFile, 1);
+    if (o.tickCost && *o.ticks > kWarmUpTicks) {
+        double ms = std::chrono::duration<double, std::milli>(tickTime).count() / double(*o.ticks - kWarmUpTicks);
+        std::printf("tick cost: %.5f ms mean over %d ticks\n", ms, *o.ticks - kWarmUpTicks);
+    }
     if (!o.screenshotFile.empty()) {
 #ifdef WHIRLWOOD_HAS_SCREENSHOT
         if (!backend::SdlScreenshot::RenderToPng(host.engine(), o.screenshotFile, 720, 1280, &error))

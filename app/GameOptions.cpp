@@ -81,6 +81,7 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--debug-keys") o.debugKeys = true;
         else if (arg == "--fullscreen") o.fullscreen = true;
+        else if (arg == "--tick-cost") o.tickCost = true;
         else if (arg == "--ticks") {
             std::uint64_t n = 0;
             if (!next(v)) return false;
@@ -136,6 +137,7 @@ const char* GameOptions::Usage() {
            "  --press T1,T2,...     press the screen at these ticks (headless)\n"
            "  --key T:K,...         press key K at tick T, e.g. 120:S (headless)\n"
            "  --trace FILE          write one JSON object per tick to FILE (headless)\n"
+           "  --tick-cost           print the mean real time of a tick after the run (headless)\n"
            "  --screenshot FILE     render the state after --ticks N to a PNG; no display needed\n"
            "  --debug-keys          turn on the debug keys A, S, H, K, J, E\n"
            "  --data-dir DIR        where saves and settings live (default: WHIRLWOOD_DATA_DIR,\n"

@@ -22,6 +22,7 @@ struct GameOptions {
     std::optional<std::string> dataDir;
     std::string contentDir;
     bool fullscreen = false;
+    bool tickCost = false;  // report the mean real time of a headless tick
 
     // Parses argv (argv[0] excluded); false with a message naming the bad option.
     static bool Parse(const std::vector<std::string>& args, GameOptions& out, std::string& error);

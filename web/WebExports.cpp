@@ -1,7 +1,10 @@
 // What the page's script may ask of the running game (see web/pre.js and shell.html).
 #include <emscripten.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/TraceWriter.h"
 #include "backend/sdl/SdlHost.h"
@@ -27,6 +30,22 @@ EMSCRIPTEN_KEEPALIVE double whirlwood_first_frame_ms() {
 EMSCRIPTEN_KEEPALIVE double whirlwood_tick_cost_ms() {
     backend::SdlHost* host = backend::SdlHost::Current();
     return host ? host->MeanTickMs() : 0.0;
+}
+
+// Measuring only: `ticks` ticks at once with presses at the comma-separated tick offsets;
+// the mean real time of a tick in ms (see SdlHost::BenchTicks).
+EMSCRIPTEN_KEEPALIVE double whirlwood_bench_ticks(const char* presses, int ticks) {
+    backend::SdlHost* host = backend::SdlHost::Current();
+    if (!host || !presses) return -1.0;
+    std::vector<std::uint64_t> at;
+    for (const char* p = presses; *p;) {
+        char* end = nullptr;
+        unsigned long long t = std::strtoull(p, &end, 10);
+        if (end == p) break;
+        at.push_back(t);
+        p = *end == ',' ? end + 1 : end;
+    }
+    return host->BenchTicks(at, ticks);
 }
 
 EMSCRIPTEN_KEEPALIVE void whirlwood_page_closing() {

@@ -13,6 +13,10 @@ add_link_options(-fwasm-exceptions)
 # node 20 have them).
 add_compile_options(-mtail-call)
 add_link_options(-mtail-call)
+# Filling and copying images (the procedural art) is much of the work: real bulk-memory
+# instructions instead of byte loops, and SIMD where the compiler finds it.
+add_compile_options(-mbulk-memory -msimd128)
+add_link_options(-mbulk-memory -msimd128)
 # The C++ library's coroutine types are still the experimental ones (engine/CoroutineSupport.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 

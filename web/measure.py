@@ -6,8 +6,8 @@
 - download: everything the page loads, gzip-compressed, at most 3 MB;
 - first frame: from navigation to the first picture in headless Chromium, at most 1.5 s
   (the median of a few fresh loads);
-- tick cost: the mean real time of one game tick while playing in the browser, at most
-  1.5 x the desktop build's (measured headless over the same kind of play).
+- tick cost: the mean real time of one game tick in the browser page, at most 1.5 x the
+  desktop build's; both play the same planned presses for the same number of ticks.
 Exits 1 when a goal is missed.
 """
 import gzip
@@ -16,7 +16,6 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -27,6 +26,7 @@ import serve  # noqa: E402
 
 PAGE_FILES = ["whirlwood.html", "whirlwood.js", "whirlwood.wasm", "whirlwood.data"]
 LOADS = 5
+BENCH_TICKS = 3000
 
 
 def download_bytes(folder):
@@ -37,7 +37,13 @@ def download_bytes(folder):
     return total
 
 
+def presses():
+    with open(os.path.join(HERE, "test", "presses.txt")) as f:
+        return f.read().strip()
+
+
 def browser_numbers(folder):
+    """First-frame times of fresh loads; the tick cost of the planned play in the page."""
     server, port = serve.start(folder)
     url = "http://127.0.0.1:%d/whirlwood.html?seed=3" % port
     firsts, tick_ms = [], None
@@ -45,44 +51,30 @@ def browser_numbers(folder):
         for load in range(LOADS):
             with cdp.Chromium(browser_test.WIDTH, browser_test.HEIGHT) as browser:
                 page = browser.page()
-                page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
                 page.call("Page.navigate", url=url)
                 firsts.append(page.wait_for("window.whirlwoodFirstFrameMs && whirlwoodFirstFrameMs() > 0 && "
                                             "whirlwoodFirstFrameMs()", 30, "the first frame"))
                 if load == LOADS - 1:
                     browser_test.wait_trace(page, "t.screen == 'Home'", 30, "the home screen")
-                    browser_test.click(page, *browser_test.PLAY_POINT)
-                    browser_test.wait_trace(page, "t.gameStatus == 'Play'", 10, "a run")
-                    # Only the ticks of play count: start-up ticks build the scene.
-                    base = page.evaluate("[whirlwoodTickCostMs(), JSON.parse(whirlwoodTrace()).tick]")
-                    for _ in range(24):
-                        browser_test.tap(page, *browser_test.THROW_POINT)
-                        time.sleep(0.25)
-                    end = page.evaluate("[whirlwoodTickCostMs(), JSON.parse(whirlwoodTrace()).tick]")
-                    # Means over all ticks so far: the play ticks' own mean is what is new.
-                    ticks = end[1] - base[1]
-                    tick_ms = (end[0] * end[1] - base[0] * base[1]) / ticks if ticks > 0 else end[0]
+                    # The headless runs' ticks and presses, run at once inside the page
+                    # (the page's clock is too coarse to time single ticks).
+                    tick_ms = page.evaluate("whirlwoodBenchTicks('%s', %d)" % (presses(), BENCH_TICKS))
     finally:
         server.shutdown()
     return statistics.median(firsts), tick_ms
 
 
 def headless_tick_ms(command):
-    """Mean cost of a headless tick of play: a long run less a short one, same presses."""
-    with open(os.path.join(HERE, "test", "presses.txt")) as f:
-        presses = f.read().strip()
-
-    def run(ticks):
+    """Mean real time of a headless tick of play (the game's own --tick-cost), best of 3."""
+    best = None
+    for _ in range(3):
         with tempfile.TemporaryDirectory() as data:
-            start = time.perf_counter()
-            subprocess.run(command + ["--headless", "--ticks", str(ticks), "--seed", "3", "--data-dir", data,
-                                      "--press", presses], check=True, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
-            return time.perf_counter() - start
-
-    long_ticks, short_ticks = 1800, 60
-    spans = [run(long_ticks) - run(short_ticks) for _ in range(3)]
-    return min(spans) * 1000.0 / (long_ticks - short_ticks)
+            out = subprocess.run(command + ["--headless", "--ticks", str(BENCH_TICKS), "--seed", "3",
+                                            "--data-dir", data, "--press", presses(), "--tick-cost"], check=True, text=True,
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+        ms = float(out.split("tick cost:")[1].split()[0])
+        best = ms if best is None else min(best, ms)
+    return best
 
 
 def main():

@@ -51,5 +51,9 @@
   };
   window.whirlwoodFirstFrameMs = function () { return running() ? Module._whirlwood_first_frame_ms() : -1; };
   window.whirlwoodTickCostMs = function () { return running() ? Module._whirlwood_tick_cost_ms() : 0; };
+  // Measuring only (web/measure.py): runs ticks at once, see whirlwood_bench_ticks.
+  window.whirlwoodBenchTicks = function (presses, ticks) {
+    return running() ? ccall('whirlwood_bench_ticks', 'number', ['string', 'number'], [presses, ticks]) : -1;
+  };
   window.whirlwoodSavesStored = function () { return running() && Module.whirlwoodPersistIdle(); };
 })();

@@ -407,6 +407,21 @@ int SdlHost::WatchEvent(void* self, SDL_Event* event) {
     return 0;
 }
 
+double SdlHost::BenchTicks(const std::vector<std::uint64_t>& pressTicks, int ticks) {
+    // The headless runs' warm-up and throw point, so the numbers compare.
+    constexpr int kWarmUpTicks = 60;
+    constexpr engine::Vec2 kThrowPoint{0, -400};
+    size_t next = 0;
+    double start = NowSeconds();
+    for (int i = 0; i < ticks; ++i) {
+        if (i == kWarmUpTicks) start = NowSeconds();
+        for (; next < pressTicks.size() && pressTicks[next] <= std::uint64_t(i); ++next) input_.AddPress(kThrowPoint);
+        engine_->Tick(input_.Take());
+    }
+    pacer_.Reset();
+    return ticks > kWarmUpTicks ? (NowSeconds() - start) * 1000.0 / double(ticks - kWarmUpTicks) : 0.0;
+}
+
 void SdlHost::PageClosing() {
     if (quit_) return;
     quit_ = true;

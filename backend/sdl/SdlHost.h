@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/posix/PosixFileStore.h"
 #include "backend/sdl/SdlAdvertising.h"
@@ -60,6 +61,10 @@ public:
     double MeanTickMs() const { return ticksRun_ ? tickSecondsTotal_ * 1000.0 / double(ticksRun_) : 0.0; }
     // The page is going away: the game's last tick, as when the window closes.
     void PageClosing();
+    // Runs `ticks` ticks at once, pressing the screen where a player throws at the given
+    // tick offsets; the mean real time of a tick after the first second, in ms. For
+    // measuring only: the game jumps ahead.
+    double BenchTicks(const std::vector<std::uint64_t>& pressTicks, int ticks);
 #endif
 
 private:
