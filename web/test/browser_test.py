@@ -70,6 +70,22 @@ def check_hidden_page_holds_still(page):
     assert later - held < 30, "the game caught up %d ticks after the page came back" % (later - held)
 
 
+def check_damaged_save_recovered(page):
+    """A stored save cut short is moved aside and its previous copy restored, as on the desktop."""
+    folder = "/whirlwood"
+    backup = page.evaluate("JSON.parse(FS.readFile('%s/iventory.fun.bak', {encoding: 'utf8'})).countApple" % folder)
+    page.evaluate("FS.writeFile('%s/iventory.fun', '{\"type\":\"SaveIventory\",\"countAp'); "
+                  "Module.whirlwoodPersist()" % folder)
+    page.wait_for("whirlwoodSavesStored()", 10, "the damaged file to be stored")
+    page.call("Page.reload", ignoreCache=True)
+    page.wait_for("window.whirlwoodTrace && whirlwoodTrace() !== 'null'", 30, "the page to come back")
+    t = wait_trace(page, "t.screen == 'Home'", 30, "the home screen after a damaged save")
+    assert t["apples"] == backup, "apples %d after a damaged save, the previous copy holds %d" % (t["apples"], backup)
+    assert page.evaluate("FS.analyzePath('%s/iventory.fun.corrupt').exists" % folder), \
+        "the damaged save was not kept aside as iventory.fun.corrupt"
+    print("a damaged save: moved aside, %d apples from its previous copy" % backup)
+
+
 def decode_png(data):
     """Width, height and RGBA rows of an 8-bit RGB or RGBA PNG."""
     assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
@@ -165,6 +181,7 @@ def main():
             assert t["apples"] >= apples, "the reload lost apples: %d before, %d after" % (apples, t["apples"])
             print("after the reload: %d apples" % t["apples"])
             check_picture(page, os.path.join(shots, "browser-test-home.png"))
+            check_damaged_save_recovered(page)
             errors = [e for e in page.events if e["method"] == "Runtime.exceptionThrown"]
             assert not errors, "the page threw: %s" % errors[0]["params"]["exceptionDetails"]
     finally:
