@@ -156,8 +156,12 @@ def main():
             page.call("Page.navigate", url=url)
             wait_trace(page, "t.screen == 'Home'", 30, "the home screen")
 
+            # Browsers start sound only after a gesture; the first click must start it.
+            audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+            assert page.evaluate(audio) != "none", "the game opened no audio output"
             click(page, *PLAY_POINT)
             t = wait_trace(page, "t.gameStatus == 'Play' && t.countKnifeNextStage > 0", 10, "a run to start")
+            page.wait_for("(%s) == 'running'" % audio, 5, "the sound to start after the first click")
             print("run started at tick %d with %d knives" % (t["tick"], t["countKnifeNextStage"]))
 
             # Throws until the first apples are cut (each stage's rim carries apples).
