@@ -43,6 +43,17 @@ int RunHeadless(const GameOptions& o, const std::string& dataDir, const GameScen
     // A tap in the lower half of the screen, where a player throws from.
     for (auto tick : o.presses) host.PressAt(tick, {0, -400});
     for (auto& [tick, key] : o.keys) host.KeyAt(tick, key);
+    for (auto& [tick, name] : o.taps) host.TapAt(tick, name);
+    for (auto& d : o.drags) host.DragAt(d.tick, GameOptions::ToCanvas(d.from), GameOptions::ToCanvas(d.to), d.ticks);
+    for (auto& [tick, event] : o.appEvents) {
+        if (event == GameOptions::AppEvent::Pause) host.PauseAt(tick);
+        else if (event == GameOptions::AppEvent::Resume) host.ResumeAt(tick);
+        else host.QuitAt(tick);
+    }
+    using Outcome = backend::ScriptedAdvertising::Outcome;
+    host.ads().SetDefaultOutcome(o.ads == GameOptions::Ads::Success ? Outcome::Success
+                                 : o.ads == GameOptions::Ads::Fail  ? Outcome::Failure
+                                                                    : Outcome::Held);
     TraceWriter trace;
     if (!o.traceFile.empty() && !trace.Open(o.traceFile, error)) return Fail(error, 1);
     engine::Log::TakeLines();

@@ -52,7 +52,77 @@ bool ParseKeys(const std::string& text, GameOptions& o, std::string& error) {
     return true;
 }
 
+bool ParseTaps(const std::string& text, GameOptions& o, std::string& error) {
+    for (const std::string& part : SplitComma(text)) {
+        size_t colon = part.find(':');
+        std::uint64_t tick = 0;
+        if (colon == std::string::npos || !ParseUnsigned(part.substr(0, colon), tick) || tick == 0 ||
+            colon + 1 == part.size()) {
+            error = "--tap: '" + part + "' is not TICK:NAME (for example 30:btnPlay)";
+            return false;
+        }
+        o.taps.emplace_back(tick, part.substr(colon + 1));
+    }
+    return true;
+}
+
+bool ParsePoint(const std::string& text, engine::Vec2& out) {
+    size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    std::uint64_t x = 0, y = 0;
+    if (!ParseUnsigned(text.substr(0, comma), x) || !ParseUnsigned(text.substr(comma + 1), y)) return false;
+    if (x > 450 || y > 800) return false;
+    out = {float(x), float(y)};
+    return true;
+}
+
+// TICK:X1,Y1:X2,Y2:N
+bool ParseDrag(const std::string& text, GameOptions& o, std::string& error) {
+    std::vector<std::string> parts;
+    for (size_t start = 0;;) {
+        size_t colon = text.find(':', start);
+        parts.push_back(text.substr(start, colon - start));
+        if (colon == std::string::npos) break;
+        start = colon + 1;
+    }
+    GameOptions::Drag d;
+    std::uint64_t n = 0;
+    if (parts.size() != 4 || !ParseUnsigned(parts[0], d.tick) || d.tick == 0 || !ParsePoint(parts[1], d.from) ||
+        !ParsePoint(parts[2], d.to) || !ParseUnsigned(parts[3], n) || n == 0 || n > 100000) {
+        error = "--drag: '" + text + "' is not TICK:X1,Y1:X2,Y2:N (points in 450 x 800, N ticks of 1 or more)";
+        return false;
+    }
+    d.ticks = int(n);
+    o.drags.push_back(d);
+    return true;
+}
+
+bool ParseApp(const std::string& text, GameOptions& o, std::string& error) {
+    for (const std::string& part : SplitComma(text)) {
+        size_t colon = part.find(':');
+        std::uint64_t tick = 0;
+        std::string what = colon == std::string::npos ? "" : part.substr(colon + 1);
+        GameOptions::AppEvent event{};
+        bool known = true;
+        if (what == "pause") event = GameOptions::AppEvent::Pause;
+        else if (what == "resume") event = GameOptions::AppEvent::Resume;
+        else if (what == "quit") event = GameOptions::AppEvent::Quit;
+        else known = false;
+        if (colon == std::string::npos || !ParseUnsigned(part.substr(0, colon), tick) || tick == 0 || !known) {
+            error = "--app: '" + part + "' is not TICK:pause, TICK:resume or TICK:quit";
+            return false;
+        }
+        o.appEvents.emplace_back(tick, event);
+    }
+    return true;
+}
+
 }  // namespace
+
+engine::Vec2 GameOptions::ToCanvas(engine::Vec2 p) {
+    const float scale = 1280.0f / 800.0f;
+    return {p.x * scale - 360.0f, 640.0f - p.y * scale};
+}
 
 bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -101,6 +171,21 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
             if (!next(v) || !ParsePresses(v, o, error)) return false;
         } else if (arg == "--key") {
             if (!next(v) || !ParseKeys(v, o, error)) return false;
+        } else if (arg == "--tap") {
+            if (!next(v) || !ParseTaps(v, o, error)) return false;
+        } else if (arg == "--drag") {
+            if (!next(v) || !ParseDrag(v, o, error)) return false;
+        } else if (arg == "--app") {
+            if (!next(v) || !ParseApp(v, o, error)) return false;
+        } else if (arg == "--ads") {
+            if (!next(v)) return false;
+            if (v == "success") o.ads = Ads::Success;
+            else if (v == "fail") o.ads = Ads::Fail;
+            else if (v == "hold") o.ads = Ads::Hold;
+            else {
+                error = "--ads: '" + v + "' is not success, fail or hold";
+                return false;
+            }
         } else if (arg == "--trace") {
             if (!next(o.traceFile)) return false;
         } else if (arg == "--screenshot") {
@@ -135,7 +220,12 @@ const char* GameOptions::Usage() {
            "  --ticks N             run N ticks (60 ticks = 1 second of game time)\n"
            "  --seed S              seed of the random generator (default 1 headless)\n"
            "  --press T1,T2,...     press the screen at these ticks (headless)\n"
-           "  --key T:K,...         press key K at tick T, e.g. 120:S (headless)\n"
+           "  --key T:K,...         press key K at tick T, e.g. 120:S or 30:Tab (headless)\n"
+           "  --tap T:NAME,...      press the button named NAME (or Parent/Child) at tick T\n"
+           "  --drag T:X1,Y1:X2,Y2:N  drag from one point to another over N ticks; points in a\n"
+           "                        450 x 800 canvas, origin top left (repeatable)\n"
+           "  --ads success|fail|hold  how every rewarded video ends (default success)\n"
+           "  --app T:pause|resume|quit,...  app events at these ticks\n"
            "  --trace FILE          write one JSON object per tick to FILE (headless)\n"
            "  --tick-cost           print the mean real time of a tick after the run (headless)\n"
            "  --screenshot FILE     render the state after --ticks N to a PNG; no display needed\n"
@@ -146,6 +236,9 @@ const char* GameOptions::Usage() {
            "  --fullscreen          start in fullscreen (window mode)\n"
            "  --help                show this help\n"
            "\n"
-           "In the window: click, tap, Space or Enter throws; Esc quits; F11 or Alt+Enter\n"
-           "toggles fullscreen; M mutes; F12 saves a screenshot into the data folder.\n";
+           "In the window: click or tap; Tab, Shift+Tab and the arrows move the focus, Enter or\n"
+           "Space presses it; in a run Space, Enter or Up throws; Esc goes back (in a run it\n"
+           "pauses; on the home screen it quits). A gamepad works too: A throws or presses,\n"
+           "B goes back, Start pauses, the d-pad and left stick move the focus. F11 or\n"
+           "Alt+Enter toggles fullscreen; M mutes; F12 saves a screenshot into the data folder.\n";
 }

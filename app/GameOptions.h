@@ -16,6 +16,17 @@ struct GameOptions {
     bool seedGiven = false;
     std::vector<std::uint64_t> presses;
     std::vector<std::pair<std::uint64_t, engine::Key>> keys;
+    std::vector<std::pair<std::uint64_t, std::string>> taps;  // tick, button name or path
+    struct Drag {
+        std::uint64_t tick = 0;
+        engine::Vec2 from{}, to{};  // in the 450 x 800 canvas, origin top left
+        int ticks = 1;
+    };
+    std::vector<Drag> drags;
+    enum class Ads { Success, Fail, Hold };
+    Ads ads = Ads::Success;
+    enum class AppEvent { Pause, Resume, Quit };
+    std::vector<std::pair<std::uint64_t, AppEvent>> appEvents;
     std::string traceFile;
     std::string screenshotFile;
     bool debugKeys = false;
@@ -27,4 +38,7 @@ struct GameOptions {
     // Parses argv (argv[0] excluded); false with a message naming the bad option.
     static bool Parse(const std::vector<std::string>& args, GameOptions& out, std::string& error);
     static const char* Usage();
+    // A point of the 450 x 800 top-left canvas the options speak in, as engine canvas
+    // units (720 x 1280, origin at the centre, y up).
+    static engine::Vec2 ToCanvas(engine::Vec2 optionPoint);
 };

@@ -1,14 +1,18 @@
 #include "app/TraceWriter.h"
 
 #include "backend/headless/HeadlessHost.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/UILayer.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/UIText.h"
 #include "game/data/GameManager.h"
 #include "game/play/ControlApple.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ControlKnife.h"
+#include "game/screens/MenuPopup.h"
 #include "game/screens/MenuUI.h"
+#include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIGamePlay.h"
 #include "game/target/ControlTarget.h"
@@ -23,7 +27,20 @@ bool TraceWriter::Open(const std::string& path, std::string& error) {
 }
 
 void TraceWriter::Write(backend::HeadlessHost& host, std::uint64_t tick, const std::vector<std::string>& logLines) {
-    out_ << Snapshot(host, tick, logLines).dump() << '\n';
+    nlohmann::json j = Snapshot(host, tick, logLines);
+    std::vector<std::string> buttons = Buttons(host);
+    if (!buttonsWritten_ || buttons != lastButtons_) {
+        j["buttons"] = buttons;
+        lastButtons_ = std::move(buttons);
+        buttonsWritten_ = true;
+    }
+    out_ << j.dump() << '\n';
+}
+
+std::vector<std::string> TraceWriter::Buttons(backend::HeadlessHost& host) {
+    std::vector<std::string> names;
+    for (const engine::ButtonSpot& s : engine::TopLayerButtons(host.engine())) names.push_back(s.button->gameObject().name);
+    return names;
 }
 
 namespace {
@@ -78,6 +95,8 @@ nlohmann::json TraceWriter::Snapshot(std::uint64_t tick, const std::vector<std::
         j["highScore"] = gm->highScore;
         j["highStage"] = gm->highStage;
     }
+    j["popup"] = MenuPopupName(PopupUI::ins ? PopupUI::ins->OpenPopup() : MenuPopup::None);
+    j["paused"] = host.engine().paused();
     if (UI::ins) {
         j["screen"] = MenuUIName(UI::ins->current);
         const UIGamePlay* hud = UI::ins->gamePlay;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,10 @@ public:
     void Write(backend::HeadlessHost& host, std::uint64_t tick, const std::vector<std::string>& logLines);
     bool Good() const { return out_.good(); }
 
-    // The state as the trace shows it (also used by tests).
+    // The names of the active, interactable buttons of the top layer, in reading order.
+    static std::vector<std::string> Buttons(backend::HeadlessHost& host);
+    // The state as the trace shows it (also used by tests); "buttons" is left to Write,
+    // which adds it on the ticks where the list changes.
     static nlohmann::json Snapshot(backend::HeadlessHost& host, std::uint64_t tick,
                                    const std::vector<std::string>& logLines);
     // The same for a game whose sounds are not recorded (the browser page): `sounds`
@@ -28,4 +32,6 @@ public:
 
 private:
     std::ofstream out_;
+    std::vector<std::string> lastButtons_;
+    bool buttonsWritten_ = false;
 };

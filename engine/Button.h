@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "engine/Component.h"
@@ -6,15 +7,22 @@
 namespace engine {
 
 // A clickable rectangle. A press on the topmost interactable button under the pointer
-// calls onClick during the input phase of the tick.
+// calls onClick during the input phase of the tick; the focus navigator presses the
+// focused one the same way.
 class Button : public Component {
 public:
     bool interactable = true;
+    // The button the keyboard focus lands on first when its layer comes up (a screen's
+    // main action); otherwise the first in reading order.
+    bool defaultFocus = false;
     std::function<void()> onClick;
 
-    void Click() {
-        if (interactable && onClick) onClick();
-    }
+    void Click();
+    // The tick of the last click (0: never), for the pressed look.
+    std::uint64_t lastClickTick() const { return lastClickTick_; }
+
+private:
+    std::uint64_t lastClickTick_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -110,10 +111,58 @@ struct UiWalk {
             c.bold = txt->bold;
             c.color = txt->color;
             c.color.a *= alpha;
+            if (txt->shadowColor.a > 0) {
+                DrawCommand shadow = c;
+                shadow.center = ToWorld({r.Center(rt.pivot).x + txt->shadowOffset.x * r.scale.x,
+                                         r.Center(rt.pivot).y + txt->shadowOffset.y * r.scale.y});
+                shadow.color = txt->shadowColor;
+                shadow.color.a *= alpha;
+                out.commands.push_back(std::move(shadow));
+            }
             out.commands.push_back(std::move(c));
         }
     }
 };
+
+// The focus ring: four quarter rings at the corners of the focused button and four bars
+// between them, so its corners stay round whatever the button's shape. It pops out a
+// little when the focus moves and breathes while it rests.
+void AddFocusRing(Engine& engine, const UiWalk& walk, DrawList& out) {
+    const FocusNavigator& nav = engine.navigator();
+    const ButtonSpot* spot = nav.focused();
+    if (!nav.ringVisible() || !spot) return;
+    SpriteRef corner = engine.sprites().Find("ui_focus_corner");
+    SpriteRef bar = engine.sprites().Find("ui_white");
+    if (!corner || !bar) return;
+    const float radius = 22, thickness = 10, cornerSize = 64;
+    double sinceMove = double(engine.tickCount() - nav.focusTick()) * Engine::kTickSeconds;
+    float pop = sinceMove < 0.15 ? float(1.0 - sinceMove / 0.15) * 10.0f : 0.0f;
+    float breathe = 0.75f + 0.25f * float(std::sin(engine.time() * 5.0));
+    float pad = nav.ringPadUnits + pop;
+    float halfW = spot->size.x / 2 + pad, halfH = spot->size.y / 2 + pad;
+    Color color = nav.ringColor;
+    color.a *= breathe;
+    float u = walk.unitsPerCanvas;
+    auto add = [&](SpriteRef sprite, Vec2 canvasCenter, Vec2 canvasSize, float rot) {
+        DrawCommand c;
+        c.sprite = std::move(sprite);
+        c.center = walk.ToWorld(canvasCenter);
+        c.size = {canvasSize.x * u, canvasSize.y * u};
+        c.rotationDeg = rot;
+        c.color = color;
+        out.commands.push_back(std::move(c));
+    };
+    Vec2 m = spot->center;
+    float ix = std::max(0.0f, halfW - radius), iy = std::max(0.0f, halfH - radius);
+    add(corner, {m.x + ix, m.y + iy}, {cornerSize, cornerSize}, 0);
+    add(corner, {m.x - ix, m.y + iy}, {cornerSize, cornerSize}, 90);
+    add(corner, {m.x - ix, m.y - iy}, {cornerSize, cornerSize}, 180);
+    add(corner, {m.x + ix, m.y - iy}, {cornerSize, cornerSize}, 270);
+    add(bar, {m.x, m.y + halfH}, {2 * ix, thickness}, 0);
+    add(bar, {m.x, m.y - halfH}, {2 * ix, thickness}, 0);
+    add(bar, {m.x - halfW, m.y}, {thickness, 2 * iy}, 0);
+    add(bar, {m.x + halfW, m.y}, {thickness, 2 * iy}, 0);
+}
 
 }  // namespace
 
@@ -140,6 +189,7 @@ void CollectDrawList(Engine& engine, DrawList& out) {
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     UiWalk walk{out, out.viewHeight / RectTransform::kCanvasHeight};
     for (const Canvas* cv : canvases) walk.Visit(cv->gameObject(), 1.0f);
+    AddFocusRing(engine, walk, out);
 }
 
 }  // namespace engine

@@ -22,10 +22,13 @@ void Engine::Tick(const InputFrame& input) {
     sequences_.SetTick(tick_);
     invoker_.SetTick(tick_);
 
-    // 1. Input and app events that arrived since the last tick.
+    // 1. Input and app events that arrived since the last tick; pointer clicks, then the
+    //    keyboard and gamepad over the buttons (which may turn a key into a throw).
     input_.BeginTick(input);
     DeliverAppEvents(input);
     if (input.pointerPressed) DispatchClick(*this, input.pointerCanvas);
+    navigator_.HandleInput(*this, input_);
+    if (paused_) return;
     // 2. Start of components created since the last tick.
     scene_->RunStarts();
     // 3. Physics: move bodies, report new overlaps.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/FocusNavigator.h"
 #include "engine/Input.h"
 #include "engine/Invoker.h"
 #include "engine/Physics2D.h"
@@ -56,6 +57,8 @@ public:
     const Input& input() const { return input_; }
     Random& random() { return *random_; }
     SpriteCatalog& sprites() { return sprites_; }
+    FocusNavigator& navigator() { return navigator_; }
+    const FocusNavigator& navigator() const { return navigator_; }
 
     FileStore& files() { return *services_.files; }
     Preferences& prefs() { return *services_.prefs; }
@@ -70,6 +73,11 @@ public:
     double time() const { return double(tick_) * kTickSeconds; }
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
+
+    // A paused engine runs only the input phase (clicks, keys, app events), so the game
+    // stands still under a pause card whose buttons still work. Ticks keep counting.
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
 
     // Hooks from the scene.
     void OnObjectDeactivated(GameObject& object);
@@ -87,10 +95,12 @@ private:
     SequenceRunner sequences_;
     Invoker invoker_;
     TweenManager tweens_;
+    FocusNavigator navigator_;
     std::unique_ptr<Scene> scene_;  // last member: destroyed first, while the rest live
     std::uint64_t tick_ = 0;
     int lastVoice_ = 0;
     bool quitRequested_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace engine

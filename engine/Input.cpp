@@ -15,7 +15,8 @@ constexpr KeyEntry kKeys[] = {
     {Key::A, "A"}, {Key::S, "S"}, {Key::H, "H"}, {Key::K, "K"}, {Key::J, "J"}, {Key::E, "E"},
     {Key::M, "M"}, {Key::Space, "Space"}, {Key::Enter, "Enter"}, {Key::Escape, "Escape"},
     {Key::F11, "F11"}, {Key::F12, "F12"}, {Key::Left, "Left"}, {Key::Right, "Right"},
-    {Key::Up, "Up"}, {Key::Down, "Down"},
+    {Key::Up, "Up"}, {Key::Down, "Down"}, {Key::Tab, "Tab"}, {Key::BackTab, "Shift+Tab"},
+    {Key::PadA, "PadA"}, {Key::PadB, "PadB"}, {Key::PadStart, "PadStart"},
 };
 
 std::string Lower(std::string s) {
@@ -31,6 +32,7 @@ Key KeyFromName(const std::string& name) {
         if (Lower(k.name) == wanted) return k.key;
     if (wanted == "return") return Key::Enter;
     if (wanted == "esc") return Key::Escape;
+    if (wanted == "backtab" || wanted == "shifttab") return Key::BackTab;
     return Key::Unknown;
 }
 

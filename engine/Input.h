@@ -6,7 +6,12 @@
 
 namespace engine {
 
-enum class Key { A, S, H, K, J, E, M, Space, Enter, Escape, F11, F12, Left, Right, Up, Down, Unknown };
+// PadA, PadB and PadStart are the gamepad's face buttons; its d-pad and stick arrive as the
+// arrow keys. BackTab is Shift+Tab.
+enum class Key {
+    A, S, H, K, J, E, M, Space, Enter, Escape, F11, F12, Left, Right, Up, Down,
+    Tab, BackTab, PadA, PadB, PadStart, Unknown
+};
 
 // Parses "A", "space", "enter", "f12"... (case-insensitive); Unknown when not a key name.
 Key KeyFromName(const std::string& name);
@@ -15,6 +20,9 @@ const char* KeyName(Key key);
 // Everything the backend saw since the previous tick.
 struct InputFrame {
     bool pointerPressed = false;      // primary pointer went down (mouse button or touch)
+    bool pointerHeld = false;         // it is down at the end of the frame (drags)
+    bool pointerReleased = false;     // it came up
+    bool pointerMoved = false;        // it moved (a drag, or a mouse hovering)
     Vec2 pointerCanvas{};             // where, in canvas units (720 x 1280, origin centre)
     std::vector<Key> keysPressed;
     bool appPaused = false;           // the app went to the background
@@ -27,9 +35,18 @@ class Input {
 public:
     void BeginTick(const InputFrame& frame) { frame_ = frame; }
     bool PointerPressed() const { return frame_.pointerPressed; }
+    bool PointerHeld() const { return frame_.pointerHeld; }
+    bool PointerReleased() const { return frame_.pointerReleased; }
     Vec2 PointerCanvas() const { return frame_.pointerCanvas; }
     bool KeyPressed(Key key) const;
     const InputFrame& frame() const { return frame_; }
+
+    // A press that is not the pointer's (a throw key with no button to take it): the
+    // throw sees it, no button does.
+    void SynthesizePress(Vec2 farPoint) {
+        frame_.pointerPressed = true;
+        frame_.pointerCanvas = farPoint;
+    }
 
 private:
     InputFrame frame_;

@@ -17,6 +17,9 @@ public:
     Color color = Color::White();
     TextAlign align = TextAlign::Center;
     bool bold = true;
+    // A drop shadow drawn under the text when its alpha is above 0 (canvas units).
+    Color shadowColor{0, 0, 0, 0};
+    Vec2 shadowOffset{0, -4};
 };
 
 }  // namespace engine

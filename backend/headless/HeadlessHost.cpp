@@ -1,6 +1,7 @@
 #include "backend/headless/HeadlessHost.h"
 
 #include "engine/Log.h"
+#include "engine/UILayer.h"
 
 namespace backend {
 
@@ -33,6 +34,48 @@ void HeadlessHost::PauseAt(std::uint64_t tick) { script_[tick].appPaused = true;
 void HeadlessHost::ResumeAt(std::uint64_t tick) { script_[tick].appResumed = true; }
 void HeadlessHost::QuitAt(std::uint64_t tick) { script_[tick].appQuit = true; }
 
+void HeadlessHost::TapAt(std::uint64_t tick, const std::string& buttonName) { taps_.emplace(tick, buttonName); }
+
+void HeadlessHost::DragAt(std::uint64_t tick, engine::Vec2 from, engine::Vec2 to, int ticks) {
+    if (ticks < 1) ticks = 1;
+    for (int i = 0; i <= ticks; ++i) {
+        float t = float(i) / float(ticks);
+        auto& f = script_[tick + std::uint64_t(i)];
+        f.pointerCanvas = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        f.pointerPressed = f.pointerPressed || i == 0;
+        f.pointerMoved = i > 0;
+        f.pointerHeld = i < ticks;
+        f.pointerReleased = i == ticks;
+    }
+}
+
+void HeadlessHost::ResolveTaps(std::uint64_t tick, engine::InputFrame& frame) {
+    auto [first, last] = taps_.equal_range(tick);
+    std::vector<std::string> later;
+    for (auto it = first; it != last; ++it) {
+        const std::string& name = it->second;
+        if (frame.pointerPressed) {
+            later.push_back(name);  // one press per tick: the next tick takes it
+            continue;
+        }
+        std::vector<engine::ButtonSpot> spots = engine::TopLayerButtons(*engine_);
+        const engine::ButtonSpot* spot = engine::FindButtonSpot(spots, name);
+        std::vector<engine::ButtonSpot> all;
+        if (!spot) {
+            all = engine::AllActiveButtons(*engine_);
+            spot = engine::FindButtonSpot(all, name);
+        }
+        if (!spot) {
+            engine::Log::Info("tap: no active button named " + name);
+            continue;
+        }
+        frame.pointerPressed = true;
+        frame.pointerCanvas = spot->center;
+    }
+    taps_.erase(first, last);
+    for (auto& name : later) taps_.emplace(tick + 1, name);
+}
+
 void HeadlessHost::Tick() {
     std::uint64_t tick = nextTick();
     engine::InputFrame frame;
@@ -40,6 +83,7 @@ void HeadlessHost::Tick() {
         frame = it->second;
         script_.erase(it);
     }
+    ResolveTaps(tick, frame);
     audio_.SetTick(tick);
     clock_.Advance(engine::Engine::kTickSeconds);
     engine_->Tick(frame);

@@ -39,6 +39,12 @@ public:
     void PauseAt(std::uint64_t tick);
     void ResumeAt(std::uint64_t tick);
     void QuitAt(std::uint64_t tick);
+    // Presses the centre of the named button (object name or a "Parent/Child" path) as
+    // it stands at that tick; when there is none, the tick logs so and nothing is pressed.
+    void TapAt(std::uint64_t tick, const std::string& buttonName);
+    // Pointer down at from on tick, moving in a straight line, up at to after ticks more
+    // ticks (canvas units). Each tick of the drag holds the pointer.
+    void DragAt(std::uint64_t tick, engine::Vec2 from, engine::Vec2 to, int ticks);
     // Input for the very next tick.
     void PressNext(engine::Vec2 canvasPoint = {}) { PressAt(nextTick(), canvasPoint); }
     void KeyNext(engine::Key key) { KeyAt(nextTick(), key); }
@@ -54,6 +60,8 @@ public:
     void SetTickObserver(std::function<void(std::uint64_t)> observer) { observer_ = std::move(observer); }
 
 private:
+    void ResolveTaps(std::uint64_t tick, engine::InputFrame& frame);
+
     std::string dataFolder_;
     PosixFileStore files_;
     std::unique_ptr<engine::Preferences> prefs_;
@@ -63,6 +71,7 @@ private:
     ManualClock clock_;
     std::unique_ptr<engine::Engine> engine_;
     std::map<std::uint64_t, engine::InputFrame> script_;
+    std::multimap<std::uint64_t, std::string> taps_;
     std::function<void(std::uint64_t)> observer_;
 };
 

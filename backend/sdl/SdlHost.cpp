@@ -67,8 +67,8 @@ SdlHost* currentHost = nullptr;
 }  // namespace
 
 int SdlHost::Run(const SdlRunOptions& options) {
-    // Only video here: audio starts in SdlAudio, where failing is not fatal. Leaving out
-    // the other subsystems (joystick, haptic, sensors) keeps start-up fast.
+    // Video here, gamepads next (optional): audio starts in SdlAudio, where failing is not
+    // fatal. Leaving out the other subsystems (haptic, sensors) keeps start-up fast.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Without any display variable there is nothing to probe; saying so at once also
     // spares the player the libraries' own complaints about a missing session.
@@ -83,6 +83,9 @@ int SdlHost::Run(const SdlRunOptions& options) {
     (void)unset;
 #endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return NoDisplay(SDL_GetError());
+    // Gamepads are welcome but not needed: without the subsystem the game still plays.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        engine::Log::Info(std::string("gamepads unavailable: ") + SDL_GetError());
     if (std::string reason; OnlyInvisibleVideo(reason)) {
         SDL_Quit();
         return NoDisplay(reason);
@@ -190,19 +193,25 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_KEYDOWN: HandleKey(event); break;
         case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
             // Touches also arrive as synthetic mouse clicks; the finger event counts.
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                int ww = 0, wh = 0, ow = 0, oh = 0;
-                window_.WindowSize(ww, wh);
-                window_.OutputSize(ow, oh);
-                engine::Vec2 p = SdlLetterbox::WindowToOutput(float(event.button.x), float(event.button.y), ww, wh, ow, oh);
-                AddPointer(p.x, p.y);
-            }
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                AddPointer(MouseToOutput(event.button.x, event.button.y),
+                           event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up);
             break;
-        case SDL_FINGERDOWN: {
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                AddPointer(MouseToOutput(event.motion.x, event.motion.y), PointerPhase::Move);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
             int ow = 0, oh = 0;
             window_.OutputSize(ow, oh);  // finger positions are fractions of the window
-            AddPointer(event.tfinger.x * float(ow), event.tfinger.y * float(oh));
+            PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                 : event.type == SDL_FINGERUP ? PointerPhase::Up
+                                                              : PointerPhase::Move;
+            AddPointer({event.tfinger.x * float(ow), event.tfinger.y * float(oh)}, phase);
             break;
         }
         case SDL_WINDOWEVENT:
@@ -223,7 +232,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
                 default: break;
             }
             break;
-        default: break;
+        default: gamepad_.HandleEvent(event, input_); break;
     }
 }
 
@@ -235,26 +244,35 @@ void SdlHost::HandleKey(const SDL_Event& event) {
         window_.ToggleFullscreen();
         return;
     }
-    engine::Key key = SdlInput::KeyFromSdl(code);
+    bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+    engine::Key key = SdlInput::KeyFromSdl(code, shift);
     switch (key) {
-#ifndef __EMSCRIPTEN__
-        case engine::Key::Escape: quit_ = true; break;  // a page is closed by the browser
-#endif
         case engine::Key::F11: window_.ToggleFullscreen(); break;
         case engine::Key::F12: screenshotWanted_ = true; break;
         case engine::Key::M: audio_->SetMuted(!audio_->muted()); break;
-        case engine::Key::Space:
-        case engine::Key::Enter: input_.AddPress(SdlInput::kKeyPressPoint); break;
         default: break;
     }
-    // Escape reaches the game with the quit, in the last tick.
+    // The game decides what Escape, Space and Enter do (back, pause, press, throw); a
+    // quit it asks for ends the loop.
     input_.AddKey(key);
 }
 
-void SdlHost::AddPointer(float outputX, float outputY) {
+engine::Vec2 SdlHost::MouseToOutput(int x, int y) {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    window_.WindowSize(ww, wh);
+    window_.OutputSize(ow, oh);
+    return SdlLetterbox::WindowToOutput(float(x), float(y), ww, wh, ow, oh);
+}
+
+void SdlHost::AddPointer(engine::Vec2 output, PointerPhase phase) {
     int ow = 0, oh = 0;
     window_.OutputSize(ow, oh);
-    input_.AddPress(SdlLetterbox::OutputToCanvas(SdlLetterbox::PlayField(ow, oh), outputX, outputY));
+    engine::Vec2 p = SdlLetterbox::OutputToCanvas(SdlLetterbox::PlayField(ow, oh), output.x, output.y);
+    switch (phase) {
+        case PointerPhase::Down: input_.AddPress(p); break;
+        case PointerPhase::Move: input_.AddMove(p); break;
+        case PointerPhase::Up: input_.AddRelease(p); break;
+    }
 }
 
 // Goes into or out of the background. The pause reaches the game at once, in a tick of
@@ -288,6 +306,7 @@ void SdlHost::WaitWhileHeld() {
 
 void SdlHost::RunDueTicks(int count) {
     for (int i = 0; i < count && !quit_; ++i) {
+        gamepad_.Repeat(input_, engine::Engine::kTickSeconds);
         engine::InputFrame frame = input_.Take();
 #ifdef __EMSCRIPTEN__
         double tickStart = NowSeconds();

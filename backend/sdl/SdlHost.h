@@ -8,6 +8,7 @@
 #include "backend/posix/PosixFileStore.h"
 #include "backend/sdl/SdlAdvertising.h"
 #include "backend/sdl/SdlDevice.h"
+#include "backend/sdl/SdlGamepad.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlTickPacer.h"
 #include "backend/sdl/SdlVsyncWatch.h"
@@ -73,7 +74,9 @@ private:
     void Loop();
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
-    void AddPointer(float outputX, float outputY);
+    enum class PointerPhase { Down, Move, Up };
+    engine::Vec2 MouseToOutput(int x, int y);
+    void AddPointer(engine::Vec2 output, PointerPhase phase);
     void UpdateHold();
     void WaitWhileHeld();
     void RunDueTicks(int count);
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
 
     SdlInput input_;
+    SdlGamepad gamepad_;
     SdlTickPacer pacer_;
     SdlVsyncWatch vsyncWatch_{true};
     engine::DrawList drawList_;

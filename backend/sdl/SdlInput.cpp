@@ -10,13 +10,34 @@ engine::InputFrame& SdlInput::Back() {
 }
 
 void SdlInput::AddPress(engine::Vec2 canvasPoint) {
-    if (!frames_.empty() && frames_.back().pointerPressed) {
+    if (!frames_.empty() && (frames_.back().pointerPressed || frames_.back().pointerReleased)) {
         if (frames_.size() >= kMaxPendingFrames) return;
         frames_.emplace_back();
     }
     engine::InputFrame& f = Back();
     f.pointerPressed = true;
+    f.pointerHeld = true;
     f.pointerCanvas = canvasPoint;
+    held_ = true;
+    position_ = canvasPoint;
+}
+
+void SdlInput::AddMove(engine::Vec2 canvasPoint) {
+    engine::InputFrame& f = Back();
+    f.pointerMoved = true;
+    f.pointerCanvas = canvasPoint;
+    f.pointerHeld = held_;
+    position_ = canvasPoint;
+}
+
+void SdlInput::AddRelease(engine::Vec2 canvasPoint) {
+    if (!held_) return;
+    engine::InputFrame& f = Back();
+    f.pointerReleased = true;
+    f.pointerHeld = false;
+    f.pointerCanvas = canvasPoint;
+    held_ = false;
+    position_ = canvasPoint;
 }
 
 void SdlInput::AddKey(engine::Key key) {
@@ -24,13 +45,23 @@ void SdlInput::AddKey(engine::Key key) {
 }
 
 engine::InputFrame SdlInput::Take() {
-    if (frames_.empty()) return {};
+    if (frames_.empty()) {
+        engine::InputFrame idle;
+        idle.pointerHeld = held_;
+        idle.pointerCanvas = position_;
+        return idle;
+    }
     engine::InputFrame f = std::move(frames_.front());
     frames_.pop_front();
+    // A press queued behind a release still reports the pointer as it is now.
+    if (!f.pointerPressed && !f.pointerReleased && !f.pointerMoved) {
+        f.pointerHeld = held_;
+        f.pointerCanvas = position_;
+    }
     return f;
 }
 
-engine::Key SdlInput::KeyFromSdl(int sdlKeycode) {
+engine::Key SdlInput::KeyFromSdl(int sdlKeycode, bool shift) {
     using engine::Key;
     switch (sdlKeycode) {
         case SDLK_a: return Key::A;
@@ -50,6 +81,7 @@ engine::Key SdlInput::KeyFromSdl(int sdlKeycode) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_UP: return Key::Up;
         case SDLK_DOWN: return Key::Down;
+        case SDLK_TAB: return shift ? Key::BackTab : Key::Tab;
         default: return Key::Unknown;
     }
 }

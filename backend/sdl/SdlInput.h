@@ -15,27 +15,30 @@ public:
     // a burst of old taps when it wakes.
     static constexpr size_t kMaxPendingFrames = 8;
 
-    // Where a key press (Space, Enter) "presses": far below the canvas, outside every
-    // widget, so only the throw reacts, never a button.
-    static constexpr engine::Vec2 kKeyPressPoint{0.0f, -100000.0f};
-
     void AddPress(engine::Vec2 canvasPoint);
+    // The pointer moved (held for a drag, or hovering) or came up, at a canvas point.
+    void AddMove(engine::Vec2 canvasPoint);
+    void AddRelease(engine::Vec2 canvasPoint);
     void AddKey(engine::Key key);
     void AddPaused() { Back().appPaused = true; }
     void AddResumed() { Back().appResumed = true; }
     void AddQuit() { Back().appQuit = true; }
 
-    // The frame for the next tick (empty when nothing is waiting).
+    // The frame for the next tick (empty when nothing is waiting, but for the pointer's
+    // held state and position, which carry over).
     engine::InputFrame Take();
     bool HasPending() const { return !frames_.empty(); }
 
-    // The engine's key for an SDL key code, Unknown when the game has no use for it.
-    static engine::Key KeyFromSdl(int sdlKeycode);
+    // The engine's key for an SDL key code, Unknown when the game has no use for it;
+    // shift turns Tab into Shift+Tab.
+    static engine::Key KeyFromSdl(int sdlKeycode, bool shift = false);
 
 private:
     engine::InputFrame& Back();
 
     std::deque<engine::InputFrame> frames_;
+    bool held_ = false;
+    engine::Vec2 position_{};
 };
 
 }  // namespace backend

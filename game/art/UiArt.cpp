@@ -1,5 +1,8 @@
 #include "game/art/UiArt.h"
 
+#include "game/art/UiIcons.h"
+#include "game/art/UiShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -7,29 +10,11 @@
 namespace art {
 namespace {
 
-// Fills a white image whose alpha is the anti-aliased inside of a signed distance field
-// (negative inside, in pixels).
 engine::SpriteRef Shape(const char* name, int w, int h, const std::function<float(float, float)>& sdf) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = name;
-    sprite->image = engine::Image(w, h);
-    sprite->pixelsPerUnit = 128.0f;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float d = sdf(x + 0.5f, y + 0.5f);
-            float a = std::clamp(0.5f - d, 0.0f, 1.0f);
-            std::uint8_t* p = sprite->image.At(x, y);
-            p[0] = p[1] = p[2] = 255;
-            p[3] = std::uint8_t(std::lround(a * 255));
-        }
-    return sprite;
+    return UiShapes::Shape(name, w, h, sdf);
 }
 
-float RoundedRect(float x, float y, float w, float h, float r) {
-    float qx = std::fabs(x - w / 2) - (w / 2 - r), qy = std::fabs(y - h / 2) - (h / 2 - r);
-    float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-    return outside + std::min(std::max(qx, qy), 0.0f) - r;
-}
+float RoundedRect(float x, float y, float w, float h, float r) { return UiShapes::RoundedRect(x, y, w, h, r); }
 
 // A knife standing tip up: a pointed blade, a guard and a rounded handle.
 float KnifeIcon(float x, float y) {
@@ -47,7 +32,7 @@ float KnifeIcon(float x, float y) {
 }  // namespace
 
 std::vector<engine::SpriteRef> UiArt::Build() {
-    return {
+    std::vector<engine::SpriteRef> sprites = {
         Shape("ui_panel", 96, 96, [](float x, float y) { return RoundedRect(x, y, 96, 96, 28); }),
         Shape("ui_button", 160, 64, [](float x, float y) { return RoundedRect(x, y, 160, 64, 31); }),
         Shape("ui_dot", 48, 48, [](float x, float y) { return std::hypot(x - 24, y - 24) - 22; }),
@@ -58,6 +43,8 @@ std::vector<engine::SpriteRef> UiArt::Build() {
         Shape("ui_panel_popup", 600, 620, [](float x, float y) { return RoundedRect(x, y, 600, 620, 40); }),
         Shape("ui_panel_score", 560, 360, [](float x, float y) { return RoundedRect(x, y, 560, 360, 40); }),
     };
+    for (auto& icon : UiIcons::Build()) sprites.push_back(icon);
+    return sprites;
 }
 
 }  // namespace art

@@ -31,7 +31,7 @@
 #include "game/play/PoolTarget.h"
 #include "game/play/ScaleBG.h"
 #include "game/screens/UI.h"
-#include "game/screens/UIChest.h"
+#include "game/rewards/UIChest.h"
 #include "game/screens/UIEndGame.h"
 #include "game/screens/UIGamePlay.h"
 #include "game/shop/UIShop.h"

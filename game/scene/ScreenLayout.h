@@ -8,8 +8,9 @@ class GameObject;
 
 class UI;
 
-// Builds the canvases and every screen with its layout: the background layer with the
-// apple counter and coin row, the home screen, the HUD with its popups, the end screen.
+// Builds the canvases and puts every screen and popup on them, each from its own layout
+// file: the background layer, the screens, the shared overlay, the popups with the
+// not-enough notices, and the pause card on top.
 class ScreenLayout {
 public:
     struct Result {

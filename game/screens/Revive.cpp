@@ -15,7 +15,7 @@
 #include "game/play/PoolKnife.h"
 #include "game/play/PoolTarget.h"
 #include "game/screens/UI.h"
-#include "game/screens/UIChest.h"
+#include "game/rewards/UIChest.h"
 #include "game/screens/UIEndGame.h"
 
 namespace {

@@ -2,7 +2,9 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundName.h"
-#include "game/screens/UIChest.h"
+#include "game/rewards/UIChallenge.h"
+#include "game/rewards/UIChest.h"
+#include "game/rewards/UIPowerUp.h"
 #include "game/screens/UIEndGame.h"
 #include "game/screens/UIGamePlay.h"
 #include "game/screens/UIHome.h"
@@ -14,26 +16,28 @@ void UI::OnDestroy() {
     if (ins == this) ins = nullptr;
 }
 
-void UI::Start() { ChangeUI(MenuUI::Home); }
+void UI::Start() {
+    if (home) home->ShowHome();
+}
 
 void UI::ChangeUI(MenuUI menu) {
     current = menu;
-    // Hide first, then show, so a screen's Show sees the others already gone.
-    if (home && menu != MenuUI::Home) home->Show(false);
-    if (gamePlay && menu != MenuUI::GamePlay) gamePlay->Show(false);
-    if (endGame && menu != MenuUI::EndGame) endGame->Show(false);
-    if (chest && menu != MenuUI::Chest) chest->Show(false);
-    if (shop && menu != MenuUI::Shop) shop->Show(false);
-    switch (menu) {
-        case MenuUI::Home: if (home) home->Show(true); break;
-        case MenuUI::GamePlay: if (gamePlay) gamePlay->Show(true); break;
-        case MenuUI::EndGame: if (endGame) endGame->Show(true); break;
-        case MenuUI::Chest: if (chest) chest->Show(true); break;
-        case MenuUI::Shop: if (shop) shop->Show(true); break;
-        default: break;
-    }
+    // Every screen hears its Show, in the same order every time: the chosen one with
+    // true (again, if it was already shown, so it refreshes), the others with false.
+    auto show = [menu](ControlUI* screen, MenuUI which) {
+        if (screen) screen->Show(menu == which);
+    };
+    show(gamePlay, MenuUI::GamePlay);
+    show(home, MenuUI::Home);
+    show(endGame, MenuUI::EndGame);
+    show(powerUp, MenuUI::Power);
+    show(shop, MenuUI::Shop);
+    show(chest, MenuUI::Chest);
+    show(challenge, MenuUI::Challenge);
 }
 
 void UI::Click() {
     if (AudioManager::instance) AudioManager::instance->Play(SoundName::Click);
 }
+
+void UI::ShowLeaderBoard() {}

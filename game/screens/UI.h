@@ -5,11 +5,15 @@
 class UIGamePlay;
 class UIEndGame;
 class UIHome;
+class UIPowerUp;
 class UIShop;
 class UIChest;
 class UIBackGround;
+class UIChallenge;
+class UIAll;
 
-// Switches the full screens: exactly one is shown at a time.
+// Switches the full screens: exactly one is shown at a time. The background and the
+// overlay layers stay outside the switch.
 class UI : public engine::Component {
 public:
     static inline UI* ins = nullptr;
@@ -17,10 +21,14 @@ public:
     UIGamePlay* gamePlay = nullptr;
     UIEndGame* endGame = nullptr;
     UIHome* home = nullptr;
+    UIPowerUp* powerUp = nullptr;
     UIShop* shop = nullptr;
     UIChest* chest = nullptr;
     UIBackGround* backGround = nullptr;
+    UIChallenge* challenge = nullptr;
+    UIAll* all = nullptr;
 
+    // The screen last chosen (for the trace and for going back).
     MenuUI current = MenuUI::None;
 
     void Awake() override;
@@ -29,4 +37,5 @@ public:
 
     void ChangeUI(MenuUI menu);
     void Click();
+    void ShowLeaderBoard();
 };

@@ -9,4 +9,8 @@ class UIText;
 class UIBackGround : public ControlUI {
 public:
     engine::UIText* txtApple = nullptr;
+
+    void Start() override;
+    // Rewrites the apple counter from the player's apples.
+    void UpdateApple();
 };

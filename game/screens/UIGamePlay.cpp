@@ -17,6 +17,8 @@
 #include "game/play/ControlKnife.h"
 #include "game/play/PoolCountKnife.h"
 #include "game/play/PoolKnife.h"
+#include "game/rewards/PopupUnlockKnife.h"
+#include "game/rewards/PopupWinChallenge.h"
 #include "game/screens/Revive.h"
 #include "game/screens/UI.h"
 

@@ -16,6 +16,8 @@ class UIText;
 }  // namespace engine
 
 class Revive;
+class PopupWinChallenge;
+class PopupUnlockKnife;
 
 // The in-game overlay: stage caption, score, the column of knives still to throw, the
 // five stage dots, the rescue and boss banners, and the popups over the game.
@@ -36,8 +38,8 @@ public:
     engine::RectTransform* imageBossFight = nullptr;
     engine::RectTransform* groupKnife = nullptr;
     Revive* uiRevive = nullptr;
-    ControlUI* challenge = nullptr;
-    ControlUI* unlockKnife = nullptr;
+    PopupWinChallenge* challenge = nullptr;
+    PopupUnlockKnife* unlockKnife = nullptr;
     int stage = 0;
 
     // Scene values: the gap between knife icons in the column, canvas units.

@@ -1,7 +1,8 @@
 #include "game/shop/UIShop.h"
 
-#include "engine/Log.h"
 #include "game/data/GameManager.h"
+#include "game/screens/UI.h"
+#include "game/screens/UIHome.h"
 
 // The stand-in has no screen to open, so it keeps its list from creation on.
 void UIShop::Awake() { RebuildOwned(); }
@@ -15,5 +16,10 @@ void UIShop::RebuildOwned() {
         if (k->isUnlock) owenKnife.push_back(ShopKnifeItem{k->id});
 }
 
-void UIShop::Shop() { engine::Log::Info("Shop: the knife shop is not built yet"); }
-void UIShop::GetMoreKnife() { engine::Log::Info("Shop: the knife shop is not built yet"); }
+void UIShop::ShowShop() {
+    if (UI::ins->home) UI::ins->home->HideHome([this] { Shop(); });
+    else Shop();
+}
+
+void UIShop::Shop() { UI::ins->ChangeUI(MenuUI::Shop); }
+void UIShop::GetMoreKnife() { Shop(); }

@@ -38,10 +38,10 @@ Result RunGame(std::vector<std::string> args) {
 TEST(GameApp, HeadlessTraceShowsTheRunStatesInOrder) {
     testsupport::TempDir dir;
     std::string trace = dir.File("run.jsonl");
-    // Tap to play at tick 10, then throw every 30 ticks: the first stage clears, the
+    // Play at tick 10, then throw every 30 ticks: the first stage clears, the
     // next begins, and two quick throws at a still spot are not needed to see the flow.
     Result r = RunGame({"--headless", "--ticks", "400", "--seed", "3", "--data-dir", dir.path(), "--trace", trace,
-                        "--press", "10,40,70,100,130,160,190,220,250,280,310,340,370"});
+                        "--tap", "10:btnPlay", "--press", "40,70,100,130,160,190,220,250,280,310,340,370"});
     ASSERT_EQ(r.code, 0) << r.err;
     std::ifstream in(trace);
     std::vector<std::string> states;

@@ -50,14 +50,30 @@ TEST(SdlInputTest, QuitComesWithTheLastFrame) {
     EXPECT_TRUE(input.Take().appQuit);
 }
 
+TEST(SdlInputTest, ADragIsPressMovesRelease) {
+    backend::SdlInput input;
+    input.AddPress({0, 0});
+    engine::InputFrame down = input.Take();
+    EXPECT_TRUE(down.pointerPressed && down.pointerHeld);
+    EXPECT_TRUE(input.Take().pointerHeld) << "no event: still held";
+    input.AddMove({50, 0});
+    engine::InputFrame moved = input.Take();
+    EXPECT_TRUE(moved.pointerMoved && moved.pointerHeld && !moved.pointerPressed);
+    EXPECT_EQ(moved.pointerCanvas, (engine::Vec2{50, 0}));
+    input.AddRelease({80, 0});
+    engine::InputFrame up = input.Take();
+    EXPECT_TRUE(up.pointerReleased && !up.pointerHeld);
+    EXPECT_FALSE(input.Take().pointerHeld);
+}
+
 TEST(SdlInputTest, KeyCodesMapToTheGamesKeys) {
     EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_SPACE), Key::Space);
     EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_KP_ENTER), Key::Enter);
     EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_m), Key::M);
     EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_F12), Key::F12);
     EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_q), Key::Unknown);
-    // Space and Enter press outside every widget.
-    EXPECT_LT(backend::SdlInput::kKeyPressPoint.y, -640);
+    EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_TAB), Key::Tab);
+    EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_TAB, true), Key::BackTab);
 }
 
 TEST(SdlDeviceTest, OpensOnlyWebAddresses) {

@@ -287,8 +287,7 @@ TEST(Screens, SpaceOrEnterPlaysFromHomeAndAgainFromTheEndScreen) {
     GameHarness h;
     h.Run(2);
     ASSERT_EQ(UI::ins->current, MenuUI::Home);
-    h.host().KeyNext(engine::Key::Space);
-    h.host().PressNext();  // the window sends a press with the key; one run starts
+    h.host().KeyNext(engine::Key::Space);  // presses the focused play button; one run starts
     h.Run(20);
     EXPECT_EQ(UI::ins->current, MenuUI::GamePlay);
     EXPECT_EQ(h.game().gameStatus, GameStatus::Play);

@@ -2,12 +2,16 @@
 
 #include <stdexcept>
 
+#include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/UILayer.h"
 #include "engine/Log.h"
 #include "game/data/GameManager.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ControlKnife.h"
 #include "game/scene/GameScene.h"
+#include "game/screens/PopupUI.h"
+#include "game/screens/UI.h"
 #include "game/target/ControlTarget.h"
 
 namespace testsupport {
@@ -52,6 +56,39 @@ void GameHarness::ThrowAndSettle(int maxTicks) {
     RunUntil([&] { return knife->isPlugin || game().gameStatus != GameStatus::Play || game().knifeSpawn != knife; },
              maxTicks);
     Run(1);
+}
+
+bool GameHarness::Tap(const std::string& buttonName) {
+    std::vector<engine::ButtonSpot> top = engine::TopLayerButtons(engine());
+    const engine::ButtonSpot* spot = engine::FindButtonSpot(top, buttonName);
+    std::vector<engine::ButtonSpot> all;
+    if (!spot) {
+        all = engine::AllActiveButtons(engine());
+        spot = engine::FindButtonSpot(all, buttonName);
+    }
+    if (!spot) return false;
+    host_->PressNext(spot->center);
+    host_->Tick();
+    return true;
+}
+
+void GameHarness::Drag(engine::Vec2 from, engine::Vec2 to, int ticks) {
+    host_->DragAt(host_->nextTick(), from, to, ticks);
+    host_->RunTicks(ticks + 1);
+}
+
+void GameHarness::Key(engine::Key key) {
+    host_->KeyNext(key);
+    host_->Tick();
+}
+
+MenuUI GameHarness::Screen() const { return UI::ins ? UI::ins->current : MenuUI::None; }
+MenuPopup GameHarness::Popup() const { return PopupUI::ins ? PopupUI::ins->OpenPopup() : MenuPopup::None; }
+
+std::vector<std::string> GameHarness::Buttons() {
+    std::vector<std::string> names;
+    for (const engine::ButtonSpot& s : engine::TopLayerButtons(engine())) names.push_back(s.button->gameObject().name);
+    return names;
 }
 
 int GameHarness::StuckKnives() {

@@ -1,8 +1,11 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/headless/HeadlessHost.h"
+#include "game/screens/MenuPopup.h"
+#include "game/screens/MenuUI.h"
 #include "support/TempDir.h"
 
 class ControlGame;
@@ -34,6 +37,20 @@ public:
     void Run(int ticks) { host_->RunTicks(ticks); }
     void RunSeconds(double s) { host_->RunSeconds(s); }
     bool RunUntil(const std::function<bool()>& cond, int maxTicks) { return host_->RunUntil(cond, maxTicks); }
+
+    // Presses the named button (object name or "Parent/Child" path) on the next tick and
+    // runs it; false, with nothing pressed, when no active interactable button has it.
+    bool Tap(const std::string& buttonName);
+    // Drags over ticks ticks from one canvas point to another (720 x 1280 units, origin
+    // at the centre) and runs them.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int ticks);
+    // Presses a key on the next tick and runs it.
+    void Key(engine::Key key);
+    // What the player sees: the screen chosen, the popup on top ("None" when none) and
+    // the top layer's buttons in reading order.
+    MenuUI Screen() const;
+    MenuPopup Popup() const;
+    std::vector<std::string> Buttons();
 
     // Throws the ready knife and runs until it lands or fails (or maxTicks).
     void ThrowAndSettle(int maxTicks = 60);

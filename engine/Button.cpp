@@ -1,0 +1,15 @@
+#include "engine/Button.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+void Button::Click() {
+    if (!interactable || !onClick) return;
+    lastClickTick_ = engine().tickCount();
+    // The handler may hide or move this button; nothing here touches it afterwards.
+    auto handler = onClick;
+    handler();
+}
+
+}  // namespace engine

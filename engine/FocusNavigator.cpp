@@ -1,0 +1,107 @@
+#include "engine/FocusNavigator.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Button.h"
+#include "engine/Engine.h"
+
+namespace engine {
+
+void FocusNavigator::Refresh(Engine& engine) {
+    spots_ = TopLayerButtons(engine);
+    focusIndex_ = -1;
+    for (size_t i = 0; i < spots_.size(); ++i)
+        if (spots_[i].button == focusedButton_) focusIndex_ = int(i);
+    if (focusIndex_ >= 0 || spots_.empty()) {
+        if (spots_.empty()) focusedButton_ = nullptr;
+        return;
+    }
+    // A new layer came up: its main action, else its first button.
+    int pick = 0;
+    for (size_t i = 0; i < spots_.size(); ++i)
+        if (spots_[i].button->defaultFocus) {
+            pick = int(i);
+            break;
+        }
+    SetFocus(pick, tick_);
+}
+
+void FocusNavigator::SetFocus(int index, std::uint64_t tick) {
+    focusIndex_ = index;
+    focusedButton_ = index < 0 ? nullptr : spots_[size_t(index)].button;
+    focusTick_ = tick;
+}
+
+void FocusNavigator::Step(int delta) {
+    if (spots_.empty()) return;
+    int n = int(spots_.size());
+    SetFocus(((focusIndex_ < 0 ? 0 : focusIndex_ + delta) % n + n) % n, tick_);
+}
+
+// The nearest button whose centre lies within 60 degrees either side of the direction;
+// distance off the axis counts double so that a button straight ahead wins.
+void FocusNavigator::MoveToward(Vec2 direction) {
+    if (focusIndex_ < 0) return Step(0);
+    Vec2 from = spots_[size_t(focusIndex_)].center;
+    int best = -1;
+    float bestScore = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < spots_.size(); ++i) {
+        if (int(i) == focusIndex_) continue;
+        Vec2 d{spots_[i].center.x - from.x, spots_[i].center.y - from.y};
+        float along = d.x * direction.x + d.y * direction.y;
+        float across = std::fabs(d.x * direction.y - d.y * direction.x);
+        if (along <= 1.0f || across > along * 1.75f) continue;
+        float score = along + 2.0f * across;
+        if (score < bestScore) {
+            bestScore = score;
+            best = int(i);
+        }
+    }
+    if (best >= 0) SetFocus(best, tick_);
+}
+
+void FocusNavigator::HandleInput(Engine& engine, Input& input) {
+    tick_ = engine.tickCount();
+    const InputFrame& frame = input.frame();
+    if (frame.pointerPressed || frame.pointerMoved) ringVisible_ = false;
+    Refresh(engine);
+    for (Key key : frame.keysPressed) {
+        bool nav = true;
+        switch (key) {
+            case Key::Tab: Step(1); break;
+            case Key::BackTab: Step(-1); break;
+            case Key::Left: MoveToward({-1, 0}); break;
+            case Key::Right: MoveToward({1, 0}); break;
+            case Key::Down: MoveToward({0, -1}); break;
+            case Key::Up:
+                if (spots_.empty()) input.SynthesizePress(kKeyPressPoint);
+                else MoveToward({0, 1});
+                break;
+            case Key::Enter:
+            case Key::Space:
+            case Key::PadA:
+                if (spots_.empty()) {
+                    input.SynthesizePress(kKeyPressPoint);
+                } else if (focusIndex_ >= 0) {
+                    spots_[size_t(focusIndex_)].button->Click();
+                    Refresh(engine);  // the press may have changed the layer
+                }
+                break;
+            case Key::Escape:
+            case Key::PadB:
+                if (onBack) onBack();
+                Refresh(engine);
+                break;
+            case Key::PadStart:
+                if (onPause) onPause();
+                else if (onBack) onBack();
+                Refresh(engine);
+                break;
+            default: nav = false; break;
+        }
+        if (nav) ringVisible_ = true;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/UILayer.h"
+
+namespace engine {
+
+class Engine;
+
+// Keyboard and gamepad play over the engine's buttons, whoever built them.
+//
+// Tab / Shift+Tab step through the top layer's buttons in reading order; the arrow keys
+// (and the gamepad's d-pad and stick, which arrive as arrows) move to the nearest button
+// in their direction. Enter, Space and PadA press the focused button. When the top layer
+// has no button (a run in progress), Space, Enter, Up and PadA are a press of the screen
+// instead: the throw. Escape and PadB ask the game to go back, PadStart to pause.
+//
+// The ring is shown only while the keyboard or gamepad was used last; a pointer press
+// or move hides it again, so mouse players never see it.
+class FocusNavigator {
+public:
+    // Where a key "presses" when it throws: far below the canvas, outside every widget.
+    static constexpr Vec2 kKeyPressPoint{0.0f, -100000.0f};
+
+    // Set by the game: what going back and pausing mean.
+    std::function<void()> onBack;
+    std::function<void()> onPause;
+    // The ring's look: its colour and how far it stands outside the button.
+    Color ringColor{1.0f, 0.79f, 0.25f, 1.0f};
+    float ringPadUnits = 10;
+
+    // Tick phase 1, after the frame is in Input: moves the focus, presses, throws.
+    void HandleInput(Engine& engine, Input& input);
+
+    // The focused button if it is still on the top layer (refreshed each tick).
+    const ButtonSpot* focused() const { return focusIndex_ < 0 ? nullptr : &spots_[size_t(focusIndex_)]; }
+    bool ringVisible() const { return ringVisible_ && focused(); }
+    // The engine tick the focus last moved, for the ring's little pop.
+    std::uint64_t focusTick() const { return focusTick_; }
+    const std::vector<ButtonSpot>& spots() const { return spots_; }
+
+private:
+    void Refresh(Engine& engine);
+    void Step(int delta);
+    void MoveToward(Vec2 direction);
+    void SetFocus(int index, std::uint64_t tick);
+
+    std::vector<ButtonSpot> spots_;
+    int focusIndex_ = -1;
+    const Button* focusedButton_ = nullptr;  // compared only, never dereferenced
+    bool ringVisible_ = false;
+    std::uint64_t focusTick_ = 0;
+    std::uint64_t tick_ = 0;
+};
+
+}  // namespace engine

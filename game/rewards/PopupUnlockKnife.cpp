@@ -1,0 +1,3 @@
+#include "game/rewards/PopupUnlockKnife.h"
+
+void PopupUnlockKnife::NoThanks() { Show(false); }

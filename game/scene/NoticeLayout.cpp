@@ -1,0 +1,35 @@
+#include "game/scene/NoticeLayout.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "game/art/UiShapes.h"
+#include "game/scene/UiStyle.h"
+#include "game/screens/NoticeFloat.h"
+
+using uistyle::Palette;
+
+engine::Template NoticeLayout::NotEnough() {
+    return {"txtNotEnough", [](engine::Engine& e) {
+                auto* obj = e.scene().CreateObject("txtNotEnough");
+                auto* rt = obj->AddComponent<engine::RectTransform>();
+                rt->sizeDelta = {440, 84};
+                auto* pill = obj->AddComponent<engine::UIImage>();
+                engine::SpriteRef box = art::UiShapes::Box(440, 84, 42);
+                if (!e.sprites().Find(box->name)) e.sprites().Add(box);
+                pill->sprite = box;
+                pill->color = uistyle::WithAlpha(Palette::kRed, 0.95f);
+                auto* textObj = e.scene().CreateObject("Text", &obj->transform);
+                auto* trt = textObj->AddComponent<engine::RectTransform>();
+                trt->sizeDelta = {420, 60};
+                auto* text = textObj->AddComponent<engine::UIText>();
+                text->text = "NOT ENOUGH APPLES";
+                text->fontSize = uistyle::TypeScale::kCaption + 4;
+                text->color = Palette::kCream;
+                text->shadowColor = uistyle::WithAlpha(Palette::kInk, 0.5f);
+                obj->AddComponent<NoticeFloat>();
+                return obj;
+            }};
+}

@@ -1,0 +1,20 @@
+#include "game/scene/PauseLayout.h"
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "game/scene/UiKit.h"
+#include "game/screens/PauseCard.h"
+
+using uistyle::Palette;
+
+PauseCard* PauseLayout::Build(UiKit& kit, engine::GameObject* parent) {
+    UiKit::Popup popup = kit.PopupFrame(parent, "PauseCard", "PAUSED", {480, 420}, Palette::kSlate);
+    auto* card = popup.root->AddComponent<PauseCard>();
+    auto* resume = kit.Button(popup.panel, "btnResume", UiKit::RoleLook("icon_play", "RESUME", Palette::kGreen, {340, 110}),
+                              {0, 40}, [card] { card->Resume(); });
+    resume->defaultFocus = true;
+    kit.Button(popup.panel, "btnQuit", UiKit::RoleLook("icon_close", "QUIT GAME", Palette::kRed, {340, 96}), {0, -110},
+               [card] { card->QuitGame(); });
+    popup.root->SetActive(false);
+    return card;
+}

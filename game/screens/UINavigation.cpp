@@ -1,0 +1,65 @@
+#include "game/screens/UINavigation.h"
+
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/UILayer.h"
+#include "game/play/ControlGame.h"
+#include "game/screens/ExpPopup.h"
+#include "game/screens/PauseCard.h"
+#include "game/screens/PopupUI.h"
+#include "game/screens/UI.h"
+#include "game/screens/UIHome.h"
+
+void UINavigation::Awake() {
+    engine().navigator().onBack = [this] { Back(); };
+    engine().navigator().onPause = [this] { TogglePause(); };
+}
+
+void UINavigation::OnDestroy() {
+    engine().navigator().onBack = nullptr;
+    engine().navigator().onPause = nullptr;
+}
+
+bool UINavigation::RunOn() const {
+    return UI::ins && UI::ins->current == MenuUI::GamePlay && ControlGame::ins &&
+           ControlGame::ins->gameStatus != GameStatus::None;
+}
+
+bool UINavigation::PressNamed(std::initializer_list<const char*> names) {
+    std::vector<engine::ButtonSpot> spots = engine::TopLayerButtons(engine());
+    for (const char* name : names)
+        for (const engine::ButtonSpot& s : spots)
+            if (s.button->gameObject().name == name) {
+                s.button->Click();
+                return true;
+            }
+    return false;
+}
+
+void UINavigation::TogglePause() {
+    if (!PauseCard::ins) return;
+    if (PauseCard::ins->Paused()) PauseCard::ins->Resume();
+    else if (RunOn()) PauseCard::ins->Pause();
+}
+
+void UINavigation::Back() {
+    if (PauseCard::ins && PauseCard::ins->Paused()) return PauseCard::ins->Resume();
+    if (RunOn()) {
+        if (PauseCard::ins) PauseCard::ins->Pause();
+        return;
+    }
+    if (PopupUI* popups = PopupUI::ins) {
+        MenuPopup open = popups->OpenPopup();
+        if (open == MenuPopup::Setting || open == MenuPopup::Gift || open == MenuPopup::Exp) {
+            if (PressNamed({"btnClose", "btnHide", "btnBack"})) return;
+            if (open == MenuPopup::Exp && popups->expPopup) popups->expPopup->Show(false);
+            else popups->ChangePopup(MenuPopup::None);
+            return;
+        }
+    }
+    if (!UI::ins) return;
+    if (UI::ins->current == MenuUI::Home) return engine().RequestQuit();
+    if (PressNamed({"btnBack", "btnClose", "btnHome"})) return;
+    if (UI::ins->home) UI::ins->home->ShowHome();
+}

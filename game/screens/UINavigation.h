@@ -1,0 +1,25 @@
+#pragma once
+#include <initializer_list>
+
+#include "engine/Component.h"
+
+// What "back" and "pause" mean in this game, for the keyboard's Esc and the gamepad's B
+// and Start (the engine's focus navigator moves the focus and presses buttons):
+//   - during a run, back pauses under the pause card (and on it, resumes): a run is never
+//     lost to a key;
+//   - else it closes the top popup, or leaves a screen for the home screen, pressing the
+//     layer's own close or back button when it has one so its animation runs;
+//   - on the home screen it quits.
+class UINavigation : public engine::Component {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Back();
+    void TogglePause();
+
+private:
+    bool RunOn() const;
+    // Presses the first top-layer button with one of these names; false when none.
+    bool PressNamed(std::initializer_list<const char*> names);
+};
