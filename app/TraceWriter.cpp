@@ -68,11 +68,11 @@ void AddTarget(nlohmann::json& j, const ControlGame& game) {
 
 nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t tick,
                                      const std::vector<std::string>& logLines) {
-    return Snapshot(tick, host.audio().StartedOn(tick), logLines);
+    return Snapshot(host.engine(), tick, host.audio().StartedOn(tick), logLines);
 }
 
-nlohmann::json TraceWriter::Snapshot(std::uint64_t tick, const std::vector<std::string>& sounds,
-                                     const std::vector<std::string>& logLines) {
+nlohmann::json TraceWriter::Snapshot(engine::Engine& engine, std::uint64_t tick,
+                                     const std::vector<std::string>& sounds, const std::vector<std::string>& logLines) {
     nlohmann::json j;
     j["tick"] = tick;
     const ControlGame* game = ControlGame::ins;
@@ -96,7 +96,7 @@ nlohmann::json TraceWriter::Snapshot(std::uint64_t tick, const std::vector<std::
         j["highStage"] = gm->highStage;
     }
     j["popup"] = MenuPopupName(PopupUI::ins ? PopupUI::ins->OpenPopup() : MenuPopup::None);
-    j["paused"] = host.engine().paused();
+    j["paused"] = engine.paused();
     if (UI::ins) {
         j["screen"] = MenuUIName(UI::ins->current);
         const UIGamePlay* hud = UI::ins->gamePlay;

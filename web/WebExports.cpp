@@ -8,7 +8,10 @@
 
 #include "app/TraceWriter.h"
 #include "backend/sdl/SdlHost.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/UILayer.h"
 
 extern "C" {
 
@@ -17,8 +20,32 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* whirlwood_trace() {
     static std::string text;
     backend::SdlHost* host = backend::SdlHost::Current();
-    // Sounds and log lines are not recorded in the page; the game state is.
-    text = host ? TraceWriter::Snapshot(host->engine().tickCount(), {}, {}).dump() : "null";
+    if (!host) return "null";
+    engine::Engine& engine = host->engine();
+    // Sounds and log lines are not recorded in the page; the game state is, with the
+    // buttons a player can press now (on every line, not only when they change).
+    nlohmann::json line = TraceWriter::Snapshot(engine, engine.tickCount(), {}, {});
+    std::vector<std::string> buttons;
+    for (const engine::ButtonSpot& spot : engine::TopLayerButtons(engine)) buttons.push_back(spot.button->gameObject().name);
+    line["buttons"] = buttons;
+    text = line.dump();
+    return text.c_str();
+}
+
+// The buttons a player can press now as JSON: name, centre and size in canvas units
+// (720 x 1280, origin at the centre, y up), for scripts that click them.
+EMSCRIPTEN_KEEPALIVE const char* whirlwood_buttons() {
+    static std::string text;
+    backend::SdlHost* host = backend::SdlHost::Current();
+    if (!host) return "[]";
+    nlohmann::json list = nlohmann::json::array();
+    for (const engine::ButtonSpot& spot : engine::TopLayerButtons(host->engine()))
+        list.push_back({{"name", spot.button->gameObject().name},
+                        {"x", spot.center.x},
+                        {"y", spot.center.y},
+                        {"width", spot.size.x},
+                        {"height", spot.size.y}});
+    text = list.dump();
     return text.c_str();
 }
 

@@ -57,8 +57,12 @@ def browser_numbers(folder):
                 if load == LOADS - 1:
                     browser_test.wait_trace(page, "t.screen == 'Home'", 30, "the home screen")
                     # The headless runs' ticks and presses, run at once inside the page
-                    # (the page's clock is too coarse to time single ticks).
-                    tick_ms = page.evaluate("whirlwoodBenchTicks('%s', %d)" % (presses(), BENCH_TICKS))
+                    # (the page's clock is too coarse to time single ticks); the headless
+                    # runs press the play button at tick 30, this one has just pressed it.
+                    browser_test.click(page, *browser_test.button_point(page, "btnPlay"))
+                    browser_test.wait_trace(page, "t.gameStatus == 'Play'", 10, "a run")
+                    throws = ",".join(str(int(t) - 30) for t in presses().split(","))
+                    tick_ms = page.evaluate("whirlwoodBenchTicks('%s', %d)" % (throws, BENCH_TICKS - 30))
     finally:
         server.shutdown()
     return statistics.median(firsts), tick_ms
@@ -70,7 +74,7 @@ def headless_tick_ms(command):
     for _ in range(3):
         with tempfile.TemporaryDirectory() as data:
             out = subprocess.run(command + ["--headless", "--ticks", str(BENCH_TICKS), "--seed", "3",
-                                            "--data-dir", data, "--press", presses(), "--tick-cost"], check=True, text=True,
+                                            "--data-dir", data, "--tap", "30:btnPlay", "--press", presses(), "--tick-cost"], check=True, text=True,
                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
         ms = float(out.split("tick cost:")[1].split()[0])
         best = ms if best is None else min(best, ms)

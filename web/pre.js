@@ -49,6 +49,8 @@
   window.whirlwoodTrace = function () {
     return running() ? UTF8ToString(Module._whirlwood_trace()) : 'null';
   };
+  // The buttons a player can press now: [{name, x, y, width, height}] in canvas units.
+  window.whirlwoodButtons = function () { return running() ? UTF8ToString(Module._whirlwood_buttons()) : '[]'; };
   window.whirlwoodFirstFrameMs = function () { return running() ? Module._whirlwood_first_frame_ms() : -1; };
   window.whirlwoodTickCostMs = function () { return running() ? Module._whirlwood_tick_cost_ms() : 0; };
   // Measuring only (web/measure.py): runs ticks at once, see whirlwood_bench_ticks.

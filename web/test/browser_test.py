@@ -20,7 +20,7 @@ import cdp  # noqa: E402
 import serve  # noqa: E402
 
 WIDTH, HEIGHT = 450, 800
-PLAY_POINT = (WIDTH // 2, 688)    # "TAP TO PLAY"
+CANVAS_SCALE = WIDTH / 720.0      # the 720 x 1280 canvas fills the 450 x 800 page exactly
 THROW_POINT = (WIDTH // 2, 620)   # the lower half, where a player throws from
 
 
@@ -33,6 +33,21 @@ def wait_trace(page, condition, timeout, what):
     page.wait_for("(function(){ try { var t = JSON.parse(whirlwoodTrace()); return !!t && (%s); }"
                   " catch (e) { return false; } })()" % condition, timeout, what)
     return trace(page)
+
+
+def button_point(page, name):
+    """Page pixels of the centre of the button `name`, once it is pressable and still
+    (screens slide their buttons in)."""
+    find = "JSON.parse(whirlwoodButtons()).filter(function (b) { return b.name == '%s'; })[0]" % name
+    last, deadline = None, time.monotonic() + 10
+    while True:
+        found = page.wait_for(find, 10, "the button " + name)
+        if found == last:
+            return WIDTH / 2 + found["x"] * CANVAS_SCALE, HEIGHT / 2 - found["y"] * CANVAS_SCALE
+        if time.monotonic() > deadline:
+            raise cdp.ProtocolError("the button %s never came to rest" % name)
+        last = found
+        time.sleep(0.15)
 
 
 def click(page, x, y):
@@ -159,7 +174,7 @@ def main():
             # Browsers start sound only after a gesture; the first click must start it.
             audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
             assert page.evaluate(audio) != "none", "the game opened no audio output"
-            click(page, *PLAY_POINT)
+            click(page, *button_point(page, "btnPlay"))
             t = wait_trace(page, "t.gameStatus == 'Play' && t.countKnifeNextStage > 0", 10, "a run to start")
             page.wait_for("(%s) == 'running'" % audio, 5, "the sound to start after the first click")
             print("run started at tick %d with %d knives" % (t["tick"], t["countKnifeNextStage"]))

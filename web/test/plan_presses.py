@@ -17,6 +17,7 @@ import sys
 import tempfile
 
 SEED = 3
+START = ["--tap", "30:btnPlay"]  # the home screen's play button starts the run
 LOOKAHEAD_TICKS = 70
 GAPS = list(range(14, 90, 3))
 
@@ -25,7 +26,7 @@ def run(game, presses, ticks, content):
     with tempfile.TemporaryDirectory() as data:
         trace = os.path.join(data, "trace.jsonl")
         args = [game, "--headless", "--ticks", str(ticks), "--seed", str(SEED), "--data-dir",
-                os.path.join(data, "d"), "--content", content, "--trace", trace]
+                os.path.join(data, "d"), "--content", content, "--trace", trace] + START
         if presses:
             args += ["--press", ",".join(map(str, presses))]
         subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -37,9 +38,9 @@ def main():
     game = sys.argv[1]
     content = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..", "..", "content")
     want_stage = int(os.environ.get("PLAN_STAGES", "7"))
-    presses = [30]
+    presses = []
     while True:
-        start = presses[-1]
+        start = presses[-1] if presses else 46
         for gap in GAPS:
             t = start + gap
             trace = run(game, presses + [t], t + LOOKAHEAD_TICKS, content)

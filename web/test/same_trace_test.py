@@ -31,7 +31,8 @@ def play(command, work, content):
     shutil.rmtree(data, ignore_errors=True)
     trace = os.path.join(work, "trace.jsonl")
     args = command + ["--headless", "--ticks", str(TICKS), "--seed", str(SEED), "--data-dir", data,
-                      "--content", content, "--trace", trace, "--press", ",".join(map(str, presses()))]
+                      "--content", content, "--trace", trace, "--tap", "30:btnPlay",
+                      "--press", ",".join(map(str, presses()))]
     done = subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     if done.returncode != 0:
         sys.exit("FAIL: %s exited with %d:\n%s" % (" ".join(command), done.returncode, done.stdout[-2000:]))
