@@ -44,6 +44,10 @@
     if (Module.calledRun) Module.whirlwoodPersist();
   });
 
+  // A page brought back from the browser's back-forward cache has had its last tick;
+  // it starts afresh from the stored saves.
+  window.addEventListener('pageshow', function (e) { if (e.persisted) location.reload(); });
+
   function running() { return !!Module.calledRun; }
   // The current tick's trace line as JSON text ("null" until the game runs).
   window.whirlwoodTrace = function () {
