@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/GameOptions.h"
+#include "app/QuitSignals.h"
 #include "app/TraceWriter.h"
 #include "backend/headless/HeadlessHost.h"
 #include "backend/posix/PosixFileStore.h"
@@ -61,12 +62,17 @@ int RunHeadless(const GameOptions& o, const std::string& dataDir, const GameScen
     // scene and is left out.
     constexpr int kWarmUpTicks = 60;
     std::chrono::steady_clock::duration tickTime{};
+    QuitSignals quitSignals;
     for (int i = 0; i < *o.ticks; ++i) {
+        // Interrupted: this tick is the last one, and the game hears that it quits.
+        const bool last = QuitSignals::Requested();
+        if (last) host.QuitAt(host.nextTick());
         auto tickStart = std::chrono::steady_clock::now();
         host.Tick();
         if (i >= kWarmUpTicks) tickTime += std::chrono::steady_clock::now() - tickStart;
         auto lines = engine::Log::TakeLines();
         if (!o.traceFile.empty()) trace.Write(host, host.engine().tickCount(), lines);
+        if (last) break;
     }
     if (!o.traceFile.empty() && !trace.Good()) return Fail("could not finish writing " + o.traceFile, 1);
     if (o.tickCost && *o.ticks > kWarmUpTicks) {

@@ -17,6 +17,9 @@ add_link_options(-mtail-call)
 # instructions instead of byte loops, and SIMD where the compiler finds it.
 add_compile_options(-mbulk-memory -msimd128)
 add_link_options(-mbulk-memory -msimd128)
+# No threads in the page (shared memory would need cross-origin isolation headers from
+# every server): saves, art, sound and the audio device are made inline instead.
+set(WHIRLWOOD_THREADS OFF CACHE BOOL "" FORCE)
 # The C++ library's coroutine types are still the experimental ones (engine/CoroutineSupport.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
