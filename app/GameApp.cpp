@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -17,7 +18,10 @@
 #include "game/scene/GameScene.h"
 #ifdef WHIRLWOOD_HAS_SDL
 #include "backend/sdl/SdlHost.h"
+#endif
+#if defined(WHIRLWOOD_HAS_SDL) && !defined(__EMSCRIPTEN__)
 #include "backend/sdl/SdlScreenshot.h"
+#define WHIRLWOOD_HAS_SCREENSHOT 1
 #endif
 
 namespace {
@@ -63,13 +67,19 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
     if (!o.traceFile.empty() && !trace.Open(o.traceFile, error)) return Fail(error, 1);
     engine::Log::TakeLines();
     const std::uint64_t ticks = o.ticks ? std::uint64_t(*o.ticks) : session.ReplayTicks().value_or(0);
+    // Real time spent in the ticks, for comparing builds; the first second builds the
+    // scene and is left out.
+    constexpr int kWarmUpTicks = 60;
+    std::chrono::steady_clock::duration tickTime{};
     QuitSignals quitSignals;
     for (std::uint64_t i = 0; i < ticks; ++i) {
         // Interrupted: this tick is the last one, and the game hears that it quits.
         const bool last = QuitSignals::Requested();
         if (last) host.QuitAt(host.nextTick());
         const std::uint64_t before = host.engine().tickCount();
+        auto tickStart = std::chrono::steady_clock::now();
         host.Tick();
+        if (i >= kWarmUpTicks) tickTime += std::chrono::steady_clock::now() - tickStart;
         session.AfterTick();
         if (host.engine().tickCount() == before) break;  // held behind an advert for good
         auto lines = engine::Log::TakeLines();
@@ -79,8 +89,12 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
     session.Finish();
     if (!session.RecorderGood()) return Fail("could not finish writing " + o.recordFile, 1);
     if (!o.traceFile.empty() && !trace.Close(error)) return Fail(error, 1);
+    if (o.tickCost && ticks > kWarmUpTicks) {
+        double ms = std::chrono::duration<double, std::milli>(tickTime).count() / double(ticks - kWarmUpTicks);
+        std::printf("tick cost: %.5f ms mean over %llu ticks\n", ms, static_cast<unsigned long long>(ticks - kWarmUpTicks));
+    }
     if (!o.screenshotFile.empty()) {
-#ifdef WHIRLWOOD_HAS_SDL
+#ifdef WHIRLWOOD_HAS_SCREENSHOT
         if (!backend::SdlScreenshot::RenderToPng(host.engine(), o.screenshotFile, 720, 1280, &error))
             return Fail(error, 1);
 #else

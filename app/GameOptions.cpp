@@ -195,6 +195,7 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
         } else if (arg == "--replay") {
             if (!next(o.replayFile)) return false;
         }
+        else if (arg == "--tick-cost") o.tickCost = true;
         else if (arg == "--ticks") {
             std::uint64_t n = 0;
             if (!next(v)) return false;
@@ -285,6 +286,7 @@ const char* GameOptions::Usage() {
            "  --ads success|fail|hold  how every rewarded video ends (default success)\n"
            "  --app T:pause|resume|quit,...  app events at these ticks\n"
            "  --trace FILE          write one JSON object per tick to FILE (headless)\n"
+           "  --tick-cost           print the mean real time of a tick after the run (headless)\n"
            "  --screenshot FILE     render the state after --ticks N to a PNG; no display needed\n"
            "  --clock \"DATE TIME\" local time at start-up, e.g. \"2026-12-24 09:30:00\" (headless)\n"
            "  --advance T:S,...     move the clock S seconds forward at tick T (headless)\n"

@@ -42,6 +42,7 @@ struct GameOptions {
     std::string replayFile;
     // Things that parse but will not do what was likely meant (a press after the last tick).
     std::vector<std::string> warnings;
+    bool tickCost = false;  // report the mean real time of a headless tick
 
     // Parses argv (argv[0] excluded); false with a message naming the bad option.
     static bool Parse(const std::vector<std::string>& args, GameOptions& out, std::string& error);

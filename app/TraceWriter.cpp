@@ -114,6 +114,11 @@ void AddShop(nlohmann::json& j, const UIShop* shop) {
 
 nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t tick,
                                      const std::vector<std::string>& logLines) {
+    return Snapshot(host.engine(), tick, host.audio().StartedOn(tick), logLines);
+}
+
+nlohmann::json TraceWriter::Snapshot(engine::Engine& engine, std::uint64_t tick,
+                                     const std::vector<std::string>& sounds, const std::vector<std::string>& logLines) {
     nlohmann::json j;
     j["tick"] = tick;
     const ControlGame* game = ControlGame::ins;
@@ -147,7 +152,7 @@ nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t 
     std::string_view ad = host.engine().ads().Covering();
     j["ad"] = ad.empty() ? nlohmann::json(nullptr) : nlohmann::json(std::string(ad));
     j["popup"] = MenuPopupName(PopupUI::ins ? PopupUI::ins->OpenPopup() : MenuPopup::None);
-    j["paused"] = host.engine().paused();
+    j["paused"] = engine.paused();
     if (UI::ins) {
         j["screen"] = MenuUIName(UI::ins->current);
         const UIGamePlay* hud = UI::ins->gamePlay;
@@ -157,11 +162,11 @@ nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t 
     const PopupGift* gift = PopupGift::ins;
     j["gift"] = gift && gift->ready() ? gift->countApple : 0;
     // The switches as the game reads them (a missing key is on).
-    const engine::Preferences& prefs = host.prefs();
+    const engine::Preferences& prefs = engine.prefs();
     j["settings"] = {{"sound", prefs.GetInt(Keys::Sound, 1)},
                      {"vibration", prefs.GetInt(Keys::Vibration, 1)},
                      {"leftHand", prefs.GetInt(Keys::LeftHand, 1)}};
-    j["sounds"] = host.audio().StartedOn(tick);
+    j["sounds"] = sounds;
     j["log"] = logLines;
     return j;
 }

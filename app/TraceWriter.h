@@ -9,6 +9,9 @@
 namespace backend {
 class HeadlessHost;
 }
+namespace engine {
+class Engine;
+}
 
 // Writes the observable state of the game after each tick as one JSON object per line,
 // so a headless run can be followed tick by tick.
@@ -27,6 +30,10 @@ public:
     // The state as the trace shows it (also used by tests); "buttons" is left to Write,
     // which adds it on the ticks where the list changes.
     static nlohmann::json Snapshot(backend::HeadlessHost& host, std::uint64_t tick,
+                                   const std::vector<std::string>& logLines);
+    // The same for a game whose sounds are not recorded (the browser page): `sounds`
+    // names the clips started on this tick.
+    static nlohmann::json Snapshot(engine::Engine& engine, std::uint64_t tick, const std::vector<std::string>& sounds,
                                    const std::vector<std::string>& logLines);
 
 private:

@@ -1,5 +1,5 @@
 #pragma once
-#include <coroutine>
+#include "engine/CoroutineSupport.h"
 #include <cstdint>
 #include <exception>
 #include <memory>

@@ -3,7 +3,12 @@
 # those that are missing: on a machine that has them all it does nothing (and asks for no
 # password). Runs as root (containers, where sudo is often absent) or as a user with sudo.
 #
-# To add a package, add it to the list below; nothing else needs to change.
+#   tools/setup.sh            building, playing and the test suite
+#   tools/setup.sh web        also the browser build: emscripten, chromium, and the deb-src
+#                             lines its libraries are compiled from
+#   tools/setup.sh fuzz       also clang with its sanitizer and fuzzer runtimes
+#
+# To add a package, add it to a list below; nothing else needs to change.
 set -euo pipefail
 
 packages=(
@@ -11,8 +16,18 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libfontconfig-dev fonts-dejavu-core
-  clang libclang-rt-14-dev
 )
+web_packages=(emscripten chromium python3)
+fuzz_packages=(clang libclang-rt-14-dev)
+
+want_sources=no
+for group in "$@"; do
+  case "$group" in
+    web) packages+=("${web_packages[@]}"); want_sources=yes ;;
+    fuzz) packages+=("${fuzz_packages[@]}") ;;
+    *) echo "setup: unknown group '$group' (known: web, fuzz)" >&2; exit 2 ;;
+  esac
+done
 
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
@@ -22,7 +37,12 @@ missing=()
 for package in "${packages[@]}"; do
   installed "$package" || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The browser build compiles SDL and friends from Debian's source packages.
+need_sources=no
+if [ "$want_sources" = yes ] && [ -z "$(apt-cache showsrc libsdl2 2>/dev/null | head -1)" ]; then
+  need_sources=yes
+fi
+[ ${#missing[@]} -eq 0 ] && [ "$need_sources" = no ] && exit 0
 
 if ! command -v apt-get >/dev/null 2>&1; then
   echo "setup: apt-get not found; install these packages with your system's tools: ${missing[*]}" >&2
@@ -39,6 +59,13 @@ if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
 fi
 
-echo "setup: installing ${missing[*]}"
+if [ "$need_sources" = yes ]; then
+  echo "setup: adding Debian's source lines (deb-src) for the browser build's libraries"
+  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' |
+    "${as_root[@]}" tee /etc/apt/sources.list.d/whirlwood-src.sources >/dev/null
+fi
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi

@@ -8,6 +8,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "engine/Log.h"
 
@@ -88,6 +91,17 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// In the browser the data folder lives in memory over the page's IndexedDB; a change is
+// kept only once the page copies it there (web/pre.js, one transaction per copy, so a
+// save lands whole or not at all). Elsewhere the file system already holds it.
+void Persist() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.whirlwoodPersist) Module.whirlwoodPersist();
+    });
+#endif
+}
+
 }  // namespace
 
 bool PosixFileStore::Exists(const std::string& path) const {
@@ -96,7 +110,10 @@ bool PosixFileStore::Exists(const std::string& path) const {
 }
 
 bool PosixFileStore::Delete(const std::string& path, std::string* error) {
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
+        Persist();
+        return true;
+    }
     return Fail(error, "delete", path, nullptr, errno);
 }
 
@@ -173,11 +190,15 @@ bool PosixFileStore::WriteAtomic(const std::string& path, std::string_view data,
         return Fail(error, "write", path, step, failure);
     }
     SyncFolder(folder);
+    Persist();
     return true;
 }
 
 bool PosixFileStore::Rename(const std::string& from, const std::string& to, std::string* error) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (::rename(from.c_str(), to.c_str()) == 0) {
+        Persist();
+        return true;
+    }
     return Fail(error, "rename", from, ("to " + to).c_str(), errno);
 }
 

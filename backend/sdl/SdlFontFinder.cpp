@@ -1,6 +1,8 @@
 #include "backend/sdl/SdlFontFinder.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <fstream>
 
@@ -15,6 +17,7 @@ bool Readable(const std::string& path) {
     return in.good();
 }
 
+#ifndef __EMSCRIPTEN__
 // Fontconfig's best match for `pattern`; empty when fontconfig has no answer.
 // NOTE: a match always comes back while any font is installed, even if it is not the
 // family asked for; that is what we want, a sans face of some kind beats no text.
@@ -40,10 +43,16 @@ std::string Match(FcConfig* config, const char* pattern) {
     if (!endsWith(".ttf") && !endsWith(".otf") && !endsWith(".TTF") && !endsWith(".OTF")) path.clear();
     return path;
 }
+#endif
 
 SdlFontFinder::Result Search() {
     SdlFontFinder::Result r;
     std::vector<std::string> bold, regular;
+#ifdef __EMSCRIPTEN__
+    // The browser build has no fontconfig; its page preloads the DejaVu files at their
+    // usual paths, the fallbacks below.
+    r.tried.push_back("the fonts preloaded with the page");
+#else
     if (FcInit()) {
         FcConfig* config = FcConfigGetCurrent();
         for (const char* pattern : {"DejaVu Sans:bold", "sans-serif:bold"}) {
@@ -60,6 +69,7 @@ SdlFontFinder::Result Search() {
     } else {
         r.tried.push_back("fontconfig (failed to start)");
     }
+#endif
     bold.push_back(kBoldFallback);
     regular.push_back(kRegularFallback);
     r.tried.push_back(kBoldFallback);

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <ctime>
 #include <utility>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlLetterbox.h"
@@ -62,6 +65,10 @@ bool SameDrawList(const engine::DrawList& a, const engine::DrawList& b) {
 
 double NowSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
+#ifdef __EMSCRIPTEN__
+SdlHost* currentHost = nullptr;
+#endif
+
 }  // namespace
 
 int SdlHost::Run(const SdlRunOptions& options) {
@@ -74,8 +81,12 @@ int SdlHost::Run(const SdlRunOptions& options) {
         const char* v = SDL_getenv(name);
         return !v || !*v;
     };
+#ifndef __EMSCRIPTEN__
     if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER"))
         return NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+#else
+    (void)unset;
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return NoDisplay(SDL_GetError());
     // Gamepads are welcome but not needed: without the subsystem the game still plays.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -96,6 +107,11 @@ int SdlHost::Run(const SdlRunOptions& options) {
             code = 1;
         } else {
             host->Loop();
+#ifdef __EMSCRIPTEN__
+            // The browser calls the frames from now on; the game lives as long as the page.
+            host.release();
+            return 0;
+#endif
         }
     }
     SDL_Quit();
@@ -158,6 +174,7 @@ bool SdlHost::Start(std::string& error) {
 
 // One pass per drawn frame: events, the ticks that are due, the latest state drawn,
 // then (when vsync does not hold the loop back) a sleep to the next frame's deadline.
+#ifndef __EMSCRIPTEN__
 void SdlHost::Loop() {
     double last = NowSeconds();
     while (!quit_) {
@@ -202,6 +219,7 @@ void SdlHost::Loop() {
     }
     Finish();
 }
+#endif
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
@@ -356,7 +374,14 @@ void SdlHost::DrainInput() {
 
 void SdlHost::RunTick(engine::InputFrame frame) {
     if (options_.beforeTick) options_.beforeTick(*engine_, frame);
+#ifdef __EMSCRIPTEN__
+    double tickStart = NowSeconds();
     engine_->Tick(frame);
+    tickSecondsTotal_ += NowSeconds() - tickStart;
+    ++ticksRun_;
+#else
+    engine_->Tick(frame);
+#endif
     if (options_.afterTick) options_.afterTick();
 }
 
@@ -418,5 +443,75 @@ void SdlHost::SleepToDeadline() {
     double wait = deadlineSeconds_ - now;
     if (wait >= 0.001) SDL_Delay(Uint32(wait * 1000.0));
 }
+
+#ifdef __EMSCRIPTEN__
+SdlHost* SdlHost::Current() { return currentHost; }
+
+// The desktop loop, one pass per animation frame: no sleeping (the browser paces the
+// frames) and no waiting while held (a hidden page gets no frames at all).
+void SdlHost::Loop() {
+    currentHost = this;
+    lastFrameSeconds_ = NowSeconds();
+    // A hidden page gets no animation frames, so its events would wait for the page to
+    // come back; the watch sees them as they happen and the pause reaches the game then.
+    SDL_AddEventWatch(&SdlHost::WatchEvent, this);
+    emscripten_set_main_loop_arg([](void* self) { static_cast<SdlHost*>(self)->BrowserFrame(); }, this, 0, 0);
+}
+
+void SdlHost::BrowserFrame() {
+    if (quit_) return;
+    double frameStart = NowSeconds();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    if (!quit_) UpdateHold();
+    if (!quit_ && !holding_) RunDueTicks(pacer_.Advance(frameStart - lastFrameSeconds_));
+    lastFrameSeconds_ = frameStart;
+    if (quit_) {
+        // The game's own quit (a quit button): its last tick, then the picture stays.
+        Finish();
+        emscripten_cancel_main_loop();
+        return;
+    }
+    if ((!holding_ || redraw_) && DrawFrame() && firstFrameMs_ < 0) firstFrameMs_ = emscripten_get_now();
+}
+
+int SdlHost::WatchEvent(void* self, SDL_Event* event) {
+    auto* host = static_cast<SdlHost*>(self);
+    if (event->type != SDL_WINDOWEVENT || host->quit_) return 0;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            host->HandleEvent(*event);
+            host->UpdateHold();
+            break;
+        default: break;
+    }
+    return 0;
+}
+
+double SdlHost::BenchTicks(const std::vector<std::uint64_t>& pressTicks, int ticks) {
+    // The headless runs' warm-up and throw point, so the numbers compare.
+    constexpr int kWarmUpTicks = 60;
+    constexpr engine::Vec2 kThrowPoint{0, -400};
+    size_t next = 0;
+    double start = NowSeconds();
+    for (int i = 0; i < ticks; ++i) {
+        if (i == kWarmUpTicks) start = NowSeconds();
+        for (; next < pressTicks.size() && pressTicks[next] <= std::uint64_t(i); ++next) input_.AddPress(kThrowPoint);
+        engine_->Tick(input_.Take());
+    }
+    pacer_.Reset();
+    return ticks > kWarmUpTicks ? (NowSeconds() - start) * 1000.0 / double(ticks - kWarmUpTicks) : 0.0;
+}
+
+void SdlHost::PageClosing() {
+    if (quit_) return;
+    quit_ = true;
+    Finish();
+    emscripten_cancel_main_loop();
+}
+#endif
 
 }  // namespace backend

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/posix/PosixFileStore.h"
 #include "backend/sdl/SdlAdvertising.h"
@@ -59,6 +60,23 @@ public:
 
     ~SdlHost();
 
+#ifdef __EMSCRIPTEN__
+    // The page's game (one per page), or null before it started: what the page's script
+    // reads (web/WebExports.cpp).
+    static SdlHost* Current();
+    engine::Engine& engine() { return *engine_; }
+    // Milliseconds from the page's start to the first picture shown; negative before it.
+    double firstFrameMs() const { return firstFrameMs_; }
+    // Mean cost of one game tick so far, in milliseconds of real time.
+    double MeanTickMs() const { return ticksRun_ ? tickSecondsTotal_ * 1000.0 / double(ticksRun_) : 0.0; }
+    // The page is going away: the game's last tick, as when the window closes.
+    void PageClosing();
+    // Runs `ticks` ticks at once, pressing the screen where a player throws at the given
+    // tick offsets; the mean real time of a tick after the first second, in ms. For
+    // measuring only: the game jumps ahead.
+    double BenchTicks(const std::vector<std::uint64_t>& pressTicks, int ticks);
+#endif
+
 private:
     explicit SdlHost(const SdlRunOptions& options);
     void ShowLoadingCard();
@@ -79,6 +97,15 @@ private:
     bool DrawFrame();
     void SaveScreenshot();
     void SleepToDeadline();
+#ifdef __EMSCRIPTEN__
+    // One animation frame of the browser: what one pass of Loop does on the desktop.
+    void BrowserFrame();
+    static int WatchEvent(void* self, SDL_Event* event);
+    double lastFrameSeconds_ = 0;
+    double firstFrameMs_ = -1;
+    double tickSecondsTotal_ = 0;
+    std::uint64_t ticksRun_ = 0;
+#endif
 
     SdlRunOptions options_;
     SdlWindow window_;

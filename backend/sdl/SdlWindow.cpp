@@ -1,7 +1,9 @@
 #include "backend/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -94,6 +96,11 @@ void SdlWindow::ToggleFullscreen() {
 }
 
 bool SdlWindow::SaveFrame(const std::string& path, std::string* error) const {
+#ifdef __EMSCRIPTEN__
+    // A page cannot hand the player a file in a folder; the browser's own screenshot does.
+    if (error) *error = "cannot save " + path + ": screenshots are not saved in the browser";
+    return false;
+#else
     int w = 0, h = 0;
     OutputSize(w, h);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -118,6 +125,7 @@ bool SdlWindow::SaveFrame(const std::string& path, std::string* error) const {
     SDL_FreeSurface(surface);
     if (!ok && error) *error = "cannot save " + path + ": " + reason;
     return ok;
+#endif
 }
 
 }  // namespace backend

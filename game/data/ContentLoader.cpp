@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/FloatChars.h"
+
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
@@ -366,10 +368,8 @@ OrderedJson FloatValue(float value) {
         return static_cast<std::int64_t>(value);
     }
     // The shortest text that reads back as the same float, so 0.1f is written as 0.1.
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     double shortest = 0.0;
-    std::from_chars(buffer, end, shortest);
+    engine::FloatChars::Parse(engine::FloatChars::Shortest(value), shortest);
     return shortest;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/FloatChars.h"
 #include "engine/Log.h"
 
 namespace {
@@ -164,8 +165,7 @@ int ContentTables::ParseIntCell(std::string_view cell) {
 float ContentTables::ParseFloatCell(std::string_view cell) {
     const std::string_view text = StripPlus(Trim(cell));
     float value = 0.0f;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return 0.0f;
+    if (text.empty() || !engine::FloatChars::Parse(text, value) || !std::isfinite(value)) return 0.0f;
     return value;
 }
 

@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Size and speed of the browser build, printed next to their goals.
+
+    python3 web/measure.py [WEB_BUILD] [DESKTOP_GAME]     (defaults: build/web, build/release/whirlwood)
+
+- download: everything the page loads, gzip-compressed, at most 3 MB;
+- first frame: from navigation to the first picture in headless Chromium, at most 1.5 s
+  (the median of a few fresh loads);
+- tick cost: the mean real time of one game tick in the browser page, at most 1.5 x the
+  desktop build's; both play the same planned presses for the same number of ticks.
+Exits 1 when a goal is missed.
+"""
+import gzip
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "test"))
+import browser_test  # noqa: E402
+import cdp  # noqa: E402
+import serve  # noqa: E402
+
+PAGE_FILES = ["whirlwood.html", "whirlwood.js", "whirlwood.wasm", "whirlwood.data"]
+LOADS = 5
+BENCH_TICKS = 3000
+
+
+def download_bytes(folder):
+    total = 0
+    for name in PAGE_FILES:
+        with open(os.path.join(folder, name), "rb") as f:
+            total += len(gzip.compress(f.read(), 9))
+    return total
+
+
+def presses():
+    with open(os.path.join(HERE, "test", "presses.txt")) as f:
+        return f.read().strip()
+
+
+def browser_numbers(folder):
+    """First-frame times of fresh loads; the tick cost of the planned play in the page."""
+    server, port = serve.start(folder)
+    url = "http://127.0.0.1:%d/whirlwood.html?seed=3" % port
+    firsts, tick_ms = [], None
+    try:
+        for load in range(LOADS):
+            with cdp.Chromium(browser_test.WIDTH, browser_test.HEIGHT) as browser:
+                page = browser.page()
+                page.call("Page.navigate", url=url)
+                firsts.append(page.wait_for("window.whirlwoodFirstFrameMs && whirlwoodFirstFrameMs() > 0 && "
+                                            "whirlwoodFirstFrameMs()", 30, "the first frame"))
+                if load == LOADS - 1:
+                    browser_test.wait_trace(page, "t.screen == 'Home'", 30, "the home screen")
+                    # The headless runs' ticks and presses, run at once inside the page
+                    # (the page's clock is too coarse to time single ticks); the headless
+                    # runs press the play button at tick 30, this one has just pressed it.
+                    browser_test.click(page, *browser_test.button_point(page, "btnPlay"))
+                    browser_test.wait_trace(page, "t.gameStatus == 'Play'", 10, "a run")
+                    throws = ",".join(str(int(t) - 30) for t in presses().split(","))
+                    tick_ms = page.evaluate("whirlwoodBenchTicks('%s', %d)" % (throws, BENCH_TICKS - 30))
+    finally:
+        server.shutdown()
+    return statistics.median(firsts), tick_ms
+
+
+def headless_tick_ms(command):
+    """Mean real time of a headless tick of play (the game's own --tick-cost), best of 3."""
+    best = None
+    for _ in range(3):
+        with tempfile.TemporaryDirectory() as data:
+            out = subprocess.run(command + ["--headless", "--ticks", str(BENCH_TICKS), "--seed", "3",
+                                            "--data-dir", data, "--tap", "30:btnPlay", "--press", presses(), "--tick-cost"], check=True, text=True,
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+        ms = float(out.split("tick cost:")[1].split()[0])
+        best = ms if best is None else min(best, ms)
+    return best
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "build", "web")
+    desktop = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HERE, "..", "build", "release", "whirlwood")
+    ok = True
+
+    def report(name, value, goal, unit, fmt="%.2f"):
+        nonlocal ok
+        met = value <= goal
+        ok = ok and met
+        print(("%-34s " + fmt + " %s   (goal at most " + fmt + " %s)  %s") % (name, value, unit, goal, unit,
+                                                                         "ok" if met else "MISSED"))
+
+    size = download_bytes(folder)
+    report("download, gzip", size / 1e6, 3.0, "MB")
+    first, browser_tick = browser_numbers(folder)
+    report("first frame in headless Chromium", first / 1000.0, 1.5, "s")
+    native_tick = headless_tick_ms([desktop])
+    node_tick = headless_tick_ms(["node", os.path.join(folder, "whirlwood-node.js")])
+    print("%-34s %.3f ms" % ("desktop tick (headless)", native_tick))
+    print("%-34s %.3f ms  (%.2f x desktop)" % ("node tick (headless)", node_tick, node_tick / native_tick))
+    report("browser tick / desktop tick", browser_tick / native_tick, 1.5, "x")
+    print("%-34s %.3f ms" % ("browser tick", browser_tick))
+    sys.exit(0 if ok else 1)
+
+
+if __name__ == "__main__":
+    main()
