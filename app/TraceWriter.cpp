@@ -149,7 +149,7 @@ nlohmann::json TraceWriter::Snapshot(engine::Engine& engine, std::uint64_t tick,
         j["currentExp"] = levels->currentExp;
         j["expNextLevel"] = levels->expNextLevel;
     }
-    std::string_view ad = host.engine().ads().Covering();
+    std::string_view ad = engine.ads().Covering();
     j["ad"] = ad.empty() ? nlohmann::json(nullptr) : nlohmann::json(std::string(ad));
     j["popup"] = MenuPopupName(PopupUI::ins ? PopupUI::ins->OpenPopup() : MenuPopup::None);
     j["paused"] = engine.paused();
