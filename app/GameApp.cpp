@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/GameOptions.h"
+#include "app/QuitSignals.h"
 #include "app/TraceWriter.h"
 #include "backend/headless/HeadlessHost.h"
 #include "backend/posix/PosixFileStore.h"
@@ -53,10 +54,15 @@ int RunHeadless(const GameOptions& o, const std::string& dataDir, const GameScen
     TraceWriter trace;
     if (!o.traceFile.empty() && !trace.Open(o.traceFile, error)) return Fail(error, 1);
     engine::Log::TakeLines();
+    QuitSignals quitSignals;
     for (int i = 0; i < *o.ticks; ++i) {
+        // Interrupted: this tick is the last one, and the game hears that it quits.
+        const bool last = QuitSignals::Requested();
+        if (last) host.QuitAt(host.nextTick());
         host.Tick();
         auto lines = engine::Log::TakeLines();
         if (!o.traceFile.empty()) trace.Write(host, host.engine().tickCount(), lines);
+        if (last) break;
     }
     if (!o.traceFile.empty() && !trace.Good()) return Fail("could not finish writing " + o.traceFile, 1);
     if (!o.screenshotFile.empty()) {

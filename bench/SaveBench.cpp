@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backend/posix/PosixFileStore.h"
+#include "engine/WriteBehindFileStore.h"
 #include "game/data/Paths.h"
 #include "game/data/SaveChallenge.h"
 #include "game/data/SaveItem.h"
@@ -77,6 +78,28 @@ static void BM_InventorySave(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(saves.SaveData(Inventory(++apples), path));
 }
 BENCHMARK(BM_InventorySave)->Unit(benchmark::kMillisecond);
+
+// The same save as the game thread pays for it: the files go to the disk on the save
+// writer's thread. Half the saves find the writer idle (the file read back from the disk),
+// half find the previous save still gathering (answered from memory).
+static void BM_InventorySaveOnGameThread(benchmark::State& state) {
+    testsupport::TempDir dir;
+    backend::PosixFileStore disk;
+    engine::WriteBehindFileStore files(disk);
+    SaveSystem saves(files);
+    const std::string path = Paths::For(dir.path()).iventory;
+    saves.SaveData(Inventory(0), path);
+    int apples = 0;
+    for (auto _ : state) {
+        if (apples % 2 == 0) {
+            state.PauseTiming();
+            files.Flush();
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(saves.SaveData(Inventory(++apples), path));
+    }
+}
+BENCHMARK(BM_InventorySaveOnGameThread)->Unit(benchmark::kMicrosecond);
 
 // What the game reads from the save files when it starts: all five, as the loaders do.
 static void BM_StartUpLoad(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/FileStore.h"
 #include "engine/Random.h"
 #include "engine/UIClicks.h"
 
@@ -53,6 +54,9 @@ void Engine::DeliverAppEvents(const InputFrame& input) {
         scene_->ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
         quitRequested_ = true;
     }
+    // A paused app may never come back and a quitting one is about to end: what the
+    // components wrote, including on the way out, must be on the disk now.
+    if ((input.appPaused || input.appQuit) && services_.files) services_.files->Flush();
 }
 
 void Engine::OnObjectDeactivated(GameObject& object) { sequences_.StopOwnedBy(object.id()); }

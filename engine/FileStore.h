@@ -42,6 +42,10 @@ public:
 
     // Names (not paths) of the entries of a folder, sorted; empty when it cannot be read.
     virtual std::vector<std::string> List(const std::string& dir) const = 0;
+
+    // Returns once every write accepted so far is on the disk. Stores that write at once
+    // have nothing to do; a write-behind store waits for its writer.
+    virtual void Flush() {}
 };
 
 }  // namespace engine

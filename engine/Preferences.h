@@ -8,7 +8,8 @@
 namespace engine {
 
 // The key-value preferences store: settings, best score, small flags. Every change is
-// written to disk at once, so nothing needs saving on quit.
+// handed to the file store at once (whole file); with the game's save writer behind it a
+// burst of changes reaches the disk as one write, flushed on pause and quit.
 //
 // File: "prefs.txt" in the data folder, UTF-8 text, one entry per line, every line ending
 // in a line feed:

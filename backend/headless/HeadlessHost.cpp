@@ -7,10 +7,10 @@ namespace backend {
 
 HeadlessHost::HeadlessHost(const std::string& dataFolder, std::uint64_t seed) : dataFolder_(dataFolder) {
     std::string error;
-    if (!files_.CreateDirectories(dataFolder_, &error)) engine::Log::Error(error);
-    prefs_ = std::make_unique<engine::Preferences>(files_, dataFolder_);
+    if (!saves_.CreateDirectories(dataFolder_, &error)) engine::Log::Error(error);
+    prefs_ = std::make_unique<engine::Preferences>(saves_, dataFolder_);
     engine::EngineServices services;
-    services.files = &files_;
+    services.files = &saves_;
     services.prefs = prefs_.get();
     services.audio = &audio_;
     services.ads = &ads_;

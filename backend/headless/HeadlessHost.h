@@ -13,6 +13,7 @@
 #include "backend/posix/PosixFileStore.h"
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
+#include "engine/WriteBehindFileStore.h"
 
 namespace backend {
 
@@ -30,7 +31,10 @@ public:
     RecordingDevice& device() { return device_; }
     ManualClock& clock() { return clock_; }
     engine::Preferences& prefs() { return *prefs_; }
-    PosixFileStore& files() { return files_; }
+    // The data folder as the game sees it: writes reach the disk on the save writer's
+    // thread (FlushSaves waits for them); reads see them at once.
+    engine::WriteBehindFileStore& files() { return saves_; }
+    void FlushSaves() { saves_.Flush(); }
     const std::string& dataFolder() const { return dataFolder_; }
 
     // Scripted input for a given tick (1-based, absolute).
@@ -63,7 +67,8 @@ private:
     void ResolveTaps(std::uint64_t tick, engine::InputFrame& frame);
 
     std::string dataFolder_;
-    PosixFileStore files_;
+    PosixFileStore disk_;
+    engine::WriteBehindFileStore saves_{disk_};
     std::unique_ptr<engine::Preferences> prefs_;
     RecordingAudio audio_;
     ScriptedAdvertising ads_;

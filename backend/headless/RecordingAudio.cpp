@@ -1,5 +1,7 @@
 #include "backend/headless/RecordingAudio.h"
 
+#include <algorithm>
+
 namespace backend {
 
 void RecordingAudio::Play(int voice, const engine::AudioClipRef& clip, float, float, bool) {
@@ -37,9 +39,13 @@ std::vector<std::string> RecordingAudio::Started() const {
 }
 
 std::vector<std::string> RecordingAudio::StartedOn(std::uint64_t tick) const {
+    // Events are in tick order, so one tick's are found without walking the history: a
+    // traced run asks for every tick, and its history only grows.
+    auto first = std::lower_bound(events_.begin(), events_.end(), tick,
+                                  [](const Event& e, std::uint64_t t) { return e.tick < t; });
     std::vector<std::string> out;
-    for (auto& e : events_)
-        if (e.action == Action::Start && e.tick == tick) out.push_back(e.clip);
+    for (auto it = first; it != events_.end() && it->tick == tick; ++it)
+        if (it->action == Action::Start) out.push_back(it->clip);
     return out;
 }
 

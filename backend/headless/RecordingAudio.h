@@ -18,6 +18,8 @@ public:
         std::string clip;
     };
 
+    // The tick the next events belong to. NOTE: ticks only go forward; StartedOn relies
+    // on the events being in tick order.
     void SetTick(std::uint64_t tick) { tick_ = tick; }
 
     void Play(int voice, const engine::AudioClipRef& clip, float volume, float pitch, bool loop) override;

@@ -4,10 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Threads.h"
 
 namespace backend {
 namespace {
@@ -50,17 +52,82 @@ std::vector<std::int16_t> Resample(const engine::AudioClip& clip, int rate, int 
 }  // namespace
 
 SdlAudio::SdlAudio() {
+    if constexpr (engine::kHaveThreads) {
+        opener_ = std::thread([this] { OpenLoop(); });
+    } else {
+        std::string error;
+        bool opened = TryOpen(error);
+        std::lock_guard<std::mutex> lock(openMutex_);
+        deviceReady_ = opened;
+        attempted_ = true;
+        openFailure_ = error;
+    }
+}
+
+SdlAudio::~SdlAudio() {
+    {
+        std::lock_guard<std::mutex> lock(openMutex_);
+        stopOpening_ = true;
+    }
+    openChanged_.notify_all();
+    if (opener_.joinable()) opener_.join();
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [key, conv] : converted_) Mix_FreeChunk(conv->chunk);
+        converted_.clear();
+    }
+    if (open_ || deviceReady_) CloseDevice();
+}
+
+void SdlAudio::OpenLoop() {
+    std::unique_lock<std::mutex> lock(openMutex_);
+    while (!stopOpening_) {
+        lock.unlock();
+        std::string error;
+        bool opened = TryOpen(error);
+        lock.lock();
+        if (!attempted_ || opened) openFailure_ = error;
+        attempted_ = true;
+        deviceReady_ = opened;
+        openChanged_.notify_all();
+        if (opened) return;
+        openChanged_.wait_for(lock, std::chrono::seconds(kRetrySeconds), [this] { return stopOpening_; });
+    }
+}
+
+bool SdlAudio::TryOpen(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::Log::Warning(std::string("no audio device (") + SDL_GetError() + "); the game runs silent");
-        return;
+        error = SDL_GetError();
+        return false;
     }
     // The format stays 16-bit (SDL converts if the card wants another); rate and channel
     // count follow the device, and clips are converted to match.
     if (Mix_OpenAudioDevice(kSampleRateHz, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
-        engine::Log::Warning(std::string("no audio device (") + Mix_GetError() + "); the game runs silent");
+        error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
+    }
+    return true;
+}
+
+void SdlAudio::CloseDevice() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Poll() {
+    if (open_) return;
+    {
+        std::lock_guard<std::mutex> lock(openMutex_);
+        if (!deviceReady_) {
+            if (attempted_ && !failureLogged_) {
+                failureLogged_ = true;
+                engine::Log::Warning("no audio device (" + openFailure_ + "); the game runs silent");
+            }
+            return;
+        }
+        deviceReady_ = false;
     }
     Uint16 format = 0;
     Mix_QuerySpec(&deviceRateHz_, &format, &deviceChannels_);
@@ -71,17 +138,20 @@ SdlAudio::SdlAudio() {
     }
     channelVoice_.assign(Mix_AllocateChannels(kFirstChannelCount), 0);
     open_ = true;
+    if (muted_) Mix_MasterVolume(0);
     engine::Log::Info("audio: " + std::to_string(deviceRateHz_) + " Hz, " + std::to_string(deviceChannels_) +
                       " channel(s)");
+    std::map<int, WantedLoop> wanted;
+    wanted.swap(wantedLoops_);
+    for (auto& [voice, w] : wanted) Play(voice, w.clip, w.volume, w.pitch, true);
 }
 
-SdlAudio::~SdlAudio() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [key, conv] : converted_) Mix_FreeChunk(conv->chunk);
-    converted_.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void SdlAudio::WaitForDevice(double seconds) {
+    {
+        std::unique_lock<std::mutex> lock(openMutex_);
+        openChanged_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return attempted_; });
+    }
+    Poll();
 }
 
 Mix_Chunk* SdlAudio::ChunkFor(const engine::AudioClipRef& clip, float pitch) {
@@ -148,7 +218,12 @@ int SdlAudio::ChannelFor(int voice) {
 }
 
 void SdlAudio::Play(int voice, const engine::AudioClipRef& clip, float volume, float pitch, bool loop) {
-    if (!open_ || !clip) return;
+    if (!clip) return;
+    if (!open_) {
+        // Music should not be lost to a slow device; a late click would only confuse.
+        if (loop) wantedLoops_[voice] = {clip, volume, pitch};
+        return;
+    }
     Mix_Chunk* chunk = ChunkFor(clip, pitch);
     if (!chunk) return;
     int ch = ChannelFor(voice);
@@ -163,11 +238,13 @@ void SdlAudio::Play(int voice, const engine::AudioClipRef& clip, float volume, f
 }
 
 void SdlAudio::Stop(int voice) {
+    wantedLoops_.erase(voice);
     if (!open_) return;
     if (int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
 }
 
 void SdlAudio::Pause(int voice) {
+    wantedLoops_.erase(voice);
     if (!open_) return;
     if (int ch = ChannelOf(voice); ch >= 0 && Mix_Playing(ch)) Mix_Pause(ch);
 }

@@ -1,7 +1,11 @@
 #pragma once
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,13 +20,18 @@ namespace backend {
 // (mono float) are converted once to the device's sample rate and channel count, and
 // again per pitch, since a pitch is a resampling of the clip.
 //
-// With no audio device the game runs silent: one warning in the log, then every call
-// is a no-op and IsPlaying answers false.
+// The device is opened on a thread of its own: opening can block for a tenth of a second
+// (longer when it fails), and no frame waits for it. Until a device is open the game runs
+// silent: one-shot sounds asked for meanwhile are dropped, looping ones (the music) start
+// when the device comes. With no device at all: one warning in the log, every call a
+// no-op, IsPlaying false; another try every kRetrySeconds picks up a device plugged in
+// later.
 class SdlAudio : public engine::AudioDevice {
 public:
     static constexpr int kSampleRateHz = 44100;
+    static constexpr int kRetrySeconds = 5;
 
-    // Opens the audio subsystem and the mixer.
+    // Starts opening the audio subsystem and the mixer.
     SdlAudio();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -38,6 +47,13 @@ public:
     bool muted() const { return muted_; }
     bool available() const { return open_; }
 
+    // Takes up a device once the opener has one, and logs what it met. The window calls
+    // it every frame; it costs a lock when nothing changed.
+    void Poll();
+    // Waits until the first attempt to open a device has ended (at most `seconds`), then
+    // polls. For tests and tools: the game itself never waits.
+    void WaitForDevice(double seconds);
+
 private:
     struct Converted {
         engine::AudioClipRef clip;    // held so the key's address is not reused
@@ -52,6 +68,28 @@ private:
     int ChannelFor(int voice);
     int FreeChannel();
     int ChannelOf(int voice) const;
+
+    struct WantedLoop {
+        engine::AudioClipRef clip;
+        float volume = 1, pitch = 1;
+    };
+
+    // The opener thread: tries, and tries again later, until a device opens or the
+    // audio object goes.
+    void OpenLoop();
+    // Opens the subsystem and the mixer; false with the reason. Runs on the opener.
+    bool TryOpen(std::string& error);
+    void CloseDevice();
+
+    std::thread opener_;
+    std::mutex openMutex_;
+    std::condition_variable openChanged_;
+    bool deviceReady_ = false;  // the opener has a device, not yet taken up
+    bool attempted_ = false;    // the first attempt has ended
+    bool stopOpening_ = false;
+    std::string openFailure_;   // the first failure, logged once by Poll
+    bool failureLogged_ = false;
+    std::map<int, WantedLoop> wantedLoops_;  // looping voices started before a device was open
 
     bool open_ = false;
     bool muted_ = false;

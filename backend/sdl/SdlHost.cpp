@@ -8,7 +8,9 @@
 
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlLetterbox.h"
+#include "backend/sdl/SdlLoadingCard.h"
 #include "backend/sdl/SdlRenderer.h"
+#include "backend/sdl/SdlStartupProbe.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 
@@ -86,7 +88,7 @@ int SdlHost::Run(const SdlRunOptions& options) {
         if (!host->window_.Open(options.title, options.windowWidth, options.windowHeight, options.fullscreen,
                                 &error)) {
             code = NoDisplay(error);
-        } else if (!host->Start(error)) {
+        } else if (host->ShowLoadingCard(), !host->Start(error)) {
             std::fprintf(stderr, "whirlwood: cannot start: %s\n", error.c_str());
             code = 1;
         } else {
@@ -98,6 +100,18 @@ int SdlHost::Run(const SdlRunOptions& options) {
 }
 
 SdlHost::SdlHost(const SdlRunOptions& options) : options_(options) {}
+
+// The window maps and shows a picture at once; making the game behind it takes longer.
+void SdlHost::ShowLoadingCard() {
+    window_.Show();
+    SdlStartupProbe::Mark("mapped");
+    int w = 0, h = 0;
+    window_.OutputSize(w, h);
+    SdlLoadingCard::Draw(window_.renderer(), w, h);
+    SDL_RenderPresent(window_.renderer());
+    SdlStartupProbe::Mark("first-frame");
+    SDL_PumpEvents();
+}
 
 SdlHost::~SdlHost() {
     // The engine goes first, while the services it may touch on the way out still live;
@@ -155,10 +169,15 @@ void SdlHost::Loop() {
         UpdateHold();
         if (holding_) continue;
 
+        audio_->Poll();
         RunDueTicks(pacer_.Advance(frameStart - last));
         last = frameStart;
         if (quit_) break;
         bool presented = DrawFrame();
+        if (presented && !homeShown_) {
+            homeShown_ = true;
+            SdlStartupProbe::Mark("home-frame");
+        }
         if (presented && !vsyncWatch_.VsyncIgnored()) {
             vsyncWatch_.OnFrame(NowSeconds() - frameStart, window_.DisplayPeriodSeconds());
             if (vsyncWatch_.VsyncIgnored())

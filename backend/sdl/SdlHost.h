@@ -15,6 +15,7 @@
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/SystemClock.h"
+#include "engine/WriteBehindFileStore.h"
 
 union SDL_Event;
 
@@ -52,6 +53,7 @@ public:
 
 private:
     explicit SdlHost(const SdlRunOptions& options);
+    void ShowLoadingCard();
     bool Start(std::string& error);
     void Loop();
     void HandleEvent(const SDL_Event& event);
@@ -72,7 +74,9 @@ private:
     SdlRunOptions options_;
     SdlWindow window_;
     // Services the engine uses; declared before it so they outlive it.
-    PosixFileStore files_;
+    PosixFileStore disk_;
+    // Saves and preferences go through the writer thread: no frame waits for the disk.
+    engine::WriteBehindFileStore files_{disk_};
     std::unique_ptr<engine::Preferences> prefs_;
     std::unique_ptr<SdlAudio> audio_;
     SdlAdvertising ads_;
@@ -97,6 +101,7 @@ private:
     bool redraw_ = false;
     bool quit_ = false;
     bool screenshotWanted_ = false;
+    bool homeShown_ = false;  // the game's first frame is on the screen
 };
 
 }  // namespace backend

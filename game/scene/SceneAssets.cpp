@@ -1,6 +1,9 @@
 #include "game/scene/SceneAssets.h"
 
+#include <future>
+
 #include "engine/SpriteCatalog.h"
+#include "engine/Threads.h"
 #include "game/art/AppleLook.h"
 #include "game/art/ArtLibrary.h"
 #include "game/art/TargetLook.h"
@@ -12,12 +15,17 @@ const SceneAssets& SceneAssets::Get() {
     return assets;
 }
 
-SceneAssets::SceneAssets()
-    : art_(std::make_unique<art::ArtLibrary>()),
-      uiSprites_(art::UiArt::Build()),
-      clips_(SoundSynth::SynthesizeAll()),
-      targetLook_(std::make_unique<art::TargetLook>()),
-      appleLook_(std::make_unique<art::AppleLook>()) {}
+SceneAssets::SceneAssets() {
+    // The sound is synthesised on a thread of its own while the art is drawn (itself on
+    // several): start-up waits for the longer of the two, not for both.
+    auto clips = std::async(engine::kHaveThreads ? std::launch::async : std::launch::deferred,
+                            [] { return SoundSynth::SynthesizeAll(); });
+    art_ = std::make_unique<art::ArtLibrary>();
+    uiSprites_ = art::UiArt::Build();
+    targetLook_ = std::make_unique<art::TargetLook>();
+    appleLook_ = std::make_unique<art::AppleLook>();
+    clips_ = clips.get();
+}
 
 engine::AudioClipRef SceneAssets::Clip(const std::string& name) const {
     for (auto& c : clips_)

@@ -2,10 +2,16 @@
 // content that fails the check.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -135,3 +141,28 @@ TEST(GameApp, RefusesContentThatFailsTheCheckNamingFileAndRow) {
 }
 
 }  // namespace
+
+// SIGTERM (and SIGINT) end a headless run the ordinary way: a last tick that quits, and
+// every save still gathering in the writer reaches the disk.
+TEST(GameApp, TerminatedRunQuitsPolitelyAndKeepsItsSaves) {
+    testsupport::TempDir dir;
+    const std::string trace = dir.File("run.jsonl");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::freopen("/dev/null", "w", stderr);
+        _exit(RunGame({"--headless", "--ticks", "100000000", "--data-dir", dir.path(), "--trace", trace}).code);
+    }
+    // Running once the trace shows ticks; the start-up inventory save is then still
+    // gathering (it waits a fraction of a second before it writes).
+    while (!fs::exists(trace) || fs::file_size(trace) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(kill(child, SIGTERM), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(dir.File("iventory.fun"));
+    std::string record;
+    std::getline(in, record);
+    EXPECT_NE(record.find("\"type\":\"SaveIventory\""), std::string::npos) << record;
+}

@@ -39,6 +39,7 @@ private:
 TEST(SdlAudioTest, EachVoicePlaysStopsAndPausesOnItsOwn) {
     ScopedAudioDriver driver("dummy");
     backend::SdlAudio audio;
+    audio.WaitForDevice(5.0);
     ASSERT_TRUE(audio.available());
     auto music = Tone("theme", 5.0f, true);
     auto hit = Tone("hit", 5.0f);
@@ -59,9 +60,24 @@ TEST(SdlAudioTest, EachVoicePlaysStopsAndPausesOnItsOwn) {
     audio.Pause(99);
 }
 
+// The device opens on a thread of its own; the music asked for before it is ready still
+// starts, whichever comes first.
+TEST(SdlAudioTest, MusicStartedBeforeTheDeviceIsOpenPlaysOnceItIs) {
+    ScopedAudioDriver driver("dummy");
+    backend::SdlAudio audio;
+    audio.Play(1, Tone("theme", 5.0f, true), 0.5f, 1.0f, true);
+    audio.Play(2, Tone("gone", 5.0f, true), 0.5f, 1.0f, true);
+    audio.Stop(2);
+    audio.WaitForDevice(5.0);
+    ASSERT_TRUE(audio.available());
+    EXPECT_TRUE(audio.IsPlaying(1));
+    EXPECT_FALSE(audio.IsPlaying(2)) << "stopped before the device came: stays stopped";
+}
+
 TEST(SdlAudioTest, ChannelsGrowWhenManyVoicesSoundAtOnce) {
     ScopedAudioDriver driver("dummy");
     backend::SdlAudio audio;
+    audio.WaitForDevice(5.0);
     ASSERT_TRUE(audio.available());
     auto hit = Tone("hit", 2.0f);
     for (int voice = 1; voice <= 40; ++voice) audio.Play(voice, hit, 1.0f, 1.0f + voice * 0.01f, false);
@@ -75,6 +91,7 @@ TEST(SdlAudioTest, NoAudioDeviceMeansSilenceAndOneWarning) {
     ScopedAudioDriver driver("no-such-driver");
     engine::Log::ClearHistory();
     backend::SdlAudio audio;
+    audio.WaitForDevice(5.0);
     EXPECT_FALSE(audio.available());
     audio.Play(1, Tone("hit", 0.1f), 1.0f, 1.0f, false);
     EXPECT_FALSE(audio.IsPlaying(1));

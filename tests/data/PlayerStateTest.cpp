@@ -96,6 +96,7 @@ TEST_F(PlayerStateTest, FirstStartKeepsTheAuthoredValuesAndWritesTheInventoryAtO
     EXPECT_EQ(gm().highStage, 1) << "\"HighStage\" defaults to 1";
     EXPECT_EQ(UI::ins->backGround->txtApple->text, "0");
 
+    h->host().FlushSaves();
     EXPECT_EQ(SaveFilesIn(dir.path()), std::vector<std::string>{"iventory.fun"}) << "the start-up apple refresh saves it";
     auto inventory = SaveSystem(h->host().files()).LoadData<SaveIventory>(paths().iventory);
     ASSERT_TRUE(inventory);
@@ -178,6 +179,7 @@ TEST_F(PlayerStateTest, ResetDataWipesProgressOnlyWhenEnabledAndWritesNoFile) {
     gm().ResetData();
     EXPECT_EQ(gm().countApple, 80) << "disabled: nothing happens";
     EXPECT_TRUE(gm().dataKnife[5]->isUnlock);
+    h->host().FlushSaves();
     EXPECT_TRUE(Exists(paths().knife));
     EXPECT_EQ(h->host().prefs().GetInt(Keys::HighScore), 12);
 
@@ -255,6 +257,7 @@ TEST_F(PlayerStateTest, UnlockingAnOwnedKnifePlaysBuyAndSavesAgain) {
     EXPECT_TRUE(gm().dataKnife[0]->isUnlock);
     EXPECT_EQ(gm().idKnifeSelect, 0);
     EXPECT_EQ(h->host().audio().Started(), std::vector<std::string>{"Buy"});
+    h->host().FlushSaves();
     EXPECT_TRUE(Exists(paths().knife));
 }
 

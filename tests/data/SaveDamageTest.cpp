@@ -131,6 +131,7 @@ protected:
             Apply(gm(), levels(), step);
             SaveAll(gm(), levels());
         }
+        h->host().FlushSaves();  // the files are damaged on the disk, behind the game's back
     }
 };
 
@@ -182,6 +183,7 @@ TEST_F(SaveDamageTest, EachDamagedFileFallsBackAloneAndIsKeptAside) {
             if (other != row.file) ExpectStep(gm(), levels(), other, 2, what + ": nothing else is lost");
         EXPECT_EQ(Slurp(path + ".corrupt"), damaged) << what;
         EXPECT_TRUE(Logged({path, "damaged", path + ".corrupt"})) << what;
+        h->host().FlushSaves();
         EXPECT_EQ(std::filesystem::exists(path), row.keepPreviousCopy) << what << ": restored copy put back";
 
         Launch();  // and once more: the recovery itself lasts
