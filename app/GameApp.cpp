@@ -35,6 +35,9 @@ int Fail(const std::string& message, int code) {
 
 int RunHeadless(const GameOptions& o, const std::string& dataDir, const GameScene::Options& sceneOptions) {
     backend::HeadlessHost host(dataDir, o.seed);
+    // Before the scene: the timed gift reads the clock when it is created.
+    if (o.clock) host.clock().Set(*o.clock);
+    for (auto& [tick, seconds] : o.clockJumps) host.AdvanceClockAt(tick, seconds);
     std::string error;
     if (!GameScene::Build(host.engine(), sceneOptions, error)) return Fail(error, 1);
     // A tap in the lower half of the screen, where a player throws from.

@@ -52,6 +52,34 @@ bool ParseKeys(const std::string& text, GameOptions& o, std::string& error) {
     return true;
 }
 
+// "YYYY-MM-DD HH:MM:SS", milliseconds optional.
+bool ParseClock(const std::string& text, GameOptions& o, std::string& error) {
+    o.clock = engine::DateTime::Parse(text.size() == 19 ? text + ".000" : text);
+    if (!o.clock) error = "--clock: '" + text + "' is not a date and time like \"2026-12-24 09:30:00\"";
+    return o.clock.has_value();
+}
+
+bool ParseClockJumps(const std::string& text, GameOptions& o, std::string& error) {
+    for (const std::string& part : SplitComma(text)) {
+        size_t colon = part.find(':');
+        std::uint64_t tick = 0;
+        double seconds = -1;
+        if (colon != std::string::npos) {
+            std::string value = part.substr(colon + 1);
+            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+            if (ec != std::errc() || p != value.data() + value.size()) seconds = -1;
+        }
+        // Forward only, and at most a century: a player who left for longer is not a case.
+        if (colon == std::string::npos || !ParseUnsigned(part.substr(0, colon), tick) || tick == 0 ||
+            !(seconds >= 0 && seconds <= 100.0 * 365 * 86400)) {
+            error = "--advance: '" + part + "' is not TICK:SECONDS (for example 300:600)";
+            return false;
+        }
+        o.clockJumps.emplace_back(tick, seconds);
+    }
+    return true;
+}
+
 bool ParseTaps(const std::string& text, GameOptions& o, std::string& error) {
     for (const std::string& part : SplitComma(text)) {
         size_t colon = part.find(':');
@@ -196,6 +224,10 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
                 return false;
             }
             o.dataDir = v;
+        } else if (arg == "--clock") {
+            if (!next(v) || !ParseClock(v, o, error)) return false;
+        } else if (arg == "--advance") {
+            if (!next(v) || !ParseClockJumps(v, o, error)) return false;
         } else if (arg == "--content") {
             if (!next(o.contentDir)) return false;
         } else {
@@ -227,6 +259,8 @@ const char* GameOptions::Usage() {
            "  --app T:pause|resume|quit,...  app events at these ticks\n"
            "  --trace FILE          write one JSON object per tick to FILE (headless)\n"
            "  --screenshot FILE     render the state after --ticks N to a PNG; no display needed\n"
+           "  --clock \"DATE TIME\" local time at start-up, e.g. \"2026-12-24 09:30:00\" (headless)\n"
+           "  --advance T:S,...     move the clock S seconds forward at tick T (headless)\n"
            "  --debug-keys          turn on the debug keys A, S, H, K, J, E\n"
            "  --data-dir DIR        where saves and settings live (default: WHIRLWOOD_DATA_DIR,\n"
            "                        else $XDG_DATA_HOME/whirlwood, else ~/.local/share/whirlwood)\n"

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/DateTime.h"
 #include "engine/Input.h"
 
 // The command line of the game executable.
@@ -33,6 +34,9 @@ struct GameOptions {
     std::optional<std::string> dataDir;
     std::string contentDir;
     bool fullscreen = false;
+    // Headless: the local time at start-up, and jumps of the clock (seconds) at given ticks.
+    std::optional<engine::DateTime> clock;
+    std::vector<std::pair<std::uint64_t, double>> clockJumps;
 
     // Parses argv (argv[0] excluded); false with a message naming the bad option.
     static bool Parse(const std::vector<std::string>& args, GameOptions& out, std::string& error);

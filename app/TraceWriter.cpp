@@ -3,13 +3,16 @@
 #include "backend/headless/HeadlessHost.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Preferences.h"
 #include "engine/UILayer.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/UIText.h"
 #include "game/data/GameManager.h"
+#include "game/data/Keys.h"
 #include "game/play/ControlApple.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ControlKnife.h"
+#include "game/rewards/PopupGift.h"
 #include "game/screens/MenuPopup.h"
 #include "game/screens/MenuUI.h"
 #include "game/screens/PopupUI.h"
@@ -97,6 +100,13 @@ nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t 
         const UIGamePlay* hud = UI::ins->gamePlay;
         j["caption"] = hud && hud->txtStage ? hud->txtStage->text : "";
     }
+    const PopupGift* gift = PopupGift::ins;
+    j["gift"] = gift && gift->ready() ? gift->countApple : 0;
+    // The switches as the game reads them (a missing key is on).
+    const engine::Preferences& prefs = host.prefs();
+    j["settings"] = {{"sound", prefs.GetInt(Keys::Sound, 1)},
+                     {"vibration", prefs.GetInt(Keys::Vibration, 1)},
+                     {"leftHand", prefs.GetInt(Keys::LeftHand, 1)}};
     j["sounds"] = host.audio().StartedOn(tick);
     j["log"] = logLines;
     return j;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -25,6 +26,9 @@ public:
 
     virtual void OpenRatePage() = 0;
     virtual void OpenMoreGames() = 0;
+    // The store pages the two calls above open, from the game's content; a service that
+    // knows its own store pages may ignore them.
+    virtual void SetStorePages(const std::string& /*rateUrl*/, const std::string& /*moreGamesUrl*/) {}
 };
 
 }  // namespace engine

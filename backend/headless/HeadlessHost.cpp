@@ -34,6 +34,7 @@ void HeadlessHost::PauseAt(std::uint64_t tick) { script_[tick].appPaused = true;
 void HeadlessHost::ResumeAt(std::uint64_t tick) { script_[tick].appResumed = true; }
 void HeadlessHost::QuitAt(std::uint64_t tick) { script_[tick].appQuit = true; }
 
+void HeadlessHost::AdvanceClockAt(std::uint64_t tick, double seconds) { clockJumps_[tick] += seconds; }
 void HeadlessHost::TapAt(std::uint64_t tick, const std::string& buttonName) { taps_.emplace(tick, buttonName); }
 
 void HeadlessHost::DragAt(std::uint64_t tick, engine::Vec2 from, engine::Vec2 to, int ticks) {
@@ -78,6 +79,10 @@ void HeadlessHost::ResolveTaps(std::uint64_t tick, engine::InputFrame& frame) {
 
 void HeadlessHost::Tick() {
     std::uint64_t tick = nextTick();
+    if (auto jump = clockJumps_.find(tick); jump != clockJumps_.end()) {
+        clock_.Advance(jump->second);
+        clockJumps_.erase(jump);
+    }
     engine::InputFrame frame;
     if (auto it = script_.find(tick); it != script_.end()) {
         frame = it->second;

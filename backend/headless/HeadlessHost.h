@@ -43,6 +43,9 @@ public:
     void PauseAt(std::uint64_t tick);
     void ResumeAt(std::uint64_t tick);
     void QuitAt(std::uint64_t tick);
+    // Moves the clock forward by `seconds` just before tick `tick` runs, as if the player
+    // had left the game that long (the ticks themselves add only 1/60 s each).
+    void AdvanceClockAt(std::uint64_t tick, double seconds);
     // Presses the centre of the named button (object name or a "Parent/Child" path) as
     // it stands at that tick; when there is none, the tick logs so and nothing is pressed.
     void TapAt(std::uint64_t tick, const std::string& buttonName);
@@ -76,6 +79,7 @@ private:
     ManualClock clock_;
     std::unique_ptr<engine::Engine> engine_;
     std::map<std::uint64_t, engine::InputFrame> script_;
+    std::map<std::uint64_t, double> clockJumps_;
     std::multimap<std::uint64_t, std::string> taps_;
     std::function<void(std::uint64_t)> observer_;
 };

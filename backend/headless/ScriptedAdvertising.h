@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <string>
 
 #include "engine/Advertising.h"
 
@@ -31,6 +32,10 @@ public:
     bool IsRewardedVideoReady() const override { return videoReady_; }
     void OpenRatePage() override { ++ratePages_; }
     void OpenMoreGames() override { ++moreGamesPages_; }
+    void SetStorePages(const std::string& rateUrl, const std::string& moreGamesUrl) override {
+        rateUrl_ = rateUrl;
+        moreGamesUrl_ = moreGamesUrl;
+    }
 
     bool BannerVisible() const { return bannerVisible_; }
     int BannerShows() const { return bannerShows_; }
@@ -39,6 +44,8 @@ public:
     int VideosShown() const { return videosShown_; }
     int RatePages() const { return ratePages_; }
     int MoreGamesPages() const { return moreGamesPages_; }
+    const std::string& RateUrl() const { return rateUrl_; }
+    const std::string& MoreGamesUrl() const { return moreGamesUrl_; }
 
 private:
     std::deque<Outcome> queued_;
@@ -51,6 +58,8 @@ private:
     int videosShown_ = 0;
     int ratePages_ = 0;
     int moreGamesPages_ = 0;
+    std::string rateUrl_;
+    std::string moreGamesUrl_;
 };
 
 }  // namespace backend

@@ -26,12 +26,21 @@ void SdlAdvertising::ShowRewardedVideo(VideoDone onDone) {
     if (onDone) onDone(true);
 }
 
-void SdlAdvertising::OpenRatePage() {
-    engine::Log::Info("ads: rating page requested (the desktop has no store page to open)");
+void SdlAdvertising::OpenRatePage() { OpenStorePage(rateUrl_, "rating"); }
+
+void SdlAdvertising::OpenMoreGames() { OpenStorePage(moreGamesUrl_, "more-games"); }
+
+void SdlAdvertising::SetStorePages(const std::string& rateUrl, const std::string& moreGamesUrl) {
+    rateUrl_ = rateUrl;
+    moreGamesUrl_ = moreGamesUrl;
 }
 
-void SdlAdvertising::OpenMoreGames() {
-    engine::Log::Info("ads: more-games page requested (the desktop has no store page to open)");
+void SdlAdvertising::OpenStorePage(const std::string& url, const char* what) {
+    if (url.empty()) {
+        engine::Log::Info(std::string("ads: ") + what + " page requested, but no store page is configured");
+        return;
+    }
+    browser_.OpenURL(url);
 }
 
 }  // namespace backend

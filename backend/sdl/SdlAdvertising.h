@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "backend/sdl/SdlDevice.h"
 #include "engine/Advertising.h"
 
 namespace backend {
@@ -16,10 +19,17 @@ public:
     void ShowRewardedVideo(VideoDone onDone) override;
     bool IsRewardedVideoReady() const override { return true; }
     void OpenRatePage() override;
+    // The store pages open in the desktop's browser, the way a phone would open the store.
     void OpenMoreGames() override;
+    void SetStorePages(const std::string& rateUrl, const std::string& moreGamesUrl) override;
 
 private:
+    void OpenStorePage(const std::string& url, const char* what);
+
     bool bannerVisible_ = false;
+    std::string rateUrl_;
+    std::string moreGamesUrl_;
+    SdlDevice browser_;
 };
 
 }  // namespace backend

@@ -1,37 +1,59 @@
 #include "backend/sdl/SdlDevice.h"
 
-#include <SDL.h>
-
-#include <cctype>
+#include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/WebUrl.h"
 
 namespace backend {
 namespace {
 
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    return true;
-}
+// A knock, not a buzz: long enough to feel through a pad, short enough to be over before
+// the end-of-run sequence starts.
+constexpr Uint32 kRumbleMilliseconds = 180;
+constexpr Uint16 kRumbleLowStrength = 0xA000;
+constexpr Uint16 kRumbleHighStrength = 0xD000;
 
 }  // namespace
 
-void SdlDevice::Vibrate() { engine::Log::Debug("vibrate: a desktop has no vibrator, nothing to do"); }
-
-bool SdlDevice::IsWebUrl(const std::string& url) {
-    std::string rest;
-    if (StartsWithNoCase(url, "https://")) rest = url.substr(8);
-    else if (StartsWithNoCase(url, "http://")) rest = url.substr(7);
-    else return false;
-    if (rest.empty()) return false;
-    // Spaces and control characters never belong in an address; refusing them keeps a
-    // line break from smuggling a second argument or header anywhere downstream.
-    for (unsigned char c : rest)
-        if (c <= 0x20 || c == 0x7f) return false;
-    return true;
+SdlDevice::~SdlDevice() {
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+    if (padsStarted_ && !padsUnavailable_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
+
+void SdlDevice::RefreshPads() {
+    std::erase_if(pads_, [](SDL_GameController* pad) {
+        if (SDL_GameControllerGetAttached(pad)) return false;
+        SDL_GameControllerClose(pad);
+        return true;
+    });
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (!SDL_IsGameController(i)) continue;
+        SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(i);
+        bool open = std::any_of(pads_.begin(), pads_.end(), [id](SDL_GameController* pad) {
+            return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == id;
+        });
+        if (open) continue;
+        if (SDL_GameController* pad = SDL_GameControllerOpen(i)) pads_.push_back(pad);
+    }
+}
+
+void SdlDevice::Vibrate() {
+    if (!padsStarted_) {
+        padsStarted_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            padsUnavailable_ = true;
+            engine::Log::Info(std::string("vibration: no gamepad support (") + SDL_GetError() + ")");
+        }
+    }
+    if (padsUnavailable_) return;
+    RefreshPads();
+    for (SDL_GameController* pad : pads_)
+        if (SDL_GameControllerHasRumble(pad))
+            SDL_GameControllerRumble(pad, kRumbleLowStrength, kRumbleHighStrength, kRumbleMilliseconds);
+}
+
+bool SdlDevice::IsWebUrl(const std::string& url) { return engine::WebUrl::IsWeb(url); }
 
 void SdlDevice::OpenURL(const std::string& url) {
     if (!IsWebUrl(url)) {

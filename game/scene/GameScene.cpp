@@ -1,5 +1,6 @@
 #include "game/scene/GameScene.h"
 
+#include "engine/Advertising.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
@@ -10,6 +11,7 @@
 #include "game/data/ContentLoader.h"
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
+#include "game/data/SocialLinks.h"
 #include "game/play/ControlGame.h"
 #include "game/play/PoolApple.h"
 #include "game/play/PoolDola.h"
@@ -21,6 +23,8 @@
 #include "game/scene/SceneAssets.h"
 #include "game/scene/SceneTuning.h"
 #include "game/scene/ScreenLayout.h"
+#include "game/screens/PopupUI.h"
+#include "game/screens/SettingPopup.h"
 
 namespace {
 
@@ -110,6 +114,8 @@ void BuildController(engine::Engine& e, ScaleBG* scale, const SceneAssets& asset
 bool GameScene::Build(engine::Engine& e, const Options& options, std::string& error) {
     ContentRecords records;
     if (!LoadContent(options.contentDir, records, error)) return false;
+    SocialLinks links;
+    if (!SocialLinks::Load(options.contentDir, links, error)) return false;
     const SceneAssets& assets = SceneAssets::Get();
     assets.RegisterSprites(e.sprites());
 
@@ -122,5 +128,9 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     BuildController(e, scale, assets);
     ScreenLayout::Result screens = ScreenLayout::Build(e);
     gm->imageDola = screens.imageDola;
+    SettingPopup* settings = screens.popups->settingPopup;
+    settings->groupUrl = links.groupUrl;
+    settings->pageUrl = links.pageUrl;
+    e.ads().SetStorePages(links.rateUrl, links.moreGamesUrl);
     return true;
 }

@@ -7,8 +7,8 @@
 class NotBuiltYet {
 public:
     static constexpr std::string_view kShells[] = {
-        "UIPowerUp",    "UIChallenge", "UIShop",  "UIChest",           "PopupGift",
-        "SettingPopup", "ExpPopup",    "PopupWinChallenge", "PopupUnlockKnife",
+        "UIPowerUp",    "UIChallenge", "UIShop",  "UIChest",
+        "ExpPopup",    "PopupWinChallenge", "PopupUnlockKnife",
     };
     static bool Contains(std::string_view name) {
         for (std::string_view s : kShells)

@@ -40,10 +40,10 @@ engine::GameObject* Canvas(engine::Engine& e, const char* name, int order) {
     return obj;
 }
 
-PopupUI* BuildPopups(UiKit& kit, engine::GameObject* canvas) {
+PopupUI* BuildPopups(UiKit& kit, engine::GameObject* canvas, UIHome* home) {
     auto* popups = canvas->AddComponent<PopupUI>();
     popups->settingPopup = SettingLayout::Build(kit, canvas);
-    popups->gift = GiftLayout::Build(kit, canvas);
+    popups->gift = GiftLayout::Build(kit, canvas, home);
     popups->expPopup = ExpLayout::Build(kit, canvas);
     popups->txtNotEnough = NoticeLayout::NotEnough();
     auto* poolObj = kit.builder().Fill(canvas, "PoolNotEnough");
@@ -74,7 +74,7 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->chest = ChestLayout::Build(kit, screens);
     ui->challenge = ChallengeLayout::Build(kit, screens);
     ui->all = BackgroundLayout::BuildOverlay(kit, overlay);
-    BuildPopups(kit, popups);
+    result.popups = BuildPopups(kit, popups, ui->home);
     pause->AddComponent<UINavigation>()->pauseCard = PauseLayout::Build(kit, pause);
     return result;
 }

@@ -6,6 +6,7 @@ class Engine;
 class GameObject;
 }  // namespace engine
 
+class PopupUI;
 class UI;
 
 // Builds the canvases and puts every screen and popup on them, each from its own layout
@@ -15,6 +16,7 @@ class ScreenLayout {
 public:
     struct Result {
         UI* ui = nullptr;
+        PopupUI* popups = nullptr;
         std::vector<engine::GameObject*> imageDola;
     };
     static Result Build(engine::Engine& e);

@@ -1,12 +1,122 @@
 #include "game/scene/SettingLayout.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "game/screens/SettingPopup.h"
-#include "game/scene/ShellLayout.h"
+#include "engine/RectTransform.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
 #include "game/scene/UiKit.h"
-#include "game/screens/PopupUI.h"
+#include "game/screens/SettingPopup.h"
+
+using uistyle::Palette;
+using uistyle::TypeScale;
+
+namespace {
+
+constexpr engine::Vec2 kPanelSize{600, 820};
+constexpr float kFirstRowY = 250;
+constexpr float kRowStep = 104;
+constexpr engine::Vec2 kRowSize{530, 88};
+constexpr engine::Vec2 kSwitchSize{136, 64};
+constexpr float kSwitchX = 170;
+constexpr float kSocialCaptionY = -70;
+constexpr float kSocialTopY = -160;
+constexpr float kSocialStepY = 128;
+constexpr float kSocialX = 134;
+constexpr engine::Vec2 kSocialSize{252, 96};
+constexpr engine::Vec2 kBadgeSize{108, 42};
+
+// One switch row: its name in the scene ("btn" + name is its button), the caption the
+// player reads, its handler and where its two looks go.
+struct SwitchRow {
+    const char* name;
+    const char* caption;
+    std::function<void()> onClick;
+    SettingPopup::SwitchLooks* looks;
+};
+
+// A pill with its knob at the right and green (on), or at the left and grey (off).
+engine::GameObject* SwitchLook(UiKit& kit, engine::GameObject* parent, bool on) {
+    auto* look = kit.builder().Rect(parent, on ? "On" : "Off", {0, 0}, kSwitchSize);
+    const int r = int(kSwitchSize.y / 2);
+    const engine::Color track = on ? Palette::kGreen : uistyle::Darker(Palette::kSlate, 0.85f);
+    kit.Box(look, "TrackEdge", {0, -3}, kSwitchSize, uistyle::Darker(track, 0.6f), r);
+    kit.Box(look, "Track", {0, 0}, kSwitchSize, track, r);
+    const float knob = kSwitchSize.y - 12;
+    const float knobX = (kSwitchSize.x - kSwitchSize.y) * 0.5f * (on ? 1.0f : -1.0f);
+    kit.Title(look, "State", on ? "ON" : "OFF", {-knobX * 0.62f, 0}, TypeScale::kSmall + 2,
+              on ? Palette::kCream : Palette::kMuted, kSwitchSize.x);
+    kit.Box(look, "KnobShadow", {knobX, -3}, {knob, knob}, Palette::kShadow, int(knob / 2));
+    kit.Box(look, "Knob", {knobX, 0}, {knob, knob}, Palette::kCream, int(knob / 2));
+    return look;
+}
+
+void BuildSwitchRow(UiKit& kit, engine::GameObject* panel, const SwitchRow& row, float y) {
+    auto* back = kit.Box(panel, std::string(row.name) + "Row", {0, y}, kRowSize, Palette::kPanelInset, 26);
+    auto* caption = kit.builder().Text(back, "Caption", row.caption, {-70, 0}, TypeScale::kBody, Palette::kCream,
+                                       engine::TextAlign::Left, 340);
+    caption->shadowColor = uistyle::WithAlpha(Palette::kInk, 0.6f);
+    auto* hit = kit.builder().Rect(back, std::string("btn") + row.name, {kSwitchX, 0}, kSwitchSize);
+    auto* image = hit->AddComponent<engine::UIImage>();
+    image->color = {1, 1, 1, 0};
+    image->raycastTarget = true;
+    hit->AddComponent<engine::Button>()->onClick = row.onClick;
+    (*row.looks)[0] = SwitchLook(kit, hit, true);
+    (*row.looks)[1] = SwitchLook(kit, hit, false);
+    (*row.looks)[1]->SetActive(false);
+}
+
+// A social button with its "+10" apple badge on the top corner; returns the badge.
+engine::GameObject* BuildSocial(UiKit& kit, engine::GameObject* panel, const char* name, const char* label,
+                                engine::Vec2 pos, engine::Color face, std::function<void()> onClick) {
+    UiKit::ButtonLook look = UiKit::RoleLook("", label, face, kSocialSize);
+    look.fontSize = TypeScale::kCaption + 2;
+    engine::Button* button = kit.Button(panel, name, look, pos, std::move(onClick));
+    auto* badge = kit.builder().Rect(&button->gameObject(), "addApple",
+                                     {kSocialSize.x * 0.5f - 34, kSocialSize.y * 0.5f + 4}, kBadgeSize);
+    const int r = int(kBadgeSize.y / 2);
+    kit.Box(badge, "Base", {0, -3}, kBadgeSize, uistyle::Darker(Palette::kRed, 0.6f), r);
+    kit.Box(badge, "Face", {0, 0}, kBadgeSize, Palette::kRed, r);
+    kit.builder().Text(badge, "Amount", "+10", {-16, 0}, TypeScale::kSmall + 2, Palette::kCream,
+                       engine::TextAlign::Center, 60);
+    kit.builder().Image(badge, "Apple", "apple", {28, 1}, {32, 32});
+    return badge;
+}
+
+}  // namespace
 
 SettingPopup* SettingLayout::Build(UiKit& kit, engine::GameObject* parent) {
-    auto* root = ShellLayout::Popup(kit, parent, "SettingPopup", "SETTINGS", "icon_settings", uistyle::Palette::kSlate, [] { PopupUI::ins->settingPopup->HideSetting(); });
-    return root->AddComponent<SettingPopup>();
+    UiKit::Popup frame = kit.PopupFrame(parent, "SettingPopup", "SETTINGS", kPanelSize, Palette::kSlate);
+    auto* popup = frame.root->AddComponent<SettingPopup>();
+    popup->canvasGroup = kit.builder().Group(frame.root);
+    popup->bg = frame.panel->GetComponent<engine::RectTransform>();
+
+    const std::vector<SwitchRow> rows = {
+        {"Sound", "SOUND", [popup] { popup->Sound(); }, &popup->sound},
+        {"Vibration", "VIBRATION", [popup] { popup->Vibration(); }, &popup->vibration},
+        {"LeftHand", "LEFT HAND", [popup] { popup->LeftHand(); }, &popup->leftHand},
+    };
+    for (size_t i = 0; i < rows.size(); ++i)
+        BuildSwitchRow(kit, frame.panel, rows[i], kFirstRowY - kRowStep * float(i));
+
+    kit.Title(frame.panel, "SocialCaption", "FREE APPLES", {0, kSocialCaptionY}, TypeScale::kCaption, Palette::kGold);
+    const float y0 = kSocialTopY, y1 = kSocialTopY - kSocialStepY;
+    popup->addApple[0] = BuildSocial(kit, frame.panel, "btnMoreGame", "MORE GAMES", {-kSocialX, y0}, Palette::kPurple,
+                                     [popup] { popup->MoreGame(); });
+    popup->addApple[3] = BuildSocial(kit, frame.panel, "btnRate", "RATE US", {kSocialX, y0}, Palette::kOrange,
+                                     [popup] { popup->RateGame(); });
+    popup->addApple[2] = BuildSocial(kit, frame.panel, "btnJoinGroup", "JOIN GROUP", {-kSocialX, y1}, Palette::kBlue,
+                                     [popup] { popup->JoinGroup(); });
+    popup->addApple[1] = BuildSocial(kit, frame.panel, "btnLike", "LIKE PAGE", {kSocialX, y1}, Palette::kBlue,
+                                     [popup] { popup->LikePage(); });
+
+    auto* close = kit.IconButton(frame.panel, "btnHide", "icon_close", Palette::kRed,
+                                 {kPanelSize.x / 2 - 30, kPanelSize.y / 2 - 30}, 84, [popup] { popup->HideSetting(); });
+    popup->btnHide = &close->gameObject();
+    frame.root->SetActive(false);
+    return popup;
 }

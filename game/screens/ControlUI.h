@@ -6,5 +6,5 @@
 class ControlUI : public engine::Component {
 public:
     virtual void Show(bool value);
-    bool IsShown() const;
+    virtual bool IsShown() const;
 };

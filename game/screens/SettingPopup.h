@@ -1,9 +1,58 @@
 #pragma once
+#include <array>
+#include <string>
+
 #include "game/screens/ControlUI.h"
 
-// The settings popup. Shell for now: a titled panel and a close button.
+namespace engine {
+class CanvasGroup;
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+// The settings popup: three switches kept in the preferences store (sound, vibration,
+// left-hand layout) and four social buttons that each pay a one-time apple reward.
 class SettingPopup : public ControlUI {
 public:
+    // A switch's two looks: [0] on, [1] off.
+    using SwitchLooks = std::array<engine::GameObject*, 2>;
+
+    engine::RectTransform* bg = nullptr;
+    engine::CanvasGroup* canvasGroup = nullptr;
+    engine::GameObject* btnHide = nullptr;
+    SwitchLooks sound{};
+    SwitchLooks vibration{};
+    SwitchLooks leftHand{};
+    // Reward badges of the social buttons: 0 more games, 1 like page, 2 join group, 3 rate.
+    std::array<engine::GameObject*, 4> addApple{};
+    std::string groupUrl;  // scene values, from the content's links
+    std::string pageUrl;
+
+    static constexpr float kAnimSeconds = 0.4f;
+    static constexpr int kSocialRewardApples = 10;
+
+    void Start() override;
+    void Show(bool value) override;
+
     void ShowSetting();
     void HideSetting();
+
+    void Sound();
+    void Vibration();
+    void LeftHand();
+
+    void MoreGame();
+    void RateGame();
+    void JoinGroup();
+    void LikePage();
+
+    void CheckOn(const std::string& key, const SwitchLooks& obj);
+    void CheckAddApple(const std::string& key, engine::GameObject* obj);
+    void Reset() {}
+
+private:
+    // Flips the switch stored under `key` and shows its new look; true when now on.
+    bool Toggle(const std::string& key, const SwitchLooks& obj);
+    // Stores the social button's key and pays its reward the first time only.
+    void Reward(const std::string& key, int badge);
 };

@@ -53,6 +53,9 @@ void UINavigation::Back() {
         MenuPopup open = popups->OpenPopup();
         if (open == MenuPopup::Setting || open == MenuPopup::Gift || open == MenuPopup::Exp) {
             if (PressNamed({"btnClose", "btnHide", "btnBack"})) return;
+            // The settings popup cannot be closed half-open: its close button appears once
+            // it is fully in, and Esc waits for it like a finger would.
+            if (open == MenuPopup::Setting) return;
             if (open == MenuPopup::Exp && popups->expPopup) popups->expPopup->Show(false);
             else popups->ChangePopup(MenuPopup::None);
             return;

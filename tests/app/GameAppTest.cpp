@@ -16,6 +16,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
+#include "backend/posix/PosixFileStore.h"
+#include "engine/DateTime.h"
+#include "engine/Preferences.h"
+#include "game/data/Keys.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 
@@ -113,7 +117,10 @@ TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
                                            {{"--headless", "--ticks", "5", "--drag", "3:10,10:500,10:5"}, "450 x 800"},
                                            {{"--headless", "--ticks", "5", "--drag", "3:10,10:20,10:0"}, "--drag"},
                                            {{"--headless", "--ticks", "5", "--ads", "maybe"}, "maybe"},
-                                           {{"--headless", "--ticks", "5", "--app", "3:sleep"}, "3:sleep"}}) {
+                                           {{"--headless", "--ticks", "5", "--app", "3:sleep"}, "3:sleep"},
+                                           {{"--headless", "--ticks", "5", "--clock", "2026-13-01 00:00:00"}, "2026-13"},
+                                           {{"--headless", "--ticks", "5", "--advance", "3:-60"}, "3:-60"},
+                                           {{"--headless", "--ticks", "5", "--advance", "0:60"}, "0:60"}}) {
         Result r = RunGame(c.args);
         EXPECT_EQ(r.code, 2) << c.args.front();
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
@@ -138,6 +145,63 @@ TEST(GameApp, RefusesContentThatFailsTheCheckNamingFileAndRow) {
     EXPECT_NE(r.err.find("stages.json"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("12"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("rotateID"), std::string::npos) << r.err;
+}
+
+TEST(GameApp, TheClockOptionDecidesTheGiftTheTraceShows) {
+    testsupport::TempDir dir;
+    {
+        backend::PosixFileStore files;
+        engine::Preferences prefs(files, dir.path());
+        prefs.SetString(Keys::Offline, "2026-12-24 08:50:00.000");
+        prefs.SetInt(Keys::LeftHand, 0);
+    }
+    std::string trace = dir.File("run.jsonl");
+    Result r = RunGame({"--headless", "--ticks", "2", "--data-dir", dir.path(), "--trace", trace, "--clock",
+                        "2026-12-24 09:00:00"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(trace);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    auto j = nlohmann::json::parse(line);
+    EXPECT_EQ(j["gift"], 8);
+    EXPECT_EQ(j["settings"], nlohmann::json({{"sound", 1}, {"vibration", 1}, {"leftHand", 0}}));
+}
+
+// As a player would: quit, come back ten minutes later, find a gift of 8 apples on the
+// home screen and take it tripled after a video.
+TEST(GameApp, QuitThenComeBackLaterAndClaimTheGiftTripled) {
+    testsupport::TempDir dir;
+    Result first = RunGame({"--headless", "--ticks", "30", "--data-dir", dir.path(), "--clock", "2026-12-24 09:00:00",
+                            "--app", "20:quit"});
+    ASSERT_EQ(first.code, 0) << first.err;
+    std::string trace = dir.File("run.jsonl");
+    Result second = RunGame({"--headless", "--ticks", "400", "--data-dir", dir.path(), "--clock",
+                             "2026-12-24 09:10:01", "--trace", trace, "--ads", "success", "--tap",
+                             "60:btnGift,120:btnClaimX3"});
+    ASSERT_EQ(second.code, 0) << second.err;
+    std::ifstream in(trace);
+    std::vector<nlohmann::json> ticks;
+    for (std::string line; std::getline(in, line);) ticks.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(ticks.size(), 400u);
+    EXPECT_EQ(ticks[0]["gift"], 8);
+    EXPECT_EQ(ticks[0]["apples"], 0);
+    EXPECT_EQ(ticks[100]["popup"], "Gift");
+    EXPECT_EQ(ticks.back()["apples"], 24);
+    EXPECT_EQ(ticks.back()["gift"], 0);
+    EXPECT_EQ(ticks.back()["popup"], "None");
+}
+
+TEST(GameApp, AnAdvanceMovesTheClockAtItsTick) {
+    testsupport::TempDir dir;
+    // The clock jumps ten minutes just before the quit, so the quit stores 09:10.
+    Result r = RunGame({"--headless", "--ticks", "30", "--data-dir", dir.path(), "--clock", "2026-12-24 09:00:00",
+                        "--advance", "20:600", "--app", "20:quit"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    backend::PosixFileStore files;
+    engine::Preferences prefs(files, dir.path());
+    auto stored = engine::DateTime::Parse(prefs.GetString(Keys::Offline));
+    ASSERT_TRUE(stored.has_value()) << prefs.GetString(Keys::Offline);
+    EXPECT_NEAR(engine::DateTime::SecondsBetween({2026, 12, 24, 9, 10, 0, 0}, *stored), 20.0 / 60, 0.02);
 }
 
 }  // namespace

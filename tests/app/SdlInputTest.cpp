@@ -6,6 +6,7 @@
 
 #include "backend/sdl/SdlDevice.h"
 #include "backend/sdl/SdlInput.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -96,6 +97,58 @@ TEST(SdlDeviceTest, OpensOnlyWebAddresses) {
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(backend::SdlDevice::IsWebUrl(c.url), c.opens) << c.url;
+}
+
+// Every failed throw vibrates: with no pad that can rumble (a test machine) it must cost
+// nothing and say nothing after the first try.
+TEST(SdlDeviceTest, VibratingWithoutAGamepadDoesNothingAndLogsNothing) {
+    ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError();
+    {
+        backend::SdlDevice device;
+        device.Vibrate();
+        engine::Log::TakeLines();
+        for (int i = 0; i < 5; ++i) device.Vibrate();
+        EXPECT_TRUE(engine::Log::TakeLines().empty());
+    }
+    SDL_Quit();
+}
+
+struct RumbleLog {
+    int calls = 0;
+    Uint16 low = 0, high = 0;
+};
+
+int SDLCALL RecordRumble(void* userdata, Uint16 low, Uint16 high) {
+    auto* log = static_cast<RumbleLog*>(userdata);
+    if (low == 0 && high == 0) return 0;  // the rumble running out
+    ++log->calls;
+    log->low = low;
+    log->high = high;
+    return 0;
+}
+
+TEST(SdlDeviceTest, AVibrationRumblesAConnectedGamepad) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    RumbleLog rumble;
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "whirlwood test pad";
+    desc.userdata = &rumble;
+    desc.Rumble = RecordRumble;
+    int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    {
+        backend::SdlDevice device;
+        device.Vibrate();
+        EXPECT_EQ(rumble.calls, 1);
+        EXPECT_GT(rumble.low, 0);
+        EXPECT_GT(rumble.high, 0);
+    }
+    SDL_JoystickDetachVirtual(index);
+    SDL_Quit();
 }
 
 }  // namespace

@@ -31,11 +31,16 @@ TEST(KeyboardPlay, TabAndEnterReachAScreenAndEscGoesBackThenQuits) {
     h.Key(Key::Down);  // the nearest below
     EXPECT_EQ(Focused(h), "btnSetting");
     h.Key(Key::Left);
-    EXPECT_EQ(Focused(h), "btnGift");
+    // A first start has no gift ready: its slot shows the closed look, which is no button.
+    EXPECT_EQ(Focused(h), "btnPowerUp");
     h.Key(Key::Right);
     h.Key(Key::Enter);
     EXPECT_EQ(h.Popup(), MenuPopup::Setting);
     h.Key(Key::Escape);
+    EXPECT_EQ(h.Popup(), MenuPopup::Setting) << "not while the popup is still opening";
+    h.RunSeconds(0.4);
+    h.Key(Key::Escape);
+    h.RunSeconds(0.45);  // it scales out
     EXPECT_EQ(h.Popup(), MenuPopup::None) << "Esc closes the top popup";
     EXPECT_EQ(h.Screen(), MenuUI::Home);
 

@@ -49,9 +49,9 @@ TEST_F(ScreenSwitchTest, EveryHomeButtonLeadsSomewhereAndBack) {
         {"btnShop", MenuUI::Shop, MenuPopup::None, "btnBack"},
         {"btnChallenge", MenuUI::Challenge, MenuPopup::None, "btnBack"},
         {"btnPowerUp", MenuUI::Power, MenuPopup::None, "btnBack"},
-        {"btnGift", MenuUI::Home, MenuPopup::Gift, "btnClose"},
-        {"btnSetting", MenuUI::Home, MenuPopup::Setting, "btnClose"},
     };
+    // The gift and settings popups have tests of their own (PopupGiftTest, SettingPopupTest);
+    // on a first start there is no gift, so its button is not even there.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         ASSERT_TRUE(h.Tap(c.button));

@@ -18,7 +18,8 @@ namespace testsupport {
 
 std::string GameHarness::ShippedContent() { return WHIRLWOOD_SOURCE_CONTENT_DIR; }
 
-GameHarness::GameHarness(std::uint64_t seed, const std::string& dataDir, const std::string& contentDir) {
+GameHarness::GameHarness(std::uint64_t seed, const std::string& dataDir, const std::string& contentDir,
+                         std::optional<engine::DateTime> clockStart) {
     if (dataDir.empty()) {
         temp_ = std::make_unique<TempDir>();
         dataDir_ = temp_->path();
@@ -26,6 +27,7 @@ GameHarness::GameHarness(std::uint64_t seed, const std::string& dataDir, const s
         dataDir_ = dataDir;
     }
     host_ = std::make_unique<backend::HeadlessHost>(dataDir_, seed);
+    if (clockStart) host_->clock().Set(*clockStart);
     GameScene::Options options;
     options.contentDir = contentDir.empty() ? ShippedContent() : contentDir;
     options.debugKeys = true;

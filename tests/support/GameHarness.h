@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ namespace testsupport {
 // player would.
 class GameHarness {
 public:
-    explicit GameHarness(std::uint64_t seed = 1, const std::string& dataDir = "", const std::string& contentDir = "");
+    // `clockStart` is the local time when the scene is built (the timed gift reads it then).
+    explicit GameHarness(std::uint64_t seed = 1, const std::string& dataDir = "", const std::string& contentDir = "",
+                         std::optional<engine::DateTime> clockStart = std::nullopt);
     ~GameHarness();
 
     backend::HeadlessHost& host() { return *host_; }
