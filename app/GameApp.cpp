@@ -62,7 +62,9 @@ int RunHeadless(const GameOptions& o, const std::string& dataDir, const GameScen
         // Interrupted: this tick is the last one, and the game hears that it quits.
         const bool last = QuitSignals::Requested();
         if (last) host.QuitAt(host.nextTick());
+        std::uint64_t before = host.engine().tickCount();
         host.Tick();
+        if (host.engine().tickCount() == before) break;  // held behind an advert for good
         auto lines = engine::Log::TakeLines();
         if (!o.traceFile.empty()) trace.Write(host, host.engine().tickCount(), lines);
         if (last) break;

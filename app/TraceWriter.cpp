@@ -7,8 +7,10 @@
 #include "engine/UILayer.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/UIText.h"
+#include "engine/Advertising.h"
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
+#include "game/data/LevelSystem.h"
 #include "game/play/ControlApple.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ControlKnife.h"
@@ -93,6 +95,13 @@ nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t 
         j["highScore"] = gm->highScore;
         j["highStage"] = gm->highStage;
     }
+    if (const LevelSystem* levels = LevelSystem::ins) {
+        j["level"] = levels->level;
+        j["currentExp"] = levels->currentExp;
+        j["expNextLevel"] = levels->expNextLevel;
+    }
+    std::string_view ad = host.engine().ads().Covering();
+    j["ad"] = ad.empty() ? nlohmann::json(nullptr) : nlohmann::json(std::string(ad));
     j["popup"] = MenuPopupName(PopupUI::ins ? PopupUI::ins->OpenPopup() : MenuPopup::None);
     j["paused"] = host.engine().paused();
     if (UI::ins) {

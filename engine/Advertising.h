@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -23,6 +24,11 @@ public:
     // window backend's overlay). Callers must be correct in both cases.
     virtual void ShowRewardedVideo(VideoDone onDone) = 0;
     virtual bool IsRewardedVideoReady() const = 0;
+
+    // The kind of advert covering the game right now ("rewarded" or "interstitial"), or
+    // empty. While one covers it the host holds the game still, as a phone does behind a
+    // full-screen advert: no tick runs, so no countdown runs out behind it.
+    virtual std::string_view Covering() const { return {}; }
 
     virtual void OpenRatePage() = 0;
     virtual void OpenMoreGames() = 0;

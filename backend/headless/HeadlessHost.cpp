@@ -78,6 +78,9 @@ void HeadlessHost::ResolveTaps(std::uint64_t tick, engine::InputFrame& frame) {
 }
 
 void HeadlessHost::Tick() {
+    // Behind a video the game holds still, as on a phone: no tick runs until it is
+    // answered, so no countdown runs out behind it.
+    if (!ads_.Covering().empty()) return;
     std::uint64_t tick = nextTick();
     if (auto jump = clockJumps_.find(tick); jump != clockJumps_.end()) {
         clock_.Advance(jump->second);

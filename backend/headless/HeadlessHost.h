@@ -58,6 +58,7 @@ public:
 
     std::uint64_t nextTick() const { return engine_->tickCount() + 1; }
 
+    // Runs the next tick, unless an advert covers the game (then nothing happens).
     void Tick();
     void RunTicks(int count);
     void RunSeconds(double seconds) { RunTicks(int(seconds * 60.0 + 0.5)); }

@@ -11,7 +11,8 @@ namespace backend {
 // Each rewarded video takes the next queued outcome, or the default outcome when the
 // queue is empty. Success and Failure call back at once, inside ShowRewardedVideo;
 // Held keeps the callback until the test calls AnswerHeld, the way a real video keeps
-// the player busy for a while. When the video is not ready (SetVideoReady(false)) the
+// the player busy for a while (and, like a video on screen, holds the game still: see
+// HeadlessHost::Tick). When the video is not ready (SetVideoReady(false)) the
 // callback gets false at once and no outcome is used.
 class ScriptedAdvertising : public engine::Advertising {
 public:
@@ -30,6 +31,8 @@ public:
     void ShowInterstitial() override { ++interstitials_; }
     void ShowRewardedVideo(VideoDone onDone) override;
     bool IsRewardedVideoReady() const override { return videoReady_; }
+    // A held video covers the game until it is answered.
+    std::string_view Covering() const override { return held_.empty() ? std::string_view{} : "rewarded"; }
     void OpenRatePage() override { ++ratePages_; }
     void OpenMoreGames() override { ++moreGamesPages_; }
     void SetStorePages(const std::string& rateUrl, const std::string& moreGamesUrl) override {

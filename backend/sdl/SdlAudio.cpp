@@ -255,10 +255,21 @@ bool SdlAudio::IsPlaying(int voice) const {
     return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
 }
 
+void SdlAudio::SetDucked(bool ducked) {
+    if (ducked == ducked_) return;
+    ducked_ = ducked;
+    ApplyMasterVolume();
+}
+
 void SdlAudio::SetMuted(bool muted) {
     muted_ = muted;
-    if (open_) Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    ApplyMasterVolume();
     engine::Log::Info(muted ? "audio muted" : "audio unmuted");
+}
+
+void SdlAudio::ApplyMasterVolume() {
+    int volume = muted_ ? 0 : ducked_ ? int(std::lround(kDuckedVolume * MIX_MAX_VOLUME)) : MIX_MAX_VOLUME;
+    if (open_) Mix_MasterVolume(volume);
 }
 
 }  // namespace backend

@@ -45,6 +45,9 @@ public:
     // The window's master mute: silences everything without the game knowing.
     void SetMuted(bool muted);
     bool muted() const { return muted_; }
+    // Lowers everything to kDuckedVolume while an advert covers the game.
+    void SetDucked(bool ducked);
+    static constexpr float kDuckedVolume = 0.2f;
     bool available() const { return open_; }
 
     // Takes up a device once the opener has one, and logs what it met. The window calls
@@ -63,6 +66,7 @@ private:
     // Clip identity and pitch in thousandths: nearby pitches share one conversion.
     using Key = std::pair<const engine::AudioClip*, int>;
 
+    void ApplyMasterVolume();
     Mix_Chunk* ChunkFor(const engine::AudioClipRef& clip, float pitch);
     void EvictSilentConversions();
     int ChannelFor(int voice);
@@ -93,6 +97,7 @@ private:
 
     bool open_ = false;
     bool muted_ = false;
+    bool ducked_ = false;
     int deviceRateHz_ = kSampleRateHz;
     int deviceChannels_ = 2;
     std::map<Key, std::unique_ptr<Converted>> converted_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <utility>
@@ -20,6 +21,8 @@ namespace {
 // Longest a held (background) game sleeps between looks at its window: short enough to
 // notice a quit promptly, long enough to cost nothing.
 constexpr int kHeldWaitMs = 250;
+// Most real time one drawn frame may add to an advert card's clock.
+constexpr double kLongestCardStepSeconds = 0.1;
 
 // The one line a player sees when there is nowhere to put a window; returns the exit code.
 int NoDisplay(const std::string& reason) {
@@ -170,7 +173,17 @@ void SdlHost::Loop() {
         if (holding_) continue;
 
         audio_->Poll();
-        RunDueTicks(pacer_.Advance(frameStart - last));
+        // Behind an advert card the game holds still; only the card's own clock runs.
+        bool covered = !ads_.Covering().empty();
+        audio_->SetDucked(covered);
+        if (covered) {
+            // A stalled frame (a window being dragged) is not time spent watching.
+            ads_.Advance(std::min(frameStart - last, kLongestCardStepSeconds));
+            pacer_.Reset();
+            redraw_ = true;  // the card animates
+        } else {
+            RunDueTicks(pacer_.Advance(frameStart - last));
+        }
         last = frameStart;
         if (quit_) break;
         bool presented = DrawFrame();
@@ -193,6 +206,14 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_KEYDOWN: HandleKey(event); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            // Over an advert card B closes it, as Esc does, and the game hears nothing.
+            if (!ads_.Covering().empty()) {
+                if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B) ads_.Close();
+                break;
+            }
+            gamepad_.HandleEvent(event, input_);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches also arrive as synthetic mouse clicks; the finger event counts.
@@ -247,6 +268,13 @@ void SdlHost::HandleKey(const SDL_Event& event) {
     }
     bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
     engine::Key key = SdlInput::KeyFromSdl(code, shift);
+    if (!ads_.Covering().empty()) {
+        // The card has the keys: Esc closes it; the game hears nothing.
+        if (key == engine::Key::Escape) ads_.Close();
+        else if (key == engine::Key::F11) window_.ToggleFullscreen();
+        else if (key == engine::Key::M) audio_->SetMuted(!audio_->muted());
+        return;
+    }
     switch (key) {
         case engine::Key::F11: window_.ToggleFullscreen(); break;
         case engine::Key::F12: screenshotWanted_ = true; break;
@@ -268,7 +296,13 @@ engine::Vec2 SdlHost::MouseToOutput(int x, int y) {
 void SdlHost::AddPointer(engine::Vec2 output, PointerPhase phase) {
     int ow = 0, oh = 0;
     window_.OutputSize(ow, oh);
-    engine::Vec2 p = SdlLetterbox::OutputToCanvas(SdlLetterbox::PlayField(ow, oh), output.x, output.y);
+    SdlLetterbox::Screen screen = SdlLetterbox::Layout(ow, oh, ads_.BannerVisible());
+    engine::Vec2 p = SdlLetterbox::OutputToCanvas(screen.field, output.x, output.y);
+    // The card is on top: it takes the press; moves and releases go nowhere meanwhile.
+    if (!ads_.Covering().empty()) {
+        if (phase == PointerPhase::Down) ads_.Press(p);
+        return;
+    }
     switch (phase) {
         case PointerPhase::Down: input_.AddPress(p); break;
         case PointerPhase::Move: input_.AddMove(p); break;
@@ -331,12 +365,17 @@ bool SdlHost::DrawFrame() {
     int w = 0, h = 0;
     window_.OutputSize(w, h);
     engine::CollectDrawList(*engine_, drawList_);
+    bool banner = ads_.BannerVisible();
     // A still picture (a menu waiting for the player) is not drawn again: on a machine
     // without a GPU every frame is rasterised by the CPU.
-    if (!redraw_ && !screenshotWanted_ && w == shownWidth_ && h == shownHeight_ && SameDrawList(drawList_, shownList_))
+    if (!redraw_ && !screenshotWanted_ && w == shownWidth_ && h == shownHeight_ && banner == shownBanner_ &&
+        SameDrawList(drawList_, shownList_))
         return false;
     redraw_ = false;
-    renderer_->Draw(drawList_, w, h);
+    SdlLetterbox::Screen screen = SdlLetterbox::Layout(w, h, banner);
+    renderer_->Draw(drawList_, screen.field);
+    ads_.Draw(*renderer_, engine_->sprites(), screen);
+    shownBanner_ = banner;
     // The picture is read before the present: after it the back buffer is undefined.
     if (screenshotWanted_) SaveScreenshot();
     SDL_RenderPresent(window_.renderer());

@@ -42,7 +42,8 @@ struct SdlRunOptions {
 // Window keys: Esc or closing quits (the game sees appQuit in one last tick); F11 and
 // Alt+Enter toggle fullscreen; M mutes all sound (the game sees only the key); F12
 // saves "screenshot-YYYYMMDD-HHMMSS.png" in the data folder. While the window is
-// unfocused or minimised the game holds still, like a phone app in the background.
+// unfocused or minimised the game holds still, like a phone app in the background; it
+// also holds still behind an advert card, which then has the clicks and Esc.
 class SdlHost {
 public:
     // Exit code: 0 after a clean quit; 1 with one line on stderr when there is no
@@ -91,6 +92,7 @@ private:
     SdlVsyncWatch vsyncWatch_{true};
     engine::DrawList drawList_;
     engine::DrawList shownList_;  // what the window shows now
+    bool shownBanner_ = false;
     int shownWidth_ = 0;
     int shownHeight_ = 0;
     double deadlineSeconds_ = 0;

@@ -27,6 +27,18 @@ SdlLetterbox::Rect SdlLetterbox::PlayField(int outputWidth, int outputHeight) {
     return r;
 }
 
+SdlLetterbox::Screen SdlLetterbox::Layout(int outputWidth, int outputHeight, bool banner) {
+    Screen screen;
+    if (!banner || outputWidth <= 0 || outputHeight <= 0) {
+        screen.field = PlayField(outputWidth, outputHeight);
+        return screen;
+    }
+    float strip = std::round(float(outputHeight) * kBannerShare);
+    screen.field = PlayField(outputWidth, outputHeight - int(strip));
+    screen.banner = {screen.field.x, float(outputHeight) - strip, screen.field.w, strip};
+    return screen;
+}
+
 engine::Vec2 SdlLetterbox::OutputToCanvas(const Rect& field, float outputX, float outputY) {
     if (field.w <= 0 || field.h <= 0) return {};
     float u = (outputX - field.x) / field.w - 0.5f;   // -0.5 .. 0.5 across the field

@@ -18,6 +18,18 @@ public:
     // the output shows bars.
     static Rect PlayField(int outputWidth, int outputHeight);
 
+    // Share of the output's height the advert banner takes, as a strip along the bottom.
+    static constexpr float kBannerShare = 0.05f;
+
+    // The field with the banner strip kept free below it: the field fits in what is left
+    // above the strip, and the strip runs under the field, as wide as it. So the banner
+    // never covers the play field or a button on it.
+    struct Screen {
+        Rect field;
+        Rect banner;  // empty when there is no banner
+    };
+    static Screen Layout(int outputWidth, int outputHeight, bool banner);
+
     // A point in output pixels, in canvas units. Points on the bars land outside the
     // canvas (beyond +-360 x or +-640 y), where no widget is.
     static engine::Vec2 OutputToCanvas(const Rect& field, float outputX, float outputY);

@@ -81,12 +81,21 @@ SDL_Texture* SdlRenderer::TextureFor(const engine::SpriteRef& sprite) {
     return texture;
 }
 
-void SdlRenderer::Draw(const engine::DrawList& list, int outputWidth, int outputHeight) {
+SdlRenderer::View SdlRenderer::ViewOnto(const engine::DrawList& list, const SdlLetterbox::Rect& area) {
     View view;
-    view.field = SdlLetterbox::PlayField(outputWidth, outputHeight);
+    view.field = area;
     view.center = list.viewCenter;
     view.pixelsPerUnitX = list.viewWidth > 0 ? view.field.w / list.viewWidth : 1.0f;
     view.pixelsPerUnitY = list.viewHeight > 0 ? view.field.h / list.viewHeight : 1.0f;
+    return view;
+}
+
+void SdlRenderer::Draw(const engine::DrawList& list, int outputWidth, int outputHeight) {
+    Draw(list, SdlLetterbox::PlayField(outputWidth, outputHeight));
+}
+
+void SdlRenderer::Draw(const engine::DrawList& list, const SdlLetterbox::Rect& playField) {
+    View view = ViewOnto(list, playField);
 
     // Bars first, then the play field in the scene's clear colour.
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -100,15 +109,28 @@ void SdlRenderer::Draw(const engine::DrawList& list, int outputWidth, int output
     // Whatever reaches past the field (a knife flying off) is hidden behind the bars.
     SDL_RenderSetClipRect(renderer_, &field);
 
+    DrawCommands(list, view);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    EvictUnused();
+    text_.EndFrame();
+    ++frame_;
+}
+
+void SdlRenderer::DrawOver(const engine::DrawList& list, const SdlLetterbox::Rect& area) {
+    if (area.w <= 0 || area.h <= 0) return;
+    View view = ViewOnto(list, area);
+    SDL_Rect clip{int(area.x), int(area.y), int(area.w), int(area.h)};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    DrawCommands(list, view);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawCommands(const engine::DrawList& list, const View& view) {
     for (const engine::DrawCommand& c : list.commands) {
         if (c.color.a <= 0) continue;
         if (c.kind == engine::DrawCommand::Kind::Sprite) DrawSprite(c, view);
         else DrawText(c, view);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    EvictUnused();
-    text_.EndFrame();
-    ++frame_;
 }
 
 void SdlRenderer::DrawSprite(const engine::DrawCommand& c, const View& view) {

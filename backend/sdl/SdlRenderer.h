@@ -31,6 +31,11 @@ public:
 
     // Draws one frame over the whole output (its size in pixels). Does not present.
     void Draw(const engine::DrawList& list, int outputWidth, int outputHeight);
+    // The same with the play field given (the window keeps a banner strip free below it).
+    void Draw(const engine::DrawList& list, const SdlLetterbox::Rect& playField);
+    // Draws a list over what is already drawn, its view mapped onto `area` (output
+    // pixels) and clipped to it: overlays such as advert cards and the banner.
+    void DrawOver(const engine::DrawList& list, const SdlLetterbox::Rect& area);
 
     bool hasFont() const { return text_.hasFont(); }
     size_t textureCount() const { return textures_.size(); }
@@ -51,6 +56,8 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    static View ViewOnto(const engine::DrawList& list, const SdlLetterbox::Rect& area);
+    void DrawCommands(const engine::DrawList& list, const View& view);
     SDL_Texture* TextureFor(const engine::SpriteRef& sprite);
     void DrawSprite(const engine::DrawCommand& c, const View& view);
     void DrawText(const engine::DrawCommand& c, const View& view);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "backend/sdl/SdlAdvertising.h"
 #include "backend/sdl/SdlRenderer.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
@@ -20,7 +21,7 @@ bool Fail(std::string* error, const std::string& line) {
 }  // namespace
 
 bool SdlScreenshot::RenderToPng(engine::Engine& engine, const std::string& path, int width, int height,
-                                std::string* error) {
+                                std::string* error, SdlAdvertising* ads) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
         return Fail(error, "cannot render " + path + ": size " + std::to_string(width) + " x " +
                                std::to_string(height) + " is out of range");
@@ -37,7 +38,9 @@ bool SdlScreenshot::RenderToPng(engine::Engine& engine, const std::string& path,
         SdlRenderer drawer(renderer);
         engine::DrawList list;
         engine::CollectDrawList(engine, list);
-        drawer.Draw(list, width, height);
+        SdlLetterbox::Screen screen = SdlLetterbox::Layout(width, height, ads && ads->BannerVisible());
+        drawer.Draw(list, screen.field);
+        if (ads) ads->Draw(drawer, engine.sprites(), screen);
         SDL_RenderPresent(renderer);
     }
     SDL_DestroyRenderer(renderer);

@@ -1,17 +1,201 @@
 #include "game/data/LevelSystem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Slider.h"
+#include "engine/SpriteCatalog.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/SoundName.h"
+#include "game/data/GameManager.h"
 #include "game/data/Paths.h"
 #include "game/data/SaveLevel.h"
 #include "game/data/SaveSystem.h"
+#include "game/play/ControlGame.h"
+#include "game/rewards/UIPowerUp.h"
+#include "game/screens/ExpPopup.h"
+#include "game/screens/UI.h"
+
+namespace {
+void PlaySound(const std::string& name) {
+    if (AudioManager::instance) AudioManager::instance->Play(name);
+}
+}  // namespace
+
+float LevelSystem::GrownThreshold(float previous) {
+    // Single precision on purpose: saved thresholds were computed this way, and rint
+    // rounds halves to the even neighbour under the default rounding mode.
+    float grown = previous + previous * float(kGrowthPercent) / 100.0f;
+    return std::rint(grown);
+}
 
 void LevelSystem::DefeatBoss(std::function<void()> action) {
-    Invoke("DefeatBoss", defeatPauseSeconds, [action] {
-        if (action) action();
-    });
+    if (expPopup) expPopup->Show(true);
+    int reward = kBossExp;
+    const ControlGame* game = ControlGame::ins;
+    GameManager* gm = GameManager::ins;
+    if (game && gm && game->modePlay == ModePlay::Challenge && game->idChallenge >= 0 &&
+        game->idChallenge < int(gm->dataChallenges.size())) {
+        const DataChallenge& c = *gm->dataChallenges[game->idChallenge];
+        // A finished ladder replays its last rung, so the step is clamped to the table.
+        int step = std::clamp(c.levelBoss, 0, std::max(0, int(c.exp.size()) - 1));
+        reward = c.exp.empty() ? 0 : c.exp[step];
+    }
+    int multiplier = gm ? gm->rewardMultiplier : 1;
+    AddExp(reward * multiplier, std::move(action));
+}
+
+void LevelSystem::AddExp(int amount, std::function<void()> completeRunExp) {
+    if (expPopup) {
+        if (expPopup->levelUp) expPopup->levelUp->SetActive(false);
+        if (expPopup->sparkDoubleExp) expPopup->sparkDoubleExp->SetActive(false);
+    }
+    isDouble = false;
+    StartCoroutine(RunExp(amount, std::move(completeRunExp)));
+}
+
+// One Fill: the threshold of the current level, then the bar grows towards the
+// experience held (stopping at its maximum).
+void LevelSystem::Fill() {
+    GameManager* gm = GameManager::ins;
+    if (level <= kLastTableLevel && gm && level >= 0 && level < int(gm->dataLevel.size())) {
+        expNextLevel = gm->dataLevel[level]->expNextLevel;
+        oldExpNextLevel = expNextLevel;
+    }
+    PlaySound(SoundName::ExpFill);
+    if (!expFront) return;
+    expFront->maxValue = expNextLevel;
+    engine::Slider* bar = expFront;
+    float to = std::min(currentExp, expNextLevel);
+    engine().tweens().Float(&bar->gameObject(), bar->value, to, fillSeconds, [bar](float v) { bar->value = v; });
+}
+
+// The order of these steps is the point: keep them together.
+engine::Sequence LevelSystem::RunExp(int amount, std::function<void()> completeRunExp) {
+    bool isLevelUp = false;
+    bool doubled = false;
+    currentExp += float(amount);
+    for (;;) {
+        Fill();
+        co_await engine::WaitSeconds(fillSeconds);
+        // An experience equal to the threshold fills the bar.
+        if (currentExp >= expNextLevel) {
+            currentExp -= expNextLevel;
+            level += 1;
+            if (expFront) expFront->value = 0;
+            if (level >= kLastTableLevel) {
+                oldExpNextLevel = GrownThreshold(oldExpNextLevel);
+                expNextLevel = oldExpNextLevel;
+            }
+            isLevelUp = true;
+            continue;
+        }
+        if (!doubled) {
+            doubled = true;
+            int roll = engine().random().Range(1, 100);
+            if (GameManager::ins) GameManager::ins->DoubleExp(roll, [this](bool hit) { isDouble = hit; });
+        }
+        if (isDouble) {
+            PlaySound(SoundName::DoubleExp);
+            isDouble = false;
+            ShowBadge(true);
+            currentExp += float(amount);  // the amount counts a second time
+            continue;
+        }
+        if (isLevelUp) {
+            if (expPopup && expPopup->sparkDoubleExp && expPopup->sparkDoubleExp->activeSelf()) {
+                ShowBadge(false);
+                co_await engine::WaitSeconds(badgeSeconds);
+            }
+            ActionLevelUp();
+            Save();
+            // The player continues with the panel's OK button.
+            co_return;
+        }
+        co_await engine::WaitSeconds(endPauseSeconds);
+        if (completeRunExp) completeRunExp();
+        Save();
+        co_return;
+    }
+}
+
+void LevelSystem::ShowBadge(bool show) {
+    if (!expPopup || !expPopup->sparkDoubleExp) return;
+    engine::Transform& t = expPopup->sparkDoubleExp->transform;
+    if (show) {
+        expPopup->sparkDoubleExp->SetActive(true);
+        t.localScale = {0, 0, 0};
+        engine().tweens().Scale(t, engine::Vec3::One(), badgeSeconds);
+    } else {
+        engine().tweens().Scale(t, {0, 0, 0}, badgeSeconds);
+    }
+}
+
+void LevelSystem::ActionLevelUp() {
+    GameManager* gm = GameManager::ins;
+    if (baseLevel > kPowerUpCount - 1) baseLevel = 0;
+    if (!gm || baseLevel < 0 || baseLevel >= int(gm->dataItem.size())) return;
+    DataItem& item = *gm->dataItem[baseLevel];
+    if (expPopup) {
+        if (expPopup->imageItem) expPopup->imageItem->sprite = engine().sprites().Find(item.spriteItem);
+        if (expPopup->levelUp) {
+            expPopup->levelUp->SetActive(true);
+            expPopup->levelUp->transform.localScale = {0, 0, 0};
+            engine().tweens().Scale(expPopup->levelUp->transform, engine::Vec3::One(), badgeSeconds);
+        }
+    }
+    PlaySound(SoundName::LevelUp);
+    engine::Log::Info("level Up");
+    std::string title;
+    if (item.isUnlock) {
+        title = "POWER-UP UPGRADE";
+        item.ownedRate += item.rateUpgrade;
+    } else {
+        item.isUnlock = true;
+        item.ownedRate = item.baseRate;
+        title = "POWER-UP UNLOCK";
+    }
+    if (expPopup && expPopup->txtPowerUp) expPopup->txtPowerUp->text = title;
+    if (expPopup && expPopup->txtDescription) {
+        std::string sign = baseLevel == kPlusSignPowerUp ? "+" : "";
+        expPopup->txtDescription->text = sign + std::to_string(item.ownedRate) + item.description2;
+    }
+    if (UI::ins && UI::ins->powerUp) UI::ins->powerUp->InitItem();
+    baseLevel += 1;
+    gm->SaveItems();
+}
+
+void LevelSystem::HidePopup() {
+    if (!expPopup) return;
+    expPopup->Show(false);
+    if (expPopup->sparkDoubleExp) expPopup->sparkDoubleExp->SetActive(false);
+}
+
+void LevelSystem::OK() {
+    ControlGame* game = ControlGame::ins;
+    if (!game) return;
+    // Once the game has moved on, a second press (a key and a tap in one tick) must not
+    // skip another stage.
+    if (expPopup && !expPopup->IsShown()) return;
+    if (game->modePlay == ModePlay::Normal) {
+        game->AfterBoss();
+        return;
+    }
+    // The challenge-win step leaves the popup open when the ladder is already finished;
+    // after a level-up the panel must still go away.
+    GameManager* gm = GameManager::ins;
+    bool finished = gm && game->idChallenge >= 0 && game->idChallenge < int(gm->dataChallenges.size()) &&
+                    gm->dataChallenges[game->idChallenge]->levelBoss >= 10;
+    if (finished) HidePopup();
+    game->AfterChallengeBoss();
 }
 
 void LevelSystem::Load() {

@@ -30,6 +30,8 @@
 #include "game/play/PoolKnife.h"
 #include "game/play/PoolTarget.h"
 #include "game/play/ScaleBG.h"
+#include "game/screens/ExpPopup.h"
+#include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
 #include "game/rewards/UIChest.h"
 #include "game/screens/UIEndGame.h"
@@ -443,7 +445,14 @@ void ControlGame::AfterBoss() {
     listKnife.clear();
     UI::ins->gamePlay->NextIconDot();
     NextStage();
-    // The experience popup closes here once it exists; the stand-in has none to close.
+    HideExpPopup();
+}
+
+void ControlGame::HideExpPopup() {
+    ExpPopup* popup = PopupUI::ins ? PopupUI::ins->expPopup : nullptr;
+    if (!popup) return;
+    popup->Show(false);
+    if (popup->sparkDoubleExp) popup->sparkDoubleExp->SetActive(false);
 }
 
 // STAND-IN for the challenge-win step until the challenge ladder is built: the rung is
@@ -457,6 +466,7 @@ void ControlGame::AfterChallengeBoss() {
         return;
     }
     if (ladder.levelBoss < 9) ladder.levelBoss += 1;
+    HideExpPopup();
     GameManager::ins->SaveChallenge();
     stageChallenge = 0;
     UI::ins->gamePlay->NextIconDot();

@@ -98,6 +98,8 @@ private:
     void StartEndlessStretch();
     void UpdateHighStage();
     void ResetChildScales();
+    // Closes the experience popup and its double badge once the run goes on.
+    void HideExpPopup();
     engine::Vec3 OnRim(float angleDeg, float radius) const;
     float ScaleX() const;
 };

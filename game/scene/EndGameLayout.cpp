@@ -8,41 +8,76 @@
 #include "game/scene/UiKit.h"
 #include "game/screens/UIEndGame.h"
 
+using uistyle::Palette;
+using uistyle::TypeScale;
+
 namespace {
-const engine::Color kGold = uistyle::Palette::kGold;
-const engine::Color kGreen = uistyle::Palette::kGreen;
-const engine::Color kRed = uistyle::Palette::kRed;
-const engine::Color kBlue = uistyle::Palette::kBlue;
-const engine::Color kShade = uistyle::Palette::kShade;
-const engine::Color kPanel = uistyle::Palette::kPanel;
+
+constexpr engine::Vec2 kGroupPos{0, 200};
+constexpr engine::Vec2 kGroupSize{560, 420};
+constexpr float kPlayY = -140;
+constexpr float kAppleY = -290;
+constexpr float kRoundRowY = -450;
+constexpr float kRoundGap = 220;
+constexpr float kRoundDiameter = 112;
+
+void BuildHeader(UiKit& kit, engine::GameObject* root) {
+    auto* ribbon = kit.Box(root, "Header", {0, 500}, {520, 110}, Palette::kRed, 32);
+    kit.Box(ribbon, "HeaderShine", {0, 20}, {500, 38}, {1, 1, 1, 0.15f}, 18);
+    kit.Title(ribbon, "Title", "GAME OVER", {0, 0}, TypeScale::kHeading + 8, Palette::kCream, 500);
+}
+
+void BuildScore(UiKit& kit, engine::GameObject* root, UIEndGame* end) {
+    auto* score = kit.Panel(root, "imageScore", kGroupPos, kGroupSize);
+    kit.builder().Text(score, "Caption", "SCORE", {0, 140}, TypeScale::kBody, Palette::kMuted);
+    end->txtScore = kit.Title(score, "txtScore", "0", {0, 40}, TypeScale::kLogo + 40, Palette::kCream, 520);
+    auto* stage = kit.Box(score, "StageRow", {0, -120}, {340, 84}, Palette::kPanelInset, 42);
+    end->txtStage = kit.Title(stage, "txtStage", "STAGE 1", {0, 0}, TypeScale::kHeading - 8, Palette::kGold, 330);
+    end->imageScore = score->GetComponent<engine::RectTransform>();
+
+    // The badge leans on the panel's corner, like a sticker.
+    auto* best = kit.builder().Rect(score, "imageBest", {180, 200}, {250, 80});
+    kit.Box(best, "Base", {0, -5}, {250, 72}, uistyle::Darker(Palette::kGold, 0.6f), 36);
+    kit.Box(best, "Face", {0, 0}, {250, 72}, Palette::kGold, 36);
+    kit.builder().Image(best, "Crown", "icon_challenge", {-90, 0}, {40, 40}, Palette::kInk);
+    kit.Title(best, "Label", "NEW BEST!", {22, 0}, TypeScale::kCaption, Palette::kInk, 180)->shadowColor.a = 0;
+    best->transform.localRotation = -10;
+    end->imageBest = best;
+}
+
+void BuildFailedChallenge(UiKit& kit, engine::GameObject* root, UIEndGame* end) {
+    auto* failed = kit.Panel(root, "imageFailedChallenge", kGroupPos, kGroupSize);
+    kit.builder().Image(failed, "LogoGlow", "ui_dot", {0, 90}, {220, 220}, uistyle::WithAlpha(Palette::kRed, 0.18f));
+    end->logoChallenge = kit.builder().Image(failed, "logoChallenge", "", {0, 90}, {160, 160});
+    end->logoChallenge->preserveAspect = true;
+    end->txtFailed = kit.Title(failed, "txtFailed", "", {0, -100}, TypeScale::kBody, Palette::kCream, 520);
+    end->imageFailedChallenge = failed->GetComponent<engine::RectTransform>();
+    failed->SetActive(false);
+}
+
+void BuildButtons(UiKit& kit, engine::GameObject* root, UIEndGame* end) {
+    auto play = UiKit::RoleLook("icon_play", "PLAY AGAIN", Palette::kGreen, {480, 124});
+    kit.Button(root, "btnRestart", play, {0, kPlayY}, [end] { end->Restart(); })->defaultFocus = true;
+    kit.Button(root, "btnMoreApple", UiKit::RoleLook("icon_video", "FREE APPLES", Palette::kBlue, {480, 104}),
+               {0, kAppleY}, [end] { end->MoreApple(); });
+    kit.IconButton(root, "btnKnifeShop", "icon_shop", Palette::kOrange, {-kRoundGap / 2, kRoundRowY}, kRoundDiameter,
+                   [end] { end->KnifeShop(); }, "SHOP");
+    kit.IconButton(root, "btnGetMoreKnife", "icon_gift", Palette::kPurple, {kRoundGap / 2, kRoundRowY},
+                   kRoundDiameter, [end] { end->GetMoreKnife(); }, "GET KNIVES");
+}
+
 }  // namespace
 
 UIEndGame* EndGameLayout::Build(UiKit& kit, engine::GameObject* parent) {
     UiBuilder& b = kit.builder();
-    engine::GameObject* canvas = parent;
-    auto* root = b.Fill(canvas, "UIEndGame");
+    auto* root = b.Fill(parent, "UIEndGame");
     auto* end = root->AddComponent<UIEndGame>();
     end->_canvasGroup = b.Group(root);
-    b.Image(root, "Shade", "ui_white", {0, 0}, {720, 1280}, kShade)->raycastTarget = true;
-    auto* score = b.Rect(root, "imageScore", {0, 260}, {560, 360});
-    b.Image(score, "Panel", "ui_panel_score", {0, 0}, {560, 360}, kPanel);
-    b.Text(score, "Caption", "SCORE", {0, 110}, 44, kGold);
-    end->txtScore = b.Text(score, "txtScore", "0", {0, 20}, 120, engine::Color::White());
-    end->txtStage = b.Text(score, "txtStage", "STAGE 1", {0, -100}, 48, engine::Color::White());
-    end->imageScore = score->GetComponent<engine::RectTransform>();
-    auto* best = b.Text(score, "imageBest", "NEW BEST!", {0, 210}, 48, kGreen);
-    end->imageBest = &best->gameObject();
-    auto* failed = b.Rect(root, "imageFailedChallenge", {0, 260}, {560, 360});
-    end->txtFailed = b.Text(failed, "txtFailed", "", {0, -40}, 44, engine::Color::White());
-    end->logoChallenge = b.Image(failed, "logoChallenge", "", {0, 100}, {128, 128});
-    end->imageFailedChallenge = failed->GetComponent<engine::RectTransform>();
-    failed->SetActive(false);
-    kit.Button(root, "btnRestart", UiKit::RoleLook("icon_play", "PLAY AGAIN", kGreen, {440, 120}), {0, -140},
-               [end] { end->Restart(); })
-        ->defaultFocus = true;
-    kit.Button(root, "btnMoreApple", UiKit::RoleLook("icon_video", "+ APPLES", kBlue, {440, 100}), {0, -290},
-               [end] { end->MoreApple(); });
+    b.Image(root, "Shade", "ui_white", {0, 0}, {720, 1280}, Palette::kShade)->raycastTarget = true;
+    BuildHeader(kit, root);
+    BuildScore(kit, root, end);
+    BuildFailedChallenge(kit, root, end);
+    BuildButtons(kit, root, end);
     root->SetActive(false);
     return end;
 }
-

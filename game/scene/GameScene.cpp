@@ -3,6 +3,7 @@
 #include "engine/Advertising.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Slider.h"
 #include "engine/SpriteRenderer.h"
 #include "game/art/ArtLibrary.h"
 #include "game/audio/AudioManager.h"
@@ -22,6 +23,8 @@
 #include "game/scene/PlayTemplates.h"
 #include "game/scene/SceneAssets.h"
 #include "game/scene/SceneTuning.h"
+#include "game/screens/ExpPopup.h"
+#include "game/screens/PopupUI.h"
 #include "game/scene/ScreenLayout.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/SettingPopup.h"
@@ -109,6 +112,29 @@ void BuildController(engine::Engine& e, ScaleBG* scale, const SceneAssets& asset
     game->force = tuning::FlyOffValues::kForce;
 }
 
+// A new player starts at level 0 with an empty bar; a level file replaces these values.
+LevelSystem* BuildLevelSystem(engine::Engine& e, const ContentRecords& records) {
+    auto* levels = e.scene().CreateObject("LevelSystem")->AddComponent<LevelSystem>();
+    levels->level = 0;
+    levels->currentExp = 0;
+    levels->baseLevel = 0;
+    levels->expNextLevel = records.dataLevel.empty() ? 0 : records.dataLevel.front()->expNextLevel;
+    levels->oldExpNextLevel = levels->expNextLevel;
+    return levels;
+}
+
+// The level system drives the experience popup's bars and panels.
+void WireLevelSystem(LevelSystem& levels, ExpPopup* popup) {
+    levels.expPopup = popup;
+    if (!popup) return;
+    levels.expBack = popup->expBack;
+    levels.expFront = popup->expFront;
+    if (levels.expFront) {
+        levels.expFront->maxValue = levels.expNextLevel;
+        levels.expFront->value = levels.currentExp;
+    }
+}
+
 }  // namespace
 
 bool GameScene::Build(engine::Engine& e, const Options& options, std::string& error) {
@@ -124,7 +150,7 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     BuildPools(e);
     BuildAudio(e, assets);
     GameManager* gm = BuildGameManager(e, options, records, assets);
-    e.scene().CreateObject("LevelSystem")->AddComponent<LevelSystem>();
+    LevelSystem* levels = BuildLevelSystem(e, records);
     BuildController(e, scale, assets);
     ScreenLayout::Result screens = ScreenLayout::Build(e);
     gm->imageDola = screens.imageDola;
@@ -132,5 +158,6 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     settings->groupUrl = links.groupUrl;
     settings->pageUrl = links.pageUrl;
     e.ads().SetStorePages(links.rateUrl, links.moreGamesUrl);
+    WireLevelSystem(*levels, screens.popups ? screens.popups->expPopup : nullptr);
     return true;
 }

@@ -8,7 +8,7 @@ class NotBuiltYet {
 public:
     static constexpr std::string_view kShells[] = {
         "UIPowerUp",    "UIChallenge", "UIShop",  "UIChest",
-        "ExpPopup",    "PopupWinChallenge", "PopupUnlockKnife",
+        "PopupWinChallenge", "PopupUnlockKnife",
     };
     static bool Contains(std::string_view name) {
         for (std::string_view s : kShells)

@@ -9,43 +9,59 @@
 #include "game/scene/UiKit.h"
 #include "game/screens/Revive.h"
 
-namespace {
-const engine::Color kGold = uistyle::Palette::kGold;
-const engine::Color kGreen = uistyle::Palette::kGreen;
-const engine::Color kRed = uistyle::Palette::kRed;
-const engine::Color kBlue = uistyle::Palette::kBlue;
-const engine::Color kShade = uistyle::Palette::kShade;
-const engine::Color kPanel = uistyle::Palette::kPanel;
-}  // namespace
+using uistyle::Palette;
+using uistyle::TypeScale;
 
-Revive* ReviveLayout::Build(UiKit& kit, engine::GameObject* parent) {
+namespace {
+
+constexpr engine::Vec2 kPanelSize{600, 660};
+constexpr engine::Vec2 kBarSize{460, 34};
+constexpr float kBarY = 0;
+// The knife lies on its side above the bar and rides from its left end to its right
+// end over the countdown.
+constexpr float kKnifeY = 58;
+constexpr float kKnifeTravel = 230;
+
+void BuildCountdown(UiKit& kit, engine::GameObject* panel, Revive* revive) {
     UiBuilder& b = kit.builder();
-    auto* root = b.Fill(parent, "Revive");
-    b.Image(root, "Shade", "ui_white", {0, 0}, {720, 1280}, kShade)->raycastTarget = true;
-    auto* revive = root->AddComponent<Revive>();
-    b.Image(root, "Panel", "ui_panel_popup", {0, 40}, {600, 620}, kPanel)->raycastTarget = true;
-    b.Text(root, "Title", "CONTINUE?", {0, 270}, 64, kGold);
-    revive->txtScoreKnife = b.Text(root, "txtScoreKnife", "0", {0, 170}, 80, engine::Color::White());
-    auto* bar = b.Rect(root, "SliderTime", {0, 60}, {480, 28});
-    b.Image(bar, "Back", "ui_button", {0, 0}, {480, 28}, UiBuilder::Hex(0x11151f));
-    auto* fill = b.Image(bar, "Fill", "ui_button", {-240, 0}, {480, 28}, kGold);
-    fill->gameObject().GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
+    kit.Box(panel, "Track", {0, kBarY}, kBarSize + engine::Vec2{12, 12}, Palette::kPanelInset, int(kBarSize.y / 2) + 6);
+    auto* bar = b.Rect(panel, "SliderTime", {0, kBarY}, kBarSize);
+    auto* fill = kit.Box(bar, "Fill", {-kBarSize.x / 2, 0}, kBarSize, Palette::kGold, int(kBarSize.y / 2));
+    auto* fillRect = fill->GetComponent<engine::RectTransform>();
+    fillRect->pivot = {0, 0.5f};
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->maxValue = 7;
     slider->value = 7;
-    slider->fillRect = fill->gameObject().GetComponent<engine::RectTransform>();
+    slider->fillRect = fillRect;
     revive->_sliderTime = slider;
-    auto* knife = b.Image(root, "Knife", "knife_0", {-220, 0}, {20, 96});
+
+    auto* knife = b.Image(panel, "Knife", "knife_0", {-kKnifeTravel, kKnifeY}, {20, 96});
+    knife->preserveAspect = true;
+    knife->gameObject().transform.localRotation = -90;  // tip to the right, the way it goes
     revive->knife = knife->gameObject().GetComponent<engine::RectTransform>();
-    revive->posBegin = {-220, -10};
-    revive->posEnd = {220, -10};
-    kit.Button(root, "btnContinue", UiKit::RoleLook("icon_video", "WATCH VIDEO", kGreen, {420, 110}), {0, -110},
-               [revive] { revive->Continue(); })
-        ->defaultFocus = true;
-    auto* noThanks = kit.Button(root, "btnNoThanks", UiKit::RoleLook("", "NO THANKS", kRed, {300, 80}), {0, -230},
-                                [revive] { revive->Nothanks(); });
-    revive->btnNoThanks = &noThanks->gameObject();
-    root->SetActive(false);
-    return revive;
+    revive->posBegin = {-kKnifeTravel, kKnifeY};
+    revive->posEnd = {kKnifeTravel, kKnifeY};
 }
 
+}  // namespace
+
+Revive* ReviveLayout::Build(UiKit& kit, engine::GameObject* parent) {
+    UiKit::Popup frame = kit.PopupFrame(parent, "Revive", "CONTINUE?", kPanelSize, Palette::kGreen);
+    auto* revive = frame.root->AddComponent<Revive>();
+    engine::GameObject* panel = frame.panel;
+    frame.panel->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 40};
+    kit.builder().Text(panel, "Caption", "YOUR SCORE", {0, 220}, TypeScale::kCaption, Palette::kMuted);
+    revive->txtScoreKnife = kit.Title(panel, "txtScoreKnife", "0", {0, 145}, TypeScale::kLogo, Palette::kCream, 520);
+    BuildCountdown(kit, panel, revive);
+
+    auto watch = UiKit::RoleLook("icon_video", "REVIVE", Palette::kGreen, {420, 120});
+    watch.fontSize = TypeScale::kButton + 4;
+    kit.Button(panel, "btnContinue", watch, {0, -120}, [revive] { revive->Continue(); })->defaultFocus = true;
+    kit.builder().Text(panel, "ContinueHint", "WATCH A VIDEO, KEEP YOUR RUN", {0, -200}, TypeScale::kSmall,
+                       Palette::kMuted);
+    auto* noThanks = kit.Button(panel, "btnNoThanks", UiKit::RoleLook("", "NO THANKS", Palette::kSlate, {280, 76}),
+                                {0, -270}, [revive] { revive->Nothanks(); });
+    revive->btnNoThanks = &noThanks->gameObject();
+    frame.root->SetActive(false);
+    return revive;
+}

@@ -6,9 +6,18 @@
 #include "engine/Threads.h"
 #include "game/art/AppleLook.h"
 #include "game/art/ArtLibrary.h"
+#include "game/art/PowerUpIcons.h"
 #include "game/art/TargetLook.h"
 #include "game/art/UiArt.h"
 #include "game/audio/SoundSynth.h"
+
+namespace {
+std::vector<engine::SpriteRef> UiSprites() {
+    std::vector<engine::SpriteRef> sprites = art::UiArt::Build();
+    for (auto& icon : art::PowerUpIcons::Build()) sprites.push_back(std::move(icon));
+    return sprites;
+}
+}  // namespace
 
 const SceneAssets& SceneAssets::Get() {
     static const SceneAssets assets;
@@ -21,7 +30,7 @@ SceneAssets::SceneAssets() {
     auto clips = std::async(engine::kHaveThreads ? std::launch::async : std::launch::deferred,
                             [] { return SoundSynth::SynthesizeAll(); });
     art_ = std::make_unique<art::ArtLibrary>();
-    uiSprites_ = art::UiArt::Build();
+    uiSprites_ = UiSprites();
     targetLook_ = std::make_unique<art::TargetLook>();
     appleLook_ = std::make_unique<art::AppleLook>();
     clips_ = clips.get();

@@ -1,6 +1,24 @@
 #pragma once
 #include "game/screens/ControlUI.h"
 
-// The experience popup, shown and hidden directly (never through a popup switch). Shell
-// for now: a titled panel and a close button.
-class ExpPopup : public ControlUI {};
+namespace engine {
+class GameObject;
+class Slider;
+class UIImage;
+class UIText;
+}  // namespace engine
+
+// The experience popup over a beaten boss: the level bar (driven by LevelSystem), the
+// double-experience badge and the level-up panel with the power-up it granted. Show only
+// switches it on or off; LevelSystem fills it.
+class ExpPopup : public ControlUI {
+public:
+    engine::GameObject* sparkDoubleExp = nullptr;  // the double-experience badge
+    engine::GameObject* levelUp = nullptr;         // the level-up panel
+    engine::UIImage* imageItem = nullptr;          // icon of the granted power-up
+    engine::UIText* txtPowerUp = nullptr;          // panel title
+    engine::UIText* txtDescription = nullptr;      // the power-up's new rate
+    // The bars on the popup; the scene hands them to LevelSystem, which drives them.
+    engine::Slider* expBack = nullptr;
+    engine::Slider* expFront = nullptr;
+};

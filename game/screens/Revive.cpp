@@ -27,6 +27,8 @@ constexpr float kBarSeconds = 0.2f;
 void Revive::Show(bool value) {
     ControlUI::Show(value);
     if (!value) return;
+    answered_ = false;
+    waitingForVideo_ = false;
     timeRevive = kCountdownSeconds;
     if (knife) knife->anchoredPosition = posBegin;
     if (t.Valid()) t.Kill();
@@ -44,6 +46,7 @@ void Revive::Show(bool value) {
 }
 
 void Revive::Update() {
+    if (answered_ || waitingForVideo_) return;
     timeRevive -= float(engine().deltaTime());
     if (_sliderTime) _sliderTime->value = timeRevive;
     if (timeRevive <= 0) {
@@ -62,7 +65,15 @@ engine::Tween Revive::CloseBar() {
 }
 
 void Revive::Continue() {
-    engine().ads().ShowRewardedVideo([this](bool) {
+    if (answered_ || waitingForVideo_) return;
+    waitingForVideo_ = true;
+    engine().ads().ShowRewardedVideo([this](bool success) {
+        waitingForVideo_ = false;
+        // Declined meanwhile, or the popup was reset with the gameplay screen.
+        if (answered_ || !IsShown()) return;
+        // A video closed early earns no revive.
+        if (!success) return;
+        answered_ = true;
         if (AudioManager::instance) AudioManager::instance->Stop(SoundName::CoolDown);
         CloseBar().OnComplete([this] {
             Show(false);
@@ -73,6 +84,8 @@ void Revive::Continue() {
 }
 
 void Revive::Nothanks() {
+    if (answered_) return;
+    answered_ = true;
     if (AudioManager::instance) AudioManager::instance->Stop(SoundName::CoolDown);
     if (PoolKnife::pool) PoolKnife::pool->DespawnAll();
     if (PoolTarget::pool) PoolTarget::pool->DespawnAll();

@@ -12,6 +12,12 @@ class UIText;
 
 // The revive offer over the gameplay screen: a seven-second countdown during which a
 // rewarded video continues the run; declining or running out ends it.
+//
+// Each opening is answered once: by a watched video, or by a decline (the button or the
+// countdown running out). The countdown stands still while the video it asked for is
+// out, so it cannot run out under the video, and a video that is closed early or fails
+// continues nothing: the offer stays open and its countdown goes on. The popup lives
+// inside the gameplay screen and hides with it when the run ends.
 class Revive : public ControlUI {
 public:
     float timeRevive = 7;
@@ -31,4 +37,6 @@ public:
 
 private:
     engine::Tween CloseBar();
+    bool answered_ = false;         // this opening was continued or declined
+    bool waitingForVideo_ = false;  // Continue asked for a video that has not answered
 };

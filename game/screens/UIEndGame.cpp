@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Advertising.h"
+#include "engine/Ease.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -17,11 +18,19 @@
 #include "game/screens/UI.h"
 #include "game/shop/UIShop.h"
 
+void UIEndGame::Awake() {
+    if (imageScore) scoreHome_ = imageScore->anchoredPosition;
+    if (imageFailedChallenge) failedHome_ = imageFailedChallenge->anchoredPosition;
+}
+
 void UIEndGame::Show(bool value) {
     ControlUI::Show(value);
     if (!value) return;
     leaving_ = false;
     if (_canvasGroup) _canvasGroup->alpha = 1;
+    // Back from an earlier hide.
+    if (imageScore) imageScore->anchoredPosition = scoreHome_;
+    if (imageFailedChallenge) imageFailedChallenge->anchoredPosition = failedHome_;
     if (AudioManager::instance) AudioManager::instance->Play(SoundName::GameOver);
     engine().ads().ShowInterstitial();
 }
@@ -56,35 +65,49 @@ void UIEndGame::ShowEndGame() {
 }
 
 engine::Sequence UIEndGame::Hide(std::function<void()> callback) {
+    // The screen fades as a whole while the score group sinks away.
+    if (_canvasGroup) engine().tweens().Fade(*_canvasGroup, 0, hideSeconds);
+    engine::RectTransform* group = imageScore && imageScore->gameObject().activeSelf() ? imageScore : imageFailedChallenge;
+    if (group) {
+        engine::Vec2 to = group->anchoredPosition - engine::Vec2{0, hideDropUnits};
+        engine().tweens().MoveAnchored(*group, to, hideSeconds).SetEase(engine::Ease::InQuad);
+    }
     co_await engine::WaitSeconds(hideSeconds);
     if (callback) callback();
 }
 
-void UIEndGame::Restart() {
-    // A tap and a key, or two taps, during the hide start one new run.
-    if (leaving_) return;
+bool UIEndGame::Leave(std::function<void()> then) {
+    // A tap and a key, or two taps, during the hide take one way out.
+    if (leaving_) return false;
     leaving_ = true;
-    StartCoroutine(Hide([] {
-        // Challenge replays come with the challenge screen; until then a run restarts.
-        ControlGame::ins->RestartGame();
-    }));
+    StartCoroutine(Hide(std::move(then)));
+    return true;
+}
+
+void UIEndGame::Restart() {
+    Leave([this] {
+        ControlGame* game = ControlGame::ins;
+        if (game->modePlay == ModePlay::Challenge && playChallengeAgain) playChallengeAgain();
+        else game->RestartGame();
+    });
 }
 
 void UIEndGame::KnifeShop() {
-    StartCoroutine(Hide([] {
+    Leave([] {
         if (UI::ins->shop) UI::ins->shop->Shop();
-    }));
+    });
 }
 
 void UIEndGame::GetMoreKnife() {
-    StartCoroutine(Hide([] {
+    Leave([] {
         if (UI::ins->shop) UI::ins->shop->GetMoreKnife();
-    }));
+    });
 }
 
 void UIEndGame::MoreApple() {
+    // Stays available: every watched video pays again.
     engine().ads().ShowRewardedVideo([](bool success) {
         GameManager* gm = GameManager::ins;
-        if (success && gm && gm->dataItem.size() > 4) gm->AddApple(gm->dataItem[4]->ownedRate + 50);
+        if (success && gm && gm->dataItem.size() > 4) gm->AddApple(gm->dataItem[4]->ownedRate + kMoreAppleBase);
     });
 }

@@ -62,8 +62,10 @@ TEST(GameApp, HeadlessTraceShowsTheRunStatesInOrder) {
         ++lines;
         EXPECT_EQ(j["tick"].get<int>(), lines);
         for (const char* field : {"gameStatus", "modePlay", "stage", "countStage", "countKnifeNextStage", "score",
-                                  "targetAngle", "knives", "sounds", "log"})
+                                  "targetAngle", "knives", "sounds", "log", "level", "currentExp", "expNextLevel",
+                                  "ad"})
             ASSERT_TRUE(j.contains(field)) << field;
+        EXPECT_TRUE(j["ad"].is_null()) << "no advert covers a run without videos";
         std::string s = j["gameStatus"];
         if (states.empty() || states.back() != s) states.push_back(s);
     }
@@ -99,7 +101,7 @@ TEST(GameApp, TapsByNameWalkTheScreensAndTheTraceShowsThem) {
     ASSERT_GE(buttonLists.size(), 4u) << "written on the ticks the list changes, not on every tick";
     EXPECT_EQ(buttonLists[0].front(), "btnPlay");
     EXPECT_EQ(buttonLists[1], std::vector<std::string>{"btnBack"});
-    EXPECT_EQ(buttonLists.back(), std::vector<std::string>{"btnClose"});
+    EXPECT_EQ(buttonLists.back().front(), "btnHide") << "the settings popup's own buttons";
     EXPECT_TRUE(missingLogged) << "a tap with no such button says so in that tick's log";
 }
 

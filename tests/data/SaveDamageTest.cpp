@@ -105,7 +105,8 @@ void ExpectStep(GameManager& gm, LevelSystem& levels, File file, int step, const
         case File::Level:
             EXPECT_EQ(levels.currentExp, 1.5f * float(step));
             EXPECT_EQ(levels.level, step);
-            EXPECT_EQ(levels.expNextLevel, 25.5f * float(step));
+            // A new player's first threshold is the level table's.
+            EXPECT_EQ(levels.expNextLevel, step == 0 ? gm.dataLevel[0]->expNextLevel : 25.5f * float(step));
             break;
     }
 }

@@ -13,10 +13,12 @@
 #include "engine/UIText.h"
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
+#include "game/data/LevelSystem.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ControlKnife.h"
 #include "game/play/PoolDola.h"
 #include "game/play/PoolTarget.h"
+#include "game/screens/ExpPopup.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIGamePlay.h"
 #include "game/target/ControlTarget.h"
@@ -36,6 +38,12 @@ protected:
     void ClearStage() {
         h.host().KeyNext(engine::Key::S);
         h.Run(1);
+        // A beaten boss may raise the level; the panel's OK button then continues.
+        auto* levelUp = LevelSystem::ins->expPopup->levelUp;
+        ASSERT_TRUE(h.RunUntil([&] { return h.game().gameStatus == GameStatus::Play || levelUp->ActiveInHierarchy(); }, 400));
+        if (levelUp->ActiveInHierarchy()) {
+            ASSERT_TRUE(h.Tap("btnOK"));
+        }
         ASSERT_TRUE(h.RunUntil([&] { return h.game().gameStatus == GameStatus::Play; }, 400));
     }
     static std::string Upper(std::string s) {
