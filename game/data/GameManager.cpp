@@ -17,6 +17,7 @@
 #include "game/data/ContentTables.h"
 #include "game/data/Keys.h"
 #include "game/data/Paths.h"
+#include "game/data/RecordBook.h"
 #include "game/data/SaveChallenge.h"
 #include "game/data/SaveItem.h"
 #include "game/data/SaveIventory.h"
@@ -83,6 +84,7 @@ void GameManager::RunDebugKeys() {
 
 void GameManager::AddApple(int amount) {
     countApple += amount;
+    if (RecordBook::ins) RecordBook::ins->ApplesChanged(amount);
     if (UI::ins && UI::ins->backGround && UI::ins->backGround->txtApple)
         UI::ins->backGround->txtApple->text = std::to_string(countApple);
     SaveIven();

@@ -12,6 +12,7 @@
 #include "game/data/ContentLoader.h"
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
+#include "game/data/RecordBook.h"
 #include "game/data/SocialLinks.h"
 #include "game/play/ControlGame.h"
 #include "game/play/PoolApple.h"
@@ -97,6 +98,7 @@ GameManager* BuildGameManager(engine::Engine& e, const GameScene::Options& optio
     gm->spriteDola = "coin";
     gm->contentDir = options.contentDir;
     gm->debugKeys = options.debugKeys;
+    gm->gameObject().AddComponent<RecordBook>();
     return gm;
 }
 

@@ -11,6 +11,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
+#include "game/data/RecordBook.h"
 #include "game/play/ControlGame.h"
 #include "game/play/PoolKnife.h"
 #include "game/play/PoolTarget.h"
@@ -86,6 +87,8 @@ void Revive::Continue() {
 void Revive::Nothanks() {
     if (answered_) return;
     answered_ = true;
+    // Declined or timed out: the run ends here, before the end screen looks at it.
+    if (RecordBook::ins) RecordBook::ins->EndRun();
     if (AudioManager::instance) AudioManager::instance->Stop(SoundName::CoolDown);
     if (PoolKnife::pool) PoolKnife::pool->DespawnAll();
     if (PoolTarget::pool) PoolTarget::pool->DespawnAll();

@@ -8,6 +8,7 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "game/data/GameManager.h"
+#include "game/data/RecordBook.h"
 #include "game/data/Keys.h"
 #include "game/play/ControlGame.h"
 #include "game/screens/UI.h"
@@ -42,6 +43,8 @@ void UIHome::ShowHome() {
 void UIHome::Show(bool value) {
     ControlUI::Show(value);
     if (!value) return;
+    // Back home in the middle of a run (from the pause card, a challenge won): it ends.
+    if (RecordBook::ins) RecordBook::ins->EndRun();
     starting_ = false;
     if (UI::ins->backGround) UI::ins->backGround->Show(true);
     GameManager* gm = GameManager::ins;
