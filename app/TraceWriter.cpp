@@ -11,6 +11,7 @@
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
 #include "game/data/LevelSystem.h"
+#include "game/data/RecordBook.h"
 #include "game/play/ControlApple.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ControlKnife.h"
@@ -99,6 +100,16 @@ nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t 
         j["level"] = levels->level;
         j["currentExp"] = levels->currentExp;
         j["expNextLevel"] = levels->expNextLevel;
+    }
+    if (const RecordBook* book = RecordBook::ins) {
+        const SaveRecords& d = book->data();
+        std::vector<int> best;
+        for (const RunRecord& run : d.runs) best.push_back(run.score);
+        j["records"] = best;
+        j["stats"] = {{"runsPlayed", d.runsPlayed},     {"knivesThrown", d.knivesThrown},
+                      {"knivesLanded", d.knivesLanded}, {"landingRate", book->LandingRate()},
+                      {"applesEarned", d.applesEarned}, {"applesSpent", d.applesSpent},
+                      {"bossesBeaten", d.bossesBeaten}, {"bestStage", d.bestStage}};
     }
     std::string_view ad = host.engine().ads().Covering();
     j["ad"] = ad.empty() ? nlohmann::json(nullptr) : nlohmann::json(std::string(ad));

@@ -18,6 +18,7 @@
 #include "game/scene/NoticeLayout.h"
 #include "game/scene/PauseLayout.h"
 #include "game/scene/PowerUpLayout.h"
+#include "game/scene/RecordsLayout.h"
 #include "game/scene/SettingLayout.h"
 #include "game/scene/ShopLayout.h"
 #include "game/scene/UiKit.h"
@@ -73,6 +74,7 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->shop = ShopLayout::Build(kit, screens);
     ui->chest = ChestLayout::Build(kit, screens);
     ui->challenge = ChallengeLayout::Build(kit, screens);
+    ui->records = RecordsLayout::Build(kit, screens);
     ui->all = BackgroundLayout::BuildOverlay(kit, overlay);
     result.popups = BuildPopups(kit, popups, ui->home);
     pause->AddComponent<UINavigation>()->pauseCard = PauseLayout::Build(kit, pause);

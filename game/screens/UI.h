@@ -11,6 +11,7 @@ class UIChest;
 class UIBackGround;
 class UIChallenge;
 class UIAll;
+class UIRecords;
 
 // Switches the full screens: exactly one is shown at a time. The background and the
 // overlay layers stay outside the switch.
@@ -27,6 +28,7 @@ public:
     UIBackGround* backGround = nullptr;
     UIChallenge* challenge = nullptr;
     UIAll* all = nullptr;
+    UIRecords* records = nullptr;
 
     // The screen last chosen (for the trace and for going back).
     MenuUI current = MenuUI::None;
@@ -37,5 +39,6 @@ public:
 
     void ChangeUI(MenuUI menu);
     void Click();
+    // Opens the records screen: the best runs, the ladders and the lifetime figures.
     void ShowLeaderBoard();
 };
