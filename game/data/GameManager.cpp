@@ -241,8 +241,10 @@ void GameManager::ResetData() {
     if (!resetData) return;
     const Paths paths = Paths::For(engine().dataFolder());
     SaveSystem saves(engine().files());
-    for (const std::string* path : {&paths.challenge, &paths.knife, &paths.items, &paths.level, &paths.iventory})
+    for (const std::string* path :
+         {&paths.challenge, &paths.knife, &paths.items, &paths.level, &paths.iventory, &paths.records})
         saves.DeleteData(*path);
+    if (RecordBook::ins) RecordBook::ins->Clear();
     engine().prefs().DeleteAll();
     idKnifeSelect = 0;
     countApple = 0;

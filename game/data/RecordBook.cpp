@@ -62,6 +62,13 @@ void RecordBook::EndRun() {
     Save();
 }
 
+void RecordBook::Clear() {
+    data_ = SaveRecords();
+    runOpen_ = false;
+    lastRank_ = -1;
+    lastWasNewBest_ = false;
+}
+
 void RecordBook::KnifeThrown() {
     Add(data_.knivesThrown, 1);
     Save();

@@ -31,6 +31,10 @@ public:
     // Every change of the apple count: gains are earned, losses spent.
     void ApplesChanged(int amount);
 
+    // Forgets every record in memory (a data reset, which has removed the file); writes
+    // nothing.
+    void Clear();
+
     // --- what the screens show ---
     const SaveRecords& data() const { return data_; }
     bool runOpen() const { return runOpen_; }
