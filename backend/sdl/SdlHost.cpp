@@ -258,6 +258,21 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     }
 }
 
+void SdlHost::RunHostKeys(const engine::InputFrame& frame) {
+    // Not while a key is being chosen for an action: that key goes to the choice alone.
+    if (engine_->bindings().capturing()) return;
+    for (engine::Key key : frame.keysPressed) RunHostKey(engine_->bindings().Translate(key));
+}
+
+void SdlHost::RunHostKey(engine::Key action) {
+    switch (action) {
+        case engine::Key::F11: window_.ToggleFullscreen(); break;
+        case engine::Key::F12: screenshotWanted_ = true; break;
+        case engine::Key::M: audio_->SetMuted(!audio_->muted()); break;
+        default: break;
+    }
+}
+
 void SdlHost::HandleKey(const SDL_Event& event) {
     if (event.key.repeat) return;  // a held key is one press
     SDL_Keycode code = event.key.keysym.sym;
@@ -269,20 +284,15 @@ void SdlHost::HandleKey(const SDL_Event& event) {
     bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
     engine::Key key = SdlInput::KeyFromSdl(code, shift);
     if (!ads_.Covering().empty()) {
-        // The card has the keys: Esc closes it; the game hears nothing.
-        if (key == engine::Key::Escape) ads_.Close();
-        else if (key == engine::Key::F11) window_.ToggleFullscreen();
-        else if (key == engine::Key::M) audio_->SetMuted(!audio_->muted());
+        // The card has the keys: back closes it; the game hears nothing.
+        engine::Key action = engine_->bindings().Translate(key);
+        if (action == engine::Key::Escape) ads_.Close();
+        else if (action == engine::Key::F11 || action == engine::Key::M) RunHostKey(action);
         return;
     }
-    switch (key) {
-        case engine::Key::F11: window_.ToggleFullscreen(); break;
-        case engine::Key::F12: screenshotWanted_ = true; break;
-        case engine::Key::M: audio_->SetMuted(!audio_->muted()); break;
-        default: break;
-    }
-    // The game decides what Escape, Space and Enter do (back, pause, press, throw); a
-    // quit it asks for ends the loop.
+    // The game decides what Escape, Space and Enter do (back, pause, press, throw), and
+    // the window's own keys run when the frame goes in (RunHostKeys); a quit the game asks
+    // for ends the loop.
     input_.AddKey(key);
 }
 
@@ -343,6 +353,7 @@ void SdlHost::RunDueTicks(int count) {
     for (int i = 0; i < count && !quit_; ++i) {
         gamepad_.Repeat(input_, engine::Engine::kTickSeconds);
         engine::InputFrame frame = input_.Take();
+        RunHostKeys(frame);
         engine_->Tick(frame);
         // The game asked to quit (a quit button): it still hears appQuit in Finish.
         if (engine_->quitRequested()) quit_ = true;
@@ -350,7 +361,11 @@ void SdlHost::RunDueTicks(int count) {
 }
 
 void SdlHost::DrainInput() {
-    while (input_.HasPending()) engine_->Tick(input_.Take());
+    while (input_.HasPending()) {
+        engine::InputFrame frame = input_.Take();
+        RunHostKeys(frame);
+        engine_->Tick(frame);
+    }
 }
 
 // The game's last tick: whatever input is still waiting, then appQuit.

@@ -153,6 +153,8 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     BuildAudio(e, assets);
     GameManager* gm = BuildGameManager(e, options, records, assets);
     LevelSystem* levels = BuildLevelSystem(e, records);
+    // The player's own keys, before the first tick reads any.
+    e.bindings().Load(e.prefs());
     BuildController(e, scale, assets);
     ScreenLayout::Result screens = ScreenLayout::Build(e);
     gm->imageDola = screens.imageDola;

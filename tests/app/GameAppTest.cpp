@@ -114,7 +114,7 @@ TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
                                            {{"--headless"}, "--ticks"},
                                            {{"--headless", "--ticks", "ten"}, "ten"},
                                            {{"--headless", "--ticks", "5", "--press", "4,x"}, "x"},
-                                           {{"--headless", "--ticks", "5", "--key", "3:Q"}, "Q"},
+                                           {{"--headless", "--ticks", "5", "--key", "3:Wibble"}, "Wibble"},
                                            {{"--headless", "--ticks", "5", "--tap", "3"}, "TICK:NAME"},
                                            {{"--headless", "--ticks", "5", "--drag", "3:10,10:500,10:5"}, "450 x 800"},
                                            {{"--headless", "--ticks", "5", "--drag", "3:10,10:20,10:0"}, "--drag"},
