@@ -63,8 +63,8 @@ std::string KeyBindings::DisplayName(Key key) {
         case Key::Space: return "SPACE";
         case Key::Escape: return "ESC";
         case Key::Enter: return "ENTER";
-        case Key::PageUp: return "PAGE UP";
-        case Key::PageDown: return "PAGE DOWN";
+        case Key::PageUp: return "PG UP";
+        case Key::PageDown: return "PG DOWN";
         case Key::PadA: return "PAD A";
         case Key::PadB: return "PAD B";
         case Key::PadX: return "PAD X";

@@ -11,6 +11,7 @@
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
+#include "game/screens/ControlsPage.h"
 #include "game/screens/MenuPopup.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
@@ -34,6 +35,8 @@ void SettingPopup::Start() {
     CheckOn(Keys::Sound, sound);
     CheckOn(Keys::Vibration, vibration);
     CheckOn(Keys::LeftHand, leftHand);
+    // Off unless chosen: a missing key is not written.
+    ShowLook(reducedMotion, engine().prefs().GetInt(Keys::ReducedMotion, 0) == 1);
     // The badges follow the stored keys, so a reward taken in an earlier run stays taken.
     CheckAddApple(Keys::MoreGame, addApple[0]);
     CheckAddApple(Keys::Like, addApple[1]);
@@ -44,6 +47,9 @@ void SettingPopup::Start() {
 void SettingPopup::Show(bool value) {
     ControlUI::Show(value);
     if (!value) return;
+    // It always opens on its main page.
+    if (controlsPage) controlsPage->gameObject().SetActive(false);
+    if (bg) bg->gameObject().SetActive(true);
     // NOTE: the close button stays hidden until the panel is fully in, so the popup can
     // never be closed half-open.
     if (btnHide) btnHide->SetActive(false);
@@ -115,6 +121,19 @@ void SettingPopup::LeftHand() {
     Toggle(Keys::LeftHand, leftHand);
     // The gameplay screen places its knife column from the key, now and every time it opens.
     if (UI::ins && UI::ins->gamePlay) UI::ins->gamePlay->CheckHand();
+}
+
+void SettingPopup::ReducedMotion() {
+    engine::Preferences& prefs = engine().prefs();
+    const bool on = prefs.GetInt(Keys::ReducedMotion, 0) != 1;
+    ShowLook(reducedMotion, on);
+    prefs.SetInt(Keys::ReducedMotion, on ? 1 : 0);
+}
+
+void SettingPopup::ShowControls() {
+    if (!controlsPage) return;
+    if (bg) bg->gameObject().SetActive(false);
+    controlsPage->gameObject().SetActive(true);
 }
 
 void SettingPopup::MoreGame() {
