@@ -15,6 +15,7 @@
 #include "game/play/ControlApple.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ControlKnife.h"
+#include "game/play/ScreenShake.h"
 #include "game/rewards/PopupGift.h"
 #include "game/screens/MenuPopup.h"
 #include "game/screens/MenuUI.h"
@@ -126,7 +127,13 @@ nlohmann::json TraceWriter::Snapshot(backend::HeadlessHost& host, std::uint64_t 
     const engine::Preferences& prefs = host.prefs();
     j["settings"] = {{"sound", prefs.GetInt(Keys::Sound, 1)},
                      {"vibration", prefs.GetInt(Keys::Vibration, 1)},
-                     {"leftHand", prefs.GetInt(Keys::LeftHand, 1)}};
+                     {"leftHand", prefs.GetInt(Keys::LeftHand, 1)},
+                     {"reducedMotion", prefs.GetInt(Keys::ReducedMotion, 0)}};
+    // What only the eye sees: how far the camera is shaken and the target bounced.
+    const ControlTarget* target = game ? game->target : nullptr;
+    const bool targetLive = target && target->gameObject().ActiveInHierarchy();
+    j["effects"] = {{"shake", ScreenShake::ins ? ScreenShake::ins->Offset() : 0.0f},
+                    {"bounce", targetLive ? target->transform().position().y - target->oldPos.y : 0.0f}};
     j["sounds"] = host.audio().StartedOn(tick);
     j["log"] = logLines;
     return j;

@@ -11,6 +11,7 @@
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
 #include "game/data/RecordBook.h"
+#include "game/play/ScreenShake.h"
 #include "game/data/Keys.h"
 #include "game/play/ControlApple.h"
 #include "game/play/ControlGame.h"
@@ -69,6 +70,7 @@ void ControlKnife::FailThrow(engine::Collider2D& hitZone) {
     engine::Vec3 here = transform().position();
     engine::Vec3 toward = (hitZone.transform().position() - here).Normalized();
     ctrlGame->SpawnEffectSpark(here + toward * kSparkDistance);
+    if (ScreenShake::ins) ScreenShake::ins->Shake();
     ctrlGame->gameStatus = GameStatus::EndGame;
     r2D->velocity = engine::Vec2{0, -1} * speedDown;
     r2D->angularVelocity = angularVelocity;

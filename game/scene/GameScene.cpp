@@ -13,6 +13,7 @@
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
 #include "game/data/RecordBook.h"
+#include "game/play/ScreenShake.h"
 #include "game/data/SocialLinks.h"
 #include "game/play/ControlGame.h"
 #include "game/play/PoolApple.h"
@@ -51,6 +52,7 @@ bool LoadContent(const std::string& dir, ContentRecords& records, std::string& e
 ScaleBG* BuildCameraAndBackground(engine::Engine& e) {
     auto* camObj = e.scene().CreateObject("Main Camera");
     auto* camera = camObj->AddComponent<engine::Camera>();
+    camObj->AddComponent<ScreenShake>();
     camera->orthographicSize = tuning::CameraValues::kOrthographicSize;
     camera->aspect = tuning::CameraValues::kAspect;
     auto* bg = e.scene().CreateObject("Background");

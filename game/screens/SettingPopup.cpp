@@ -13,6 +13,7 @@
 #include "game/data/Keys.h"
 #include "game/screens/ControlsPage.h"
 #include "game/screens/MenuPopup.h"
+#include "game/screens/Motion.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIGamePlay.h"
@@ -58,14 +59,25 @@ void SettingPopup::Show(bool value) {
         canvasGroup->alpha = 0;
         tweens.Fade(*canvasGroup, 1, kAnimSeconds);
     }
-    if (bg) {
+    auto closable = [this] {
+        if (btnHide) btnHide->SetActive(true);
+    };
+    if (bg && Motion::Reduced(engine())) {
+        // Only the fade; the close button still waits the same time.
+        bg->transform().localScale = {1, 1, 1};
+        Wait().OnComplete(closable);
+    } else if (bg) {
         bg->transform().localScale = {0, 0, 1};
-        tweens.Scale(bg->transform(), {1, 1, 1}, kAnimSeconds).OnComplete([this] {
-            if (btnHide) btnHide->SetActive(true);
-        });
+        tweens.Scale(bg->transform(), {1, 1, 1}, kAnimSeconds).OnComplete(closable);
     } else if (btnHide) {
         btnHide->SetActive(true);
     }
+}
+
+engine::Tween SettingPopup::Wait() {
+    // A tween that moves nothing: it completes in the same phase of the same tick as the
+    // scaling it stands in for.
+    return engine().tweens().Add(&gameObject(), kAnimSeconds, [](float) {});
 }
 
 void SettingPopup::ShowSetting() {
@@ -79,7 +91,8 @@ void SettingPopup::HideSetting() {
     auto close = [] {
         if (PopupUI::ins) PopupUI::ins->ChangePopup(MenuPopup::None);
     };
-    if (bg) tweens.Scale(bg->transform(), {0, 0, 1}, kAnimSeconds).OnComplete(close);
+    if (bg && !Motion::Reduced(engine())) tweens.Scale(bg->transform(), {0, 0, 1}, kAnimSeconds).OnComplete(close);
+    else if (bg) Wait().OnComplete(close);
     else close();
 }
 

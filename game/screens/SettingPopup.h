@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "engine/Tween.h"
 #include "game/screens/ControlUI.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ public:
     void Reset() {}
 
 private:
+    engine::Tween Wait();
     // Flips the switch stored under `key` and shows its new look; true when now on.
     bool Toggle(const std::string& key, const SwitchLooks& obj);
     // Stores the social button's key and pays its reward the first time only.

@@ -16,6 +16,7 @@
 #include "game/data/GameManager.h"
 #include "game/data/RecordBook.h"
 #include "game/play/ControlGame.h"
+#include "game/screens/Motion.h"
 #include "game/screens/UI.h"
 #include "game/shop/UIShop.h"
 
@@ -55,8 +56,12 @@ void UIEndGame::ShowEndGame() {
         if (txtStage) txtStage->text = "STAGE " + std::to_string(game->countStage + 1);
         if (imageScore) {
             imageScore->gameObject().SetActive(true);
-            imageScore->transform().localScale = {3, 3, 3};
-            engine().tweens().Scale(imageScore->transform(), engine::Vec3::One(), 0.3f);
+            if (Motion::Reduced(engine())) {
+                imageScore->transform().localScale = engine::Vec3::One();
+            } else {
+                imageScore->transform().localScale = {3, 3, 3};
+                engine().tweens().Scale(imageScore->transform(), engine::Vec3::One(), 0.3f);
+            }
         }
         if (imageFailedChallenge) imageFailedChallenge->gameObject().SetActive(false);
         // The badge marks a run that beat every recorded run (the run is recorded before

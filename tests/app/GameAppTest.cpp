@@ -2,6 +2,7 @@
 // content that fails the check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -166,7 +167,7 @@ TEST(GameApp, TheClockOptionDecidesTheGiftTheTraceShows) {
     ASSERT_TRUE(std::getline(in, line));
     auto j = nlohmann::json::parse(line);
     EXPECT_EQ(j["gift"], 8);
-    EXPECT_EQ(j["settings"], nlohmann::json({{"sound", 1}, {"vibration", 1}, {"leftHand", 0}}));
+    EXPECT_EQ(j["settings"], nlohmann::json({{"sound", 1}, {"vibration", 1}, {"leftHand", 0}, {"reducedMotion", 0}}));
 }
 
 // As a player would: quit, come back ten minutes later, find a gift of 8 apples on the
@@ -231,4 +232,58 @@ TEST(GameApp, TerminatedRunQuitsPolitelyAndKeepsItsSaves) {
     std::string record;
     std::getline(in, record);
     EXPECT_NE(record.find("\"type\":\"SaveIventory\""), std::string::npos) << record;
+}
+
+namespace {
+
+std::vector<nlohmann::json> ReadTrace(const std::string& path) {
+    std::vector<nlohmann::json> ticks;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) ticks.push_back(nlohmann::json::parse(line));
+    return ticks;
+}
+
+// The same taps and throws, once as it comes and once with reduced motion on.
+std::vector<nlohmann::json> PlayQuickThrows(bool reduced) {
+    testsupport::TempDir dir;
+    if (reduced) {
+        backend::PosixFileStore files;
+        engine::Preferences(files, dir.path()).SetInt(Keys::ReducedMotion, 1);
+    }
+    std::string presses;
+    for (int t = 110; t < 700; t += 6) presses += (presses.empty() ? "" : ",") + std::to_string(t);
+    std::string trace = dir.File("run.jsonl");
+    Result r = RunGame({"--headless", "--ticks", "760", "--seed", "5", "--data-dir", dir.path(), "--trace", trace,
+                        "--ads", "hold", "--tap", "10:btnSetting,50:btnHide,90:btnPlay", "--press", presses});
+    EXPECT_EQ(r.code, 0) << r.err;
+    return ReadTrace(trace);
+}
+
+}  // namespace
+
+TEST(GameApp, ReducedMotionChangesOnlyWhatTheEyeSees) {
+    std::vector<nlohmann::json> plain = PlayQuickThrows(false), calm = PlayQuickThrows(true);
+    ASSERT_EQ(plain.size(), calm.size());
+    double plainShake = 0, plainBounce = 0, calmMotion = 0;
+    bool failed = false;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        plainShake = std::max(plainShake, plain[i]["effects"]["shake"].get<double>());
+        plainBounce = std::max(plainBounce, plain[i]["effects"]["bounce"].get<double>());
+        calmMotion = std::max({calmMotion, calm[i]["effects"]["shake"].get<double>(),
+                               calm[i]["effects"]["bounce"].get<double>()});
+        failed = failed || plain[i]["gameStatus"] == "EndGame";
+        nlohmann::json a = plain[i], b = calm[i];
+        // The top layer's buttons are where they stand mid-animation (reading order, and
+        // which of them a shrinking popup still shows): that is the look being changed.
+        for (auto* j : {&a, &b}) {
+            j->erase("buttons");
+            j->erase("effects");
+            (*j)["settings"].erase("reducedMotion");
+        }
+        ASSERT_EQ(a, b) << "tick " << i + 1;
+    }
+    EXPECT_TRUE(failed) << "the throws must end in a failed one, or there is no shake to compare";
+    EXPECT_GT(plainShake, 0.0) << "a failed throw shakes the screen";
+    EXPECT_GT(plainBounce, 0.0) << "a landing knife bounces the target";
+    EXPECT_EQ(calmMotion, 0.0);
 }
