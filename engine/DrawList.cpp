@@ -129,7 +129,9 @@ struct UiWalk {
 // between them, so its corners stay round whatever the button's shape. It pops out a
 // little when the focus moves and breathes while it rests.
 void AddFocusRing(Engine& engine, const UiWalk& walk, DrawList& out) {
-    const FocusNavigator& nav = engine.navigator();
+    FocusNavigator& nav = engine.navigator();
+    if (!nav.ringVisible()) return;
+    nav.Refresh(engine);  // the button may have moved, or its layer gone, since the last key
     const ButtonSpot* spot = nav.focused();
     if (!nav.ringVisible() || !spot) return;
     SpriteRef corner = engine.sprites().Find("ui_focus_corner");

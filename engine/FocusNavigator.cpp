@@ -9,6 +9,7 @@
 namespace engine {
 
 void FocusNavigator::Refresh(Engine& engine) {
+    tick_ = engine.tickCount();
     spots_ = TopLayerButtons(engine);
     focusIndex_ = -1;
     for (size_t i = 0; i < spots_.size(); ++i)
@@ -62,9 +63,10 @@ void FocusNavigator::MoveToward(Vec2 direction) {
 }
 
 void FocusNavigator::HandleInput(Engine& engine, Input& input) {
-    tick_ = engine.tickCount();
     const InputFrame& frame = input.frame();
     if (frame.pointerPressed || frame.pointerMoved) ringVisible_ = false;
+    // Walking the UI costs more than the rest of a quiet tick: only keys need it here.
+    if (frame.keysPressed.empty()) return;
     Refresh(engine);
     for (Key key : frame.keysPressed) {
         bool nav = true;

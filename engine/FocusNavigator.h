@@ -37,7 +37,13 @@ public:
     // Tick phase 1, after the frame is in Input: moves the focus, presses, throws.
     void HandleInput(Engine& engine, Input& input);
 
-    // The focused button if it is still on the top layer (refreshed each tick).
+    // Reads the top layer again (and moves the focus to its default when the focused
+    // button left it). Done on every tick with keys, and by the drawing while the ring
+    // shows.
+    void Refresh(Engine& engine);
+    // The focused button as of the last refresh.
+    // NOTE: between refreshes the layer may have changed; call Refresh first when the
+    // answer must be current, as the ring's drawing does.
     const ButtonSpot* focused() const { return focusIndex_ < 0 ? nullptr : &spots_[size_t(focusIndex_)]; }
     bool ringVisible() const { return ringVisible_ && focused(); }
     // The engine tick the focus last moved, for the ring's little pop.
@@ -45,7 +51,6 @@ public:
     const std::vector<ButtonSpot>& spots() const { return spots_; }
 
 private:
-    void Refresh(Engine& engine);
     void Step(int delta);
     void MoveToward(Vec2 direction);
     void SetFocus(int index, std::uint64_t tick);

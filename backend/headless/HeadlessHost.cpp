@@ -50,6 +50,21 @@ void HeadlessHost::DragAt(std::uint64_t tick, engine::Vec2 from, engine::Vec2 to
     }
 }
 
+bool HeadlessHost::ButtonCentre(const std::string& buttonName, engine::Vec2& centre, bool& covered) {
+    std::vector<engine::ButtonSpot> spots = engine::TopLayerButtons(*engine_);
+    const engine::ButtonSpot* spot = engine::FindButtonSpot(spots, buttonName);
+    covered = false;
+    std::vector<engine::ButtonSpot> all;
+    if (!spot) {
+        all = engine::AllActiveButtons(*engine_);
+        spot = engine::FindButtonSpot(all, buttonName);
+        covered = spot != nullptr;
+    }
+    if (!spot) return false;
+    centre = spot->center;
+    return true;
+}
+
 void HeadlessHost::ResolveTaps(std::uint64_t tick, engine::InputFrame& frame) {
     auto [first, last] = taps_.equal_range(tick);
     std::vector<std::string> later;
@@ -59,19 +74,16 @@ void HeadlessHost::ResolveTaps(std::uint64_t tick, engine::InputFrame& frame) {
             later.push_back(name);  // one press per tick: the next tick takes it
             continue;
         }
-        std::vector<engine::ButtonSpot> spots = engine::TopLayerButtons(*engine_);
-        const engine::ButtonSpot* spot = engine::FindButtonSpot(spots, name);
-        std::vector<engine::ButtonSpot> all;
-        if (!spot) {
-            all = engine::AllActiveButtons(*engine_);
-            spot = engine::FindButtonSpot(all, name);
-        }
-        if (!spot) {
+        engine::Vec2 centre{};
+        bool covered = false;
+        if (!ButtonCentre(name, centre, covered)) {
             engine::Log::Info("tap: no active button named " + name);
             continue;
         }
+        // Pressed all the same, as a finger would: whatever covers it takes the press.
+        if (covered) engine::Log::Info("tap: " + name + " is under a popup or shade");
         frame.pointerPressed = true;
-        frame.pointerCanvas = spot->center;
+        frame.pointerCanvas = centre;
     }
     taps_.erase(first, last);
     for (auto& name : later) taps_.emplace(tick + 1, name);

@@ -52,6 +52,10 @@ public:
     // Pointer down at from on tick, moving in a straight line, up at to after ticks more
     // ticks (canvas units). Each tick of the drag holds the pointer.
     void DragAt(std::uint64_t tick, engine::Vec2 from, engine::Vec2 to, int ticks);
+    // Where a tap on the named button lands now: its centre, searched on the top layer
+    // first; covered tells when it is only found under a popup or shade. False when no
+    // active interactable button has that name.
+    bool ButtonCentre(const std::string& buttonName, engine::Vec2& centre, bool& covered);
     // Input for the very next tick.
     void PressNext(engine::Vec2 canvasPoint = {}) { PressAt(nextTick(), canvasPoint); }
     void KeyNext(engine::Key key) { KeyAt(nextTick(), key); }

@@ -1,11 +1,11 @@
 #include "game/art/UiArt.h"
 
-#include "game/art/UiIcons.h"
-#include "game/art/UiShapes.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
+
+#include "game/art/UiIcons.h"
+#include "game/art/UiShapes.h"
 
 namespace art {
 namespace {

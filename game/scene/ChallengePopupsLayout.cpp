@@ -12,10 +12,8 @@ PopupWinChallenge* ChallengePopupsLayout::BuildWinChallenge(UiKit& kit, engine::
     // The button is made before the component it calls.
     auto popup = std::make_shared<PopupWinChallenge*>(nullptr);
     auto* root = ShellLayout::Popup(kit, parent, "PopupWinChallenge", "CHALLENGE WON", "icon_challenge",
-                                    uistyle::Palette::kOrange, [popup] { (*popup)->Home(); });
+                                    uistyle::Palette::kOrange, [popup] { (*popup)->Home(); }, "btnHome", "icon_home");
     *popup = root->AddComponent<PopupWinChallenge>();
-    // The shell's way out is the home screen.
-    if (auto* close = root->FindChild("btnClose")) close->name = "btnHome";
     return *popup;
 }
 

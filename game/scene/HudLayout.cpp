@@ -102,7 +102,7 @@ void BuildBanners(UiKit& kit, engine::GameObject* root, UIGamePlay* hud) {
     kit.Box(fight, "Plate", {0, -8}, {600, 130}, uistyle::Darker(Palette::kRed, 0.5f), 34);
     kit.Box(fight, "PlateFace", {0, 0}, {600, 130}, Palette::kRed, 34);
     kit.Box(fight, "PlateShine", {0, 32}, {580, 46}, {1, 1, 1, 0.16f}, 20);
-    auto* title = kit.Title(fight, "Lettering", "BOSS FIGHT!", {0, 2}, TypeScale::kLogo * 0.82f, Palette::kGold, 580);
+    auto* title = kit.Title(fight, "Lettering", "BOSS FIGHT!", {0, 2}, TypeScale::kTitle, Palette::kGold, 580);
     title->shadowOffset = {0, -7};
     hud->imageBossFight = RectOf(fight);
 }

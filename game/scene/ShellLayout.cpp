@@ -38,10 +38,11 @@ engine::GameObject* ShellLayout::Screen(UiKit& kit, engine::GameObject* parent, 
 
 engine::GameObject* ShellLayout::Popup(UiKit& kit, engine::GameObject* parent, const std::string& name,
                                        const std::string& title, const std::string& icon, engine::Color accent,
-                                       std::function<void()> close) {
+                                       std::function<void()> close, const std::string& closeName,
+                                       const std::string& closeIcon) {
     UiKit::Popup popup = kit.PopupFrame(parent, name, title, {560, 560}, accent);
     Card(kit, popup.panel, name, icon, accent, {0, 0});
-    kit.IconButton(popup.panel, "btnClose", "icon_close", Palette::kRed, {250, 250}, 84, std::move(close));
+    kit.IconButton(popup.panel, closeName, closeIcon, Palette::kRed, {250, 250}, 84, std::move(close));
     popup.panel->AddComponent<EntryMotion>()->kind = EntryMotion::Kind::Pop;
     popup.root->SetActive(false);
     return popup.root;

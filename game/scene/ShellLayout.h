@@ -19,5 +19,6 @@ public:
                                       std::function<void()> back);
     static engine::GameObject* Popup(UiKit& kit, engine::GameObject* parent, const std::string& name,
                                      const std::string& title, const std::string& icon, engine::Color accent,
-                                     std::function<void()> close);
+                                     std::function<void()> close, const std::string& closeName = "btnClose",
+                                     const std::string& closeIcon = "icon_close");
 };

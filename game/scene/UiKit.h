@@ -32,6 +32,8 @@ public:
         float fontSize = uistyle::TypeScale::kButton;
         bool round = false;     // a disc (size.x is its diameter)
         std::string caption;    // a small text under a round button
+        // The button plays "Click" itself; a handler that plays it on its own turns this off.
+        bool clickSound = true;
     };
     engine::Button* Button(engine::GameObject* parent, const std::string& name, const ButtonLook& look,
                            engine::Vec2 pos, std::function<void()> onClick);

@@ -8,6 +8,7 @@
 #include "backend/headless/HeadlessHost.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/DrawList.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "support/TempDir.h"
@@ -29,6 +30,7 @@ protected:
         Add(canvas, "c", {-120, 0});
         Add(canvas, "e", {0, -200}, {400, 100});
         host.Tick();
+        nav().Refresh(host.engine());
     }
 
     engine::Button* Add(engine::GameObject* parent, const std::string& name, engine::Vec2 pos,
@@ -102,6 +104,7 @@ TEST_F(FocusNavigatorTest, APopupTakesTheFocusAndGivesItBack) {
     EXPECT_EQ(After(Key::Tab), "ok");
     popup->SetActive(false);
     host.Tick();
+    nav().Refresh(host.engine());
     EXPECT_EQ(Focused(), "a") << "back on the screen, whose layer came up again";
 }
 
@@ -124,12 +127,28 @@ TEST_F(FocusNavigatorTest, WithNoButtonThrowKeysPressTheScreenAndBackKeysGoBack)
 }
 
 TEST_F(FocusNavigatorTest, TheRingShowsOnlyAfterTheKeyboardWasUsedLast) {
+    for (const char* name : {"ui_focus_corner", "ui_white"}) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = name;
+        sprite->image = engine::Image(4, 4);
+        host.engine().sprites().Add(sprite);
+    }
+    auto ringParts = [&] {
+        engine::DrawList list;
+        engine::CollectDrawList(host.engine(), list);
+        int n = 0;
+        for (auto& c : list.commands) n += c.sprite && c.sprite->name == "ui_focus_corner";
+        return n;
+    };
     EXPECT_FALSE(nav().ringVisible()) << "a mouse player never sees it";
+    EXPECT_EQ(ringParts(), 0);
     After(Key::Tab);
     EXPECT_TRUE(nav().ringVisible());
+    EXPECT_EQ(ringParts(), 4) << "a corner at each corner of the focused button";
     host.PressNext({300, -600});  // the mouse, on nothing
     host.Tick();
     EXPECT_FALSE(nav().ringVisible());
+    EXPECT_EQ(ringParts(), 0);
 }
 
 }  // namespace

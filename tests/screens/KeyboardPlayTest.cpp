@@ -18,6 +18,7 @@ using engine::Key;
 using testsupport::GameHarness;
 
 std::string Focused(GameHarness& h) {
+    h.engine().navigator().Refresh(h.engine());
     const engine::ButtonSpot* f = h.engine().navigator().focused();
     return f ? f->button->gameObject().name : "";
 }

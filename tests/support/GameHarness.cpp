@@ -61,15 +61,10 @@ void GameHarness::ThrowAndSettle(int maxTicks) {
 }
 
 bool GameHarness::Tap(const std::string& buttonName) {
-    std::vector<engine::ButtonSpot> top = engine::TopLayerButtons(engine());
-    const engine::ButtonSpot* spot = engine::FindButtonSpot(top, buttonName);
-    std::vector<engine::ButtonSpot> all;
-    if (!spot) {
-        all = engine::AllActiveButtons(engine());
-        spot = engine::FindButtonSpot(all, buttonName);
-    }
-    if (!spot) return false;
-    host_->PressNext(spot->center);
+    engine::Vec2 centre{};
+    bool covered = false;
+    if (!host_->ButtonCentre(buttonName, centre, covered)) return false;
+    host_->PressNext(centre);
     host_->Tick();
     return true;
 }

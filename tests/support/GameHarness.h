@@ -43,6 +43,7 @@ public:
 
     // Presses the named button (object name or "Parent/Child" path) on the next tick and
     // runs it; false, with nothing pressed, when no active interactable button has it.
+    // A button under a popup is pressed too, as a finger would: the popup takes it.
     bool Tap(const std::string& buttonName);
     // Drags over ticks ticks from one canvas point to another (720 x 1280 units, origin
     // at the centre) and runs them.
