@@ -102,7 +102,11 @@ TEST(GameApp, TapsByNameWalkTheScreensAndTheTraceShowsThem) {
     ASSERT_GE(buttonLists.size(), 4u) << "written on the ticks the list changes, not on every tick";
     EXPECT_EQ(buttonLists[0].front(), "btnPlay");
     EXPECT_EQ(buttonLists[1], std::vector<std::string>{"btnBack"});
-    EXPECT_EQ(buttonLists.back().front(), "btnHide") << "the settings popup's own buttons";
+    // The settings popup's layer: its close button first, then its switches.
+    const std::vector<std::string>& settings = buttonLists.back();
+    ASSERT_FALSE(settings.empty());
+    EXPECT_EQ(settings.front(), "btnHide");
+    EXPECT_NE(std::find(settings.begin(), settings.end(), "btnSound"), settings.end());
     EXPECT_TRUE(missingLogged) << "a tap with no such button says so in that tick's log";
 }
 
