@@ -160,7 +160,7 @@ void SdlAdvertising::CardDrawList(const engine::SpriteCatalog& sprites, engine::
     AddSprite(out, sprites, "ui_panel_score", {0, 130}, {520, 300}, Rgb(0x0c0f18));
     AddSprite(out, sprites, "ui_knife_icon", {0, 150}, {40, 160}, Rgb(0xffffff, 0.18f));
     bool video = card_ == Card::Video;
-    AddText(out, video ? "VIDEO" : "ADVERT", {0, 130}, 72, Rgb(0xffffff, 0.9f), 500);
+    AddText(out, video ? "VIDEO" : "AD", {0, 130}, 72, Rgb(0xffffff, 0.9f), 500);
     AddText(out, "The desktop has no ad network:\nthis card stands in for one.", {0, 40}, 26, muted, 500);
 
     if (video) {

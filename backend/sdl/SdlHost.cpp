@@ -287,7 +287,7 @@ void SdlHost::HandleKey(const SDL_Event& event) {
         // The card has the keys: back closes it; the game hears nothing.
         engine::Key action = engine_->bindings().Translate(key);
         if (action == engine::Key::Escape) ads_.Close();
-        else if (action == engine::Key::F11 || action == engine::Key::M) RunHostKey(action);
+        else if (action == engine::Key::F11 || action == engine::Key::F12 || action == engine::Key::M) RunHostKey(action);
         return;
     }
     // The game decides what Escape, Space and Enter do (back, pause, press, throw), and

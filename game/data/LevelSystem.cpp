@@ -45,7 +45,7 @@ void LevelSystem::DefeatBoss(std::function<void()> action) {
     if (game && gm && game->modePlay == ModePlay::Challenge && game->idChallenge >= 0 &&
         game->idChallenge < int(gm->dataChallenges.size())) {
         const DataChallenge& c = *gm->dataChallenges[game->idChallenge];
-        // A finished ladder replays its last rung, so the step is clamped to the table.
+        // A finished ladder (step 10 or more) would read past its rungs; it pays the last.
         int step = std::clamp(c.levelBoss, 0, std::max(0, int(c.exp.size()) - 1));
         reward = c.exp.empty() ? 0 : c.exp[step];
     }

@@ -25,6 +25,7 @@
 #include "game/scene/PlayTemplates.h"
 #include "game/scene/SceneAssets.h"
 #include "game/scene/SceneTuning.h"
+#include "game/scene/ScreenLayout.h"
 #include "game/screens/ExpPopup.h"
 #include "game/screens/PopupUI.h"
 #include "game/scene/ScreenLayout.h"

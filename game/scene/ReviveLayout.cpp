@@ -14,12 +14,12 @@ using uistyle::TypeScale;
 
 namespace {
 
-constexpr engine::Vec2 kPanelSize{600, 660};
+constexpr engine::Vec2 kPanelSize{600, 700};
 constexpr engine::Vec2 kBarSize{460, 34};
-constexpr float kBarY = 0;
+constexpr float kBarY = 10;
 // The knife lies on its side above the bar and rides from its left end to its right
 // end over the countdown.
-constexpr float kKnifeY = 58;
+constexpr float kKnifeY = 68;
 constexpr float kKnifeTravel = 230;
 
 void BuildCountdown(UiKit& kit, engine::GameObject* panel, Revive* revive) {
@@ -35,7 +35,7 @@ void BuildCountdown(UiKit& kit, engine::GameObject* panel, Revive* revive) {
     slider->fillRect = fillRect;
     revive->_sliderTime = slider;
 
-    auto* knife = b.Image(panel, "Knife", "knife_0", {-kKnifeTravel, kKnifeY}, {20, 96});
+    auto* knife = b.Image(panel, "Knife", "knife_0", {-kKnifeTravel, kKnifeY}, {26, 125});
     knife->preserveAspect = true;
     knife->gameObject().transform.localRotation = -90;  // tip to the right, the way it goes
     revive->knife = knife->gameObject().GetComponent<engine::RectTransform>();
@@ -49,18 +49,19 @@ Revive* ReviveLayout::Build(UiKit& kit, engine::GameObject* parent) {
     UiKit::Popup frame = kit.PopupFrame(parent, "Revive", "CONTINUE?", kPanelSize, Palette::kGreen);
     auto* revive = frame.root->AddComponent<Revive>();
     engine::GameObject* panel = frame.panel;
-    frame.panel->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 40};
-    kit.builder().Text(panel, "Caption", "YOUR SCORE", {0, 220}, TypeScale::kCaption, Palette::kMuted);
-    revive->txtScoreKnife = kit.Title(panel, "txtScoreKnife", "0", {0, 145}, TypeScale::kLogo, Palette::kCream, 520);
+    frame.panel->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 20};
+    kit.builder().Text(panel, "Caption", "YOUR SCORE", {0, 240}, TypeScale::kCaption, Palette::kMuted);
+    revive->txtScoreKnife = kit.Title(panel, "txtScoreKnife", "0", {0, 165}, TypeScale::kLogo, Palette::kCream, 520);
     BuildCountdown(kit, panel, revive);
 
     auto watch = UiKit::RoleLook("icon_video", "REVIVE", Palette::kGreen, {420, 120});
     watch.fontSize = TypeScale::kButton + 4;
     kit.Button(panel, "btnContinue", watch, {0, -120}, [revive] { revive->Continue(); })->defaultFocus = true;
-    kit.builder().Text(panel, "ContinueHint", "WATCH A VIDEO, KEEP YOUR RUN", {0, -200}, TypeScale::kSmall,
+    kit.builder().Text(panel, "ContinueHint", "WATCH A VIDEO, KEEP YOUR RUN", {0, -208}, TypeScale::kSmall,
                        Palette::kMuted);
-    auto* noThanks = kit.Button(panel, "btnNoThanks", UiKit::RoleLook("", "NO THANKS", Palette::kSlate, {280, 76}),
-                                {0, -270}, [revive] { revive->Nothanks(); });
+    auto decline = UiKit::RoleLook("", "NO THANKS", Palette::kSlate, {280, 76});
+    decline.fontSize = TypeScale::kCaption + 4;
+    auto* noThanks = kit.Button(panel, "btnNoThanks", decline, {0, -280}, [revive] { revive->Nothanks(); });
     revive->btnNoThanks = &noThanks->gameObject();
     frame.root->SetActive(false);
     return revive;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/Advertising.h"
-#include "engine/Ease.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Ease.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -85,12 +85,11 @@ engine::Sequence UIEndGame::Hide(std::function<void()> callback) {
     if (callback) callback();
 }
 
-bool UIEndGame::Leave(std::function<void()> then) {
+void UIEndGame::Leave(std::function<void()> then) {
     // A tap and a key, or two taps, during the hide take one way out.
-    if (leaving_) return false;
+    if (leaving_) return;
     leaving_ = true;
     StartCoroutine(Hide(std::move(then)));
-    return true;
 }
 
 void UIEndGame::Restart() {

@@ -48,8 +48,8 @@ public:
 
 private:
     engine::Sequence Hide(std::function<void()> callback);
-    // Starts the hide unless the screen is already leaving; false when it is.
-    bool Leave(std::function<void()> then);
+    // Starts the hide and then `then`, unless the screen is already leaving.
+    void Leave(std::function<void()> then);
     bool leaving_ = false;  // a button was pressed; the screen is on its way out
     // The groups' places, taken when the screen starts, restored when it is shown.
     engine::Vec2 scoreHome_{};

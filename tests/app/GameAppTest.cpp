@@ -76,6 +76,27 @@ TEST(GameApp, HeadlessTraceShowsTheRunStatesInOrder) {
               (std::vector<std::string>{"None", "Play", "Win", "Play"}));
 }
 
+// A video that never answers holds the game: the trace ends on the tick it opened, with
+// the advert named, and the revive's countdown where it stood.
+TEST(GameApp, AHeldVideoHoldsTheGameAndTheTraceNamesIt) {
+    testsupport::TempDir dir;
+    std::string trace = dir.File("held.jsonl");
+    Result r = RunGame({"--headless", "--ticks", "600", "--data-dir", dir.path(), "--trace", trace, "--debug-keys",
+                        "--ads", "hold", "--tap", "5:btnPlay,120:btnContinue", "--key", "60:E"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(trace);
+    std::string line, last;
+    int lines = 0;
+    while (std::getline(in, line)) {
+        last = line;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 120);
+    auto j = nlohmann::json::parse(last);
+    EXPECT_EQ(j["ad"], "rewarded");
+    EXPECT_EQ(j["popup"], "Revive");
+}
+
 TEST(GameApp, TapsByNameWalkTheScreensAndTheTraceShowsThem) {
     testsupport::TempDir dir;
     std::string trace = dir.File("screens.jsonl");

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Slider.h"
 #include "engine/UIText.h"
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
@@ -49,6 +50,14 @@ TEST_F(LevelSystemTest, ExperienceFillsTheBarAndCarriesOverLevelUps) {
     // A new player: level 0, empty bar, the first threshold from the level table.
     EXPECT_EQ(levels().level, 0);
     EXPECT_EQ(levels().expNextLevel, Threshold(0));
+
+    levels().AddExp(30, nullptr);
+    h->Run(15);
+    EXPECT_GT(levels().expFront->value, 0.0f);
+    EXPECT_LT(levels().expFront->value, 30.0f) << "the bar fills over half a second";
+    h->Run(kRunTicks);
+    EXPECT_FLOAT_EQ(levels().expFront->value, 30.0f);
+    levels().currentExp = 0;
 
     EXPECT_TRUE(RunExp(30)) << "no level gained: the continuation comes at the end";
     EXPECT_EQ(levels().currentExp, 30);
@@ -107,6 +116,24 @@ TEST_F(LevelSystemTest, PastTheTableEachThresholdGrowsByFourPercent) {
     EXPECT_EQ(levels().expNextLevel, grown);
     RunExp(int(grown));
     EXPECT_EQ(levels().expNextLevel, LevelSystem::GrownThreshold(grown));
+}
+
+TEST_F(LevelSystemTest, AChallengeBossPaysItsRungsExperience) {
+    h->game().modePlay = ModePlay::Challenge;
+    h->game().idChallenge = 0;
+    DataChallenge& c = *h->manager().dataChallenges.at(0);
+    ASSERT_EQ(c.exp.size(), 10u);
+    struct Case {
+        int rung, paidFrom;
+    } cases[] = {{2, 2}, {10, 9}};  // a finished ladder pays its last rung's
+    for (const Case& k : cases) {
+        c.levelBoss = k.rung;
+        levels().currentExp = 0;
+        levels().level = 30;  // far from a level-up
+        levels().DefeatBoss(nullptr);
+        h->Run(kRunTicks);
+        EXPECT_EQ(levels().currentExp, float(c.exp[k.paidFrom] * h->manager().rewardMultiplier)) << "rung " << k.rung;
+    }
 }
 
 TEST_F(LevelSystemTest, TheLevelSurvivesARestart) {

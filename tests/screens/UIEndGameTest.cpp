@@ -122,6 +122,16 @@ TEST_F(UIEndGameTest, TheScreenHidesBeforeOneWayOnIsTaken) {
     EXPECT_EQ(h.manager().scoreKnife, 0);
 }
 
+TEST_F(UIEndGameTest, TheKeyboardTakesTheFocusedWayOnly) {
+    EndRun();
+    int apples = h.manager().countApple;
+    h.Key(engine::Key::Tab);  // from PLAY AGAIN to FREE APPLES
+    h.Key(engine::Key::Enter);
+    h.RunSeconds(0.6);
+    EXPECT_GT(h.manager().countApple, apples);
+    EXPECT_EQ(h.Screen(), MenuUI::EndGame) << "no new run besides";
+}
+
 TEST_F(UIEndGameTest, ApplesForAVideoArePaidOnlyForAWatchedVideo) {
     EndRun();
     int rate = h.manager().dataItem.at(4)->ownedRate = 7;
