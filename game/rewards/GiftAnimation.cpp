@@ -38,7 +38,8 @@ void GiftAnimation::SetTrigger(const std::string& trigger) {
 
 void GiftAnimation::Open(float strength) {
     engine::TweenManager& tweens = engine().tweens();
-    if (box) {
+    // With reduced motion the box only opens: no squash, no spring.
+    if (box && !Motion::Reduced(engine())) {
         // A squash, then the box springs up past its size and settles.
         box->transform().localScale = {1.15f, 0.85f, 1};
         tweens.Scale(box->transform(), {1, 1, 1}, kOpenSeconds).SetEase(engine::Ease::OutBack);

@@ -18,6 +18,7 @@
 #include "game/screens/UI.h"
 #include "game/rewards/UIChest.h"
 #include "game/screens/UIEndGame.h"
+#include "game/screens/Motion.h"
 
 namespace {
 constexpr float kCountdownSeconds = 7.0f;
@@ -35,7 +36,7 @@ void Revive::Show(bool value) {
     if (t.Valid()) t.Kill();
     if (_sliderTime) {
         _sliderTime->transform().localScale = {0, 0, 0};
-        engine().tweens().Scale(_sliderTime->transform(), engine::Vec3::One(), kBarSeconds);
+        Motion::Scale(engine(), _sliderTime->transform(), engine::Vec3::One(), kBarSeconds);
     }
     if (txtScoreKnife && GameManager::ins) txtScoreKnife->text = std::to_string(GameManager::ins->scoreKnife);
     if (knife) t = engine().tweens().MoveAnchored(*knife, posEnd, kCountdownSeconds);
@@ -62,7 +63,7 @@ void Revive::ActiveNoThank() {
 
 engine::Tween Revive::CloseBar() {
     if (!_sliderTime) return engine().tweens().Add(&gameObject(), kBarSeconds, [](float) {});
-    return engine().tweens().Scale(_sliderTime->transform(), {0, 0, 0}, kBarSeconds);
+    return Motion::Scale(engine(), _sliderTime->transform(), {0, 0, 0}, kBarSeconds);
 }
 
 void Revive::Continue() {
