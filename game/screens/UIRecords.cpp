@@ -61,8 +61,18 @@ void UIRecords::RefreshRuns() {
     for (std::size_t i = 0; i < runRows.size(); ++i) {
         RunRow& row = runRows[i];
         const bool used = i < count;
-        if (row.row) row.row->SetActive(used);
-        if (!used) continue;
+        // With some runs recorded the free places show as empty slots still to win; with
+        // none, the screen's note stands alone.
+        if (row.row) row.row->SetActive(count > 0);
+        if (row.knife) row.knife->SetEnabled(used);
+        if (!used) {
+            if (row.rank) row.rank->text = std::to_string(i + 1);
+            if (row.score) row.score->text = "—";
+            if (row.stage) row.stage->text = "";
+            if (row.date) row.date->text = "";
+            if (row.best) row.best->SetActive(false);
+            continue;
+        }
         const RunRecord& run = book->data().runs[i];
         if (row.rank) row.rank->text = std::to_string(i + 1);
         if (row.score) row.score->text = std::to_string(run.score);

@@ -59,7 +59,7 @@ TEST(RecordsScreen, ThreeRunsShowBestFirstWithTheirDayAndStageAndTheNewBestMarke
         EXPECT_EQ(row.stage->text, want[i].stage);
         EXPECT_EQ(row.date->text, "24 DEC 2026");
     }
-    EXPECT_FALSE(records.runRows[3].row->activeSelf()) << "no row for a run not played";
+    EXPECT_EQ(records.runRows[3].score->text, "—") << "a place still free";
     EXPECT_TRUE(records.runRows[0].best->activeSelf());
     EXPECT_FALSE(records.noRuns->activeSelf());
 
