@@ -11,9 +11,11 @@
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
 #include "game/data/LevelSystem.h"
+#include "game/data/RecordBook.h"
 #include "game/play/ControlApple.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ControlKnife.h"
+#include "game/play/ScreenShake.h"
 #include "game/rewards/PopupGift.h"
 #include "game/rewards/UIChest.h"
 #include "game/screens/MenuPopup.h"
@@ -149,6 +151,16 @@ nlohmann::json TraceWriter::Snapshot(engine::Engine& engine, std::uint64_t tick,
         j["currentExp"] = levels->currentExp;
         j["expNextLevel"] = levels->expNextLevel;
     }
+    if (const RecordBook* book = RecordBook::ins) {
+        const SaveRecords& d = book->data();
+        std::vector<int> best;
+        for (const RunRecord& run : d.runs) best.push_back(run.score);
+        j["records"] = best;
+        j["stats"] = {{"runsPlayed", d.runsPlayed},     {"knivesThrown", d.knivesThrown},
+                      {"knivesLanded", d.knivesLanded}, {"landingRate", book->LandingRate()},
+                      {"applesEarned", d.applesEarned}, {"applesSpent", d.applesSpent},
+                      {"bossesBeaten", d.bossesBeaten}, {"bestStage", d.bestStage}};
+    }
     std::string_view ad = engine.ads().Covering();
     j["ad"] = ad.empty() ? nlohmann::json(nullptr) : nlohmann::json(std::string(ad));
     j["popup"] = MenuPopupName(PopupUI::ins ? PopupUI::ins->OpenPopup() : MenuPopup::None);
@@ -165,7 +177,13 @@ nlohmann::json TraceWriter::Snapshot(engine::Engine& engine, std::uint64_t tick,
     const engine::Preferences& prefs = engine.prefs();
     j["settings"] = {{"sound", prefs.GetInt(Keys::Sound, 1)},
                      {"vibration", prefs.GetInt(Keys::Vibration, 1)},
-                     {"leftHand", prefs.GetInt(Keys::LeftHand, 1)}};
+                     {"leftHand", prefs.GetInt(Keys::LeftHand, 1)},
+                     {"reducedMotion", prefs.GetInt(Keys::ReducedMotion, 0)}};
+    // What only the eye sees: how far the camera is shaken and the target bounced.
+    const ControlTarget* target = game ? game->target : nullptr;
+    const bool targetLive = target && target->gameObject().ActiveInHierarchy();
+    j["effects"] = {{"shake", ScreenShake::ins ? ScreenShake::ins->Offset() : 0.0f},
+                    {"bounce", targetLive ? target->transform().position().y - target->oldPos.y : 0.0f}};
     j["sounds"] = sounds;
     j["log"] = logLines;
     return j;

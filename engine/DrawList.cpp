@@ -7,6 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
+#include "engine/KeyBindings.h"
 #include "engine/RectTransform.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
@@ -155,11 +156,22 @@ void AddFocusRing(Engine& engine, const UiWalk& walk, DrawList& out) {
         out.commands.push_back(std::move(c));
     };
     Vec2 m = spot->center;
+    // Under the ring, the keys that press it: the menu key and the player's throw key.
+    DrawCommand hint;
+    hint.kind = DrawCommand::Kind::Text;
+    hint.text = "ENTER / " + KeyBindings::DisplayName(engine.bindings().For(Action::Throw).key);
+    hint.center = walk.ToWorld({m.x, m.y - halfH - 24});
+    hint.size = {240 * u, 26 * u};
+    hint.lineHeight = 22 * u;
+    hint.color = color;
+    hint.bold = true;
     // A round button gets a round ring.
     if (SpriteRef round = engine.sprites().Find("ui_focus_round");
         round && std::fabs(spot->size.x - spot->size.y) < 0.15f * spot->size.x) {
         float d = 2 * std::max(halfW, halfH);
         add(round, m, {d, d}, 0);
+        hint.center = walk.ToWorld({m.x, m.y + d / 2 + 22});  // round buttons have captions below
+        out.commands.push_back(std::move(hint));
         return;
     }
     float ix = std::max(0.0f, halfW - radius), iy = std::max(0.0f, halfH - radius);
@@ -171,6 +183,7 @@ void AddFocusRing(Engine& engine, const UiWalk& walk, DrawList& out) {
     add(bar, {m.x, m.y - halfH}, {2 * ix, thickness}, 0);
     add(bar, {m.x - halfW, m.y}, {thickness, 2 * iy}, 0);
     add(bar, {m.x + halfW, m.y}, {thickness, 2 * iy}, 0);
+    out.commands.push_back(std::move(hint));
 }
 
 }  // namespace

@@ -18,13 +18,16 @@ Engine::~Engine() {
     scene_.reset();
 }
 
-void Engine::Tick(const InputFrame& input) {
+void Engine::Tick(const InputFrame& arrived) {
     ++tick_;
     sequences_.SetTick(tick_);
     invoker_.SetTick(tick_);
 
-    // 1. Input and app events that arrived since the last tick; pointer clicks, then the
-    //    keyboard and gamepad over the buttons (which may turn a key into a throw).
+    // 1. Input and app events that arrived since the last tick: keys through the player's
+    //    bindings (or to a binding being made); pointer clicks, then the keyboard and
+    //    gamepad over the buttons (which may turn a key into a throw).
+    InputFrame input = arrived;
+    bindings_.Apply(input);
     input_.BeginTick(input);
     DeliverAppEvents(input);
     if (input.pointerPressed && DispatchClick(*this, input.pointerCanvas)) input_.TakePress();

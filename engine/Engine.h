@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/FocusNavigator.h"
+#include "engine/KeyBindings.h"
 #include "engine/Input.h"
 #include "engine/Invoker.h"
 #include "engine/Physics2D.h"
@@ -58,6 +59,8 @@ public:
     Random& random() { return *random_; }
     SpriteCatalog& sprites() { return sprites_; }
     FocusNavigator& navigator() { return navigator_; }
+    KeyBindings& bindings() { return bindings_; }
+    const KeyBindings& bindings() const { return bindings_; }
     const FocusNavigator& navigator() const { return navigator_; }
 
     FileStore& files() { return *services_.files; }
@@ -96,6 +99,7 @@ private:
     Invoker invoker_;
     TweenManager tweens_;
     FocusNavigator navigator_;
+    KeyBindings bindings_;
     std::unique_ptr<Scene> scene_;  // last member: destroyed first, while the rest live
     std::uint64_t tick_ = 0;
     int lastVoice_ = 0;

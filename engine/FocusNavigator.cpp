@@ -95,6 +95,7 @@ void FocusNavigator::HandleInput(Engine& engine, Input& input) {
                 if (onBack) onBack();
                 Refresh(engine);
                 break;
+            case Key::P:
             case Key::PadStart:
                 if (onPause) onPause();
                 else if (onBack) onBack();

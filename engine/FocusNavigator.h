@@ -16,7 +16,9 @@ class Engine;
 // (and the gamepad's d-pad and stick, which arrive as arrows) move to the nearest button
 // in their direction. Enter, Space and PadA press the focused button. When the top layer
 // has no button (a run in progress), Space, Enter, Up and PadA are a press of the screen
-// instead: the throw. Escape and PadB ask the game to go back, PadStart to pause.
+// instead: the throw. Escape and PadB ask the game to go back, P and PadStart to pause.
+// These are the default keys: the engine's KeyBindings turn a player's own keys into them
+// before the navigator sees the frame.
 //
 // The ring is shown only while the keyboard or gamepad was used last; a pointer press
 // or move hides it again, so mouse players never see it.

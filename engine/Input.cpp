@@ -18,6 +18,12 @@ constexpr KeyEntry kKeys[] = {
     {Key::Up, "Up"}, {Key::Down, "Down"}, {Key::Tab, "Tab"}, {Key::BackTab, "Shift+Tab"},
     {Key::PadA, "PadA"}, {Key::PadB, "PadB"}, {Key::PadStart, "PadStart"},
     {Key::PageUp, "PageUp"}, {Key::PageDown, "PageDown"}, {Key::PadL, "PadL"}, {Key::PadR, "PadR"},
+    {Key::B, "B"}, {Key::C, "C"}, {Key::D, "D"}, {Key::F, "F"}, {Key::G, "G"}, {Key::I, "I"}, {Key::L, "L"},
+    {Key::N, "N"}, {Key::O, "O"}, {Key::P, "P"}, {Key::Q, "Q"}, {Key::R, "R"}, {Key::T, "T"}, {Key::U, "U"},
+    {Key::V, "V"}, {Key::W, "W"}, {Key::X, "X"}, {Key::Y, "Y"}, {Key::Z, "Z"},
+    {Key::Num0, "0"}, {Key::Num1, "1"}, {Key::Num2, "2"}, {Key::Num3, "3"}, {Key::Num4, "4"},
+    {Key::Num5, "5"}, {Key::Num6, "6"}, {Key::Num7, "7"}, {Key::Num8, "8"}, {Key::Num9, "9"},
+    {Key::PadX, "PadX"}, {Key::PadY, "PadY"}, {Key::PadBack, "PadBack"},
 };
 
 std::string Lower(std::string s) {

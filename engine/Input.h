@@ -12,6 +12,11 @@ enum class Key {
     A, S, H, K, J, E, M, Space, Enter, Escape, F11, F12, Left, Right, Up, Down,
     Tab, BackTab, PadA, PadB, PadStart,
     PageUp, PageDown, PadL, PadR,  // page turning: keyboard and the gamepad's shoulder buttons
+    // The rest of the letters and the digits, and more gamepad buttons: keys a player may
+    // give an action.
+    B, C, D, F, G, I, L, N, O, P, Q, R, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    PadX, PadY, PadBack,
     Unknown
 };
 

@@ -25,6 +25,9 @@ engine::Key SdlGamepad::KeyForButton(int sdlButton) {
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::PadL;
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::PadR;
+        case SDL_CONTROLLER_BUTTON_X: return Key::PadX;
+        case SDL_CONTROLLER_BUTTON_Y: return Key::PadY;
+        case SDL_CONTROLLER_BUTTON_BACK: return Key::PadBack;
         default: return Key::Unknown;
     }
 }

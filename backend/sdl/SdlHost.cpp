@@ -277,6 +277,21 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     }
 }
 
+void SdlHost::RunHostKeys(const engine::InputFrame& frame) {
+    // Not while a key is being chosen for an action: that key goes to the choice alone.
+    if (engine_->bindings().capturing()) return;
+    for (engine::Key key : frame.keysPressed) RunHostKey(engine_->bindings().Translate(key));
+}
+
+void SdlHost::RunHostKey(engine::Key action) {
+    switch (action) {
+        case engine::Key::F11: window_.ToggleFullscreen(); break;
+        case engine::Key::F12: screenshotWanted_ = true; break;
+        case engine::Key::M: audio_->SetMuted(!audio_->muted()); break;
+        default: break;
+    }
+}
+
 void SdlHost::HandleKey(const SDL_Event& event) {
     if (event.key.repeat) return;  // a held key is one press
     SDL_Keycode code = event.key.keysym.sym;
@@ -288,21 +303,15 @@ void SdlHost::HandleKey(const SDL_Event& event) {
     bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
     engine::Key key = SdlInput::KeyFromSdl(code, shift);
     if (!ads_.Covering().empty()) {
-        // The card has the keys: Esc closes it; the game hears nothing.
-        if (key == engine::Key::Escape) ads_.Close();
-        else if (key == engine::Key::F11) window_.ToggleFullscreen();
-        else if (key == engine::Key::F12) screenshotWanted_ = true;
-        else if (key == engine::Key::M) audio_->SetMuted(!audio_->muted());
+        // The card has the keys: back closes it; the game hears nothing.
+        engine::Key action = engine_->bindings().Translate(key);
+        if (action == engine::Key::Escape) ads_.Close();
+        else if (action == engine::Key::F11 || action == engine::Key::F12 || action == engine::Key::M) RunHostKey(action);
         return;
     }
-    switch (key) {
-        case engine::Key::F11: window_.ToggleFullscreen(); break;
-        case engine::Key::F12: screenshotWanted_ = true; break;
-        case engine::Key::M: audio_->SetMuted(!audio_->muted()); break;
-        default: break;
-    }
-    // The game decides what Escape, Space and Enter do (back, pause, press, throw); a
-    // quit it asks for ends the loop.
+    // The game decides what Escape, Space and Enter do (back, pause, press, throw), and
+    // the window's own keys run when the frame goes in (RunHostKeys); a quit the game asks
+    // for ends the loop.
     input_.AddKey(key);
 }
 
@@ -374,6 +383,7 @@ void SdlHost::DrainInput() {
 
 void SdlHost::RunTick(engine::InputFrame frame) {
     if (options_.beforeTick) options_.beforeTick(*engine_, frame);
+    RunHostKeys(frame);
 #ifdef __EMSCRIPTEN__
     double tickStart = NowSeconds();
     engine_->Tick(frame);

@@ -84,6 +84,10 @@ private:
     void Loop();
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
+    // The window's own keys (fullscreen, screenshot, mute) among the frame's, through the
+    // player's bindings.
+    void RunHostKeys(const engine::InputFrame& frame);
+    void RunHostKey(engine::Key action);
     enum class PointerPhase { Down, Move, Up };
     engine::Vec2 MouseToOutput(int x, int y);
     void AddPointer(engine::Vec2 output, PointerPhase phase);

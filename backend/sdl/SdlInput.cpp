@@ -84,8 +84,17 @@ engine::Key SdlInput::KeyFromSdl(int sdlKeycode, bool shift) {
         case SDLK_PAGEUP: return Key::PageUp;
         case SDLK_PAGEDOWN: return Key::PageDown;
         case SDLK_TAB: return shift ? Key::BackTab : Key::Tab;
-        default: return Key::Unknown;
+        default: break;
     }
+    // The other letters and the digits, which a player may give an action.
+    static constexpr Key kLetters[26] = {Key::A, Key::B, Key::C, Key::D, Key::E, Key::F, Key::G, Key::H, Key::I,
+                                         Key::J, Key::K, Key::L, Key::M, Key::N, Key::O, Key::P, Key::Q, Key::R,
+                                         Key::S, Key::T, Key::U, Key::V, Key::W, Key::X, Key::Y, Key::Z};
+    static constexpr Key kDigits[10] = {Key::Num0, Key::Num1, Key::Num2, Key::Num3, Key::Num4,
+                                        Key::Num5, Key::Num6, Key::Num7, Key::Num8, Key::Num9};
+    if (sdlKeycode >= SDLK_a && sdlKeycode <= SDLK_z) return kLetters[sdlKeycode - SDLK_a];
+    if (sdlKeycode >= SDLK_0 && sdlKeycode <= SDLK_9) return kDigits[sdlKeycode - SDLK_0];
+    return Key::Unknown;
 }
 
 }  // namespace backend

@@ -114,6 +114,15 @@ float Leaderboard(float x, float y) {
 
 float Pause(float x, float y) { return Union(Box(x, y, 24, 18, 42, 78, 5), Box(x, y, 54, 18, 72, 78, 5)); }
 
+// A gamepad: a rounded body with two grips, a cross cut out on the left and two buttons
+// on the right.
+float Gamepad(float x, float y) {
+    float body = Union(Box(x, y, 10, 30, 86, 66, 18), Union(Circle(x, y, 24, 64, 14), Circle(x, y, 72, 64, 14)));
+    float cross = Union(Box(x, y, 20, 44, 38, 52, 2), Box(x, y, 25, 39, 33, 57, 2));
+    float buttons = Union(Circle(x, y, 64, 44, 5), Circle(x, y, 74, 54, 5));
+    return Cut(body, Union(cross, buttons));
+}
+
 float AppleOutline(float x, float y) {
     float apple = Union(Circle(x, y, 36, 56, 24), Circle(x, y, 60, 56, 24));
     float leaf = Segment(x, y, {50, 28}, {64, 16}, 5);
@@ -142,6 +151,7 @@ std::vector<engine::SpriteRef> UiIcons::Build() {
         {"icon_back", Back},       {"icon_close", Close}, {"icon_video", Video},
         {"icon_home", Home},       {"icon_leaderboard", Leaderboard},
         {"icon_pause", Pause},     {"icon_apple_outline", AppleOutline},
+        {"icon_gamepad", Gamepad},
     };
     std::vector<engine::SpriteRef> out;
     for (auto& [name, sdf] : icons) out.push_back(UiShapes::Shape(name, kIconPixels, kIconPixels, sdf));

@@ -20,6 +20,7 @@
 #include "game/data/Keys.h"
 #include "game/data/Paths.h"
 #include "game/data/SaveCheck.h"
+#include "game/data/RecordBook.h"
 #include "game/data/SaveChallenge.h"
 #include "game/data/SaveItem.h"
 #include "game/data/SaveIventory.h"
@@ -102,6 +103,7 @@ void GameManager::AddApple(int amount) {
     // Saturates in 64 bits: a gain can never wrap the count, however large either is.
     const long long sum = (long long)countApple + amount;
     countApple = int(std::clamp<long long>(sum, std::numeric_limits<int>::min(), SaveCheck::kMaxAppleCount));
+    if (RecordBook::ins) RecordBook::ins->ApplesChanged(amount);
     if (UI::ins && UI::ins->backGround && UI::ins->backGround->txtApple)
         UI::ins->backGround->txtApple->text = std::to_string(countApple);
     SaveIven();
@@ -274,8 +276,10 @@ void GameManager::ResetData() {
     if (!resetData) return;
     const Paths paths = Paths::For(engine().dataFolder());
     SaveSystem saves(engine().files());
-    for (const std::string* path : {&paths.challenge, &paths.knife, &paths.items, &paths.level, &paths.iventory})
+    for (const std::string* path :
+         {&paths.challenge, &paths.knife, &paths.items, &paths.level, &paths.iventory, &paths.records})
         saves.DeleteData(*path);
+    if (RecordBook::ins) RecordBook::ins->Clear();
     engine().prefs().DeleteAll();
     idKnifeSelect = 0;
     countApple = 0;

@@ -14,4 +14,6 @@ struct Keys {
     static inline const std::string Rate = "Rate";
     static inline const std::string JoinGroup = "JoinGroup";
     static inline const std::string Like = "Like";
+    // 1 = calm screen: no shake or hit bounce, fades instead of slides and pops. Default 0.
+    static inline const std::string ReducedMotion = "ReducedMotion";
 };

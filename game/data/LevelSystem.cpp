@@ -24,6 +24,7 @@
 #include "game/rewards/UIPowerUp.h"
 #include "game/screens/ExpPopup.h"
 #include "game/screens/UI.h"
+#include "game/screens/Motion.h"
 
 namespace {
 void PlaySound(const std::string& name) {
@@ -134,9 +135,9 @@ void LevelSystem::ShowBadge(bool show) {
     if (show) {
         expPopup->sparkDoubleExp->SetActive(true);
         t.localScale = {0, 0, 0};
-        engine().tweens().Scale(t, engine::Vec3::One(), badgeSeconds);
+        Motion::Scale(engine(), t, engine::Vec3::One(), badgeSeconds);
     } else {
-        engine().tweens().Scale(t, {0, 0, 0}, badgeSeconds);
+        Motion::Scale(engine(), t, {0, 0, 0}, badgeSeconds);
     }
 }
 
@@ -150,7 +151,7 @@ void LevelSystem::ActionLevelUp() {
         if (expPopup->levelUp) {
             expPopup->levelUp->SetActive(true);
             expPopup->levelUp->transform.localScale = {0, 0, 0};
-            engine().tweens().Scale(expPopup->levelUp->transform, engine::Vec3::One(), badgeSeconds);
+            Motion::Scale(engine(), expPopup->levelUp->transform, engine::Vec3::One(), badgeSeconds);
         }
     }
     PlaySound(SoundName::LevelUp);

@@ -10,6 +10,7 @@ const Paths& Paths::For(const std::string& dataFolder) {
     paths.items = dataFolder + "/items.fun";
     paths.knife = dataFolder + "/knife.fun";
     paths.iventory = dataFolder + "/iventory.fun";
+    paths.records = dataFolder + "/records.fun";
     formed = true;
     return paths;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// Where the five progress files live: the data folder followed by a fixed name.
+// Where the progress files live: the data folder followed by a fixed name.
 class Paths {
 public:
     std::string level;      // SaveLevel
@@ -9,6 +9,7 @@ public:
     std::string items;      // SaveItem
     std::string knife;      // SaveKnife
     std::string iventory;   // SaveIventory
+    std::string records;    // SaveRecords: best runs and lifetime figures
 
     // The names in `dataFolder`. They are formed the first time and kept; they are formed
     // again only when a different folder is asked for (a test game started on a fresh folder,

@@ -9,6 +9,7 @@
 #include "game/data/SaveIventory.h"
 #include "game/data/SaveKnife.h"
 #include "game/data/SaveLevel.h"
+#include "game/data/SaveRecords.h"
 
 namespace {
 
@@ -186,4 +187,5 @@ WHIRLWOOD_SAVE_RECORD(SaveItem)
 WHIRLWOOD_SAVE_RECORD(SaveChallenge)
 WHIRLWOOD_SAVE_RECORD(SaveIventory)
 WHIRLWOOD_SAVE_RECORD(SaveLevel)
+WHIRLWOOD_SAVE_RECORD(SaveRecords)
 #undef WHIRLWOOD_SAVE_RECORD

@@ -20,7 +20,7 @@ class FileStore;
 //   loading falls back to the previous good copy, which is also put back in place.
 // - A write that fails keeps the previous file and logs an error naming the file.
 //
-// The records are SaveKnife, SaveItem, SaveChallenge, SaveIventory and SaveLevel.
+// The records are SaveKnife, SaveItem, SaveChallenge, SaveIventory, SaveLevel and SaveRecords.
 class SaveSystem {
 public:
     // `files` must outlive the save system; it is cheap to make one per call.

@@ -20,6 +20,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
+#include "game/data/RecordBook.h"
 #include "game/data/Keys.h"
 #include "game/data/LevelSystem.h"
 #include "game/play/ControlApple.h"
@@ -95,6 +96,7 @@ void ControlGame::HackStage() {
 }
 
 void ControlGame::RestartGame() {
+    if (RecordBook::ins) RecordBook::ins->BeginRun(modePlay, idChallenge);
     UI::ins->ChangeUI(MenuUI::GamePlay);
     PoolApple::pool->DespawnAll();
     PoolKnife::pool->DespawnAll();
@@ -190,6 +192,8 @@ engine::Sequence ControlGame::EndGame() {
 }
 
 void ControlGame::FinishRun() {
+    // Recorded before either screen shows, so the end screen can mark a best run.
+    if (RecordBook::ins) RecordBook::ins->EndRun();
     // The chest may still lead back into this run (its revive), so the field stays for it.
     if (GameManager::ins->countDola > 2) {
         UI::ins->chest->ShowChest();
@@ -458,10 +462,15 @@ void ControlGame::AfterFlyOff() {
     PoolTarget::pool->DespawnAll();
     PoolApple::pool->DespawnAll();
     if (modePlay == ModePlay::Challenge && stageChallenge == 5) {
+        if (RecordBook::ins) {
+            RecordBook::ins->BossBeaten();
+            RecordBook::ins->ChallengeWon(idChallenge);
+        }
         LevelSystem::ins->DefeatBoss([this] { AfterChallengeBoss(); });
         return;
     }
     if (modePlay == ModePlay::Normal && CheckBoss(stage)) {
+        if (RecordBook::ins) RecordBook::ins->BossBeaten();
         LevelSystem::ins->DefeatBoss([this] { AfterBoss(); });
         return;
     }

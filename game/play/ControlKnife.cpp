@@ -10,6 +10,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
+#include "game/data/RecordBook.h"
+#include "game/play/ScreenShake.h"
 #include "game/data/Keys.h"
 #include "game/play/ControlApple.h"
 #include "game/play/ControlGame.h"
@@ -33,8 +35,11 @@ void ControlKnife::Start() { ctrlGame = ControlGame::ins; }
 
 void ControlKnife::Update() {
     if (ControlGame::ins && ControlGame::ins->gameStatus == GameStatus::Play && !isPlugin &&
-        engine().input().PointerPressed() && !engine().input().PressTakenByButton())
+        engine().input().PointerPressed() && !engine().input().PressTakenByButton()) {
+        // A press while the knife is already on its way is no new throw.
+        if (r2D->velocity.y <= 0 && RecordBook::ins) RecordBook::ins->KnifeThrown();
         r2D->velocity = engine::Vec2{0, 1} * speed;
+    }
     if (shadow) {
         shadow->SetPosition(transform().position() + shadowOffset);
         shadow->SetRotation(transform().rotation());
@@ -65,6 +70,7 @@ void ControlKnife::FailThrow(engine::Collider2D& hitZone) {
     engine::Vec3 here = transform().position();
     engine::Vec3 toward = (hitZone.transform().position() - here).Normalized();
     ctrlGame->SpawnEffectSpark(here + toward * kSparkDistance);
+    if (ScreenShake::ins) ScreenShake::ins->Shake();
     ctrlGame->gameStatus = GameStatus::EndGame;
     r2D->velocity = engine::Vec2{0, -1} * speedDown;
     r2D->angularVelocity = angularVelocity;
@@ -95,6 +101,7 @@ void ControlKnife::Land(engine::Collider2D& targetCollider) {
         PlayOneOf(engine(), SoundName::TargetHit1, SoundName::TargetHit2);
     }
     ctrlGame->countKnifeNextStage -= 1;
+    if (RecordBook::ins) RecordBook::ins->KnifeLanded();
     GameManager::ins->UpdateScoreKnife();
     ctrlGame->CheckNextStage();
 }

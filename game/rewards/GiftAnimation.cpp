@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "game/screens/Motion.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr float kShakeDeg = 6.0f;
 
 void GiftAnimation::Update() {
     if (!box) return;
-    const bool closed = lastTrigger_.empty() || lastTrigger_ == "Defaul";
+    const bool closed = (lastTrigger_.empty() || lastTrigger_ == "Defaul") && !Motion::Reduced(engine());
     const double t = std::fmod(engine().time(), kShakeEverySeconds);
     const double shake = closed && t < kShakeSeconds ? std::sin(t / kShakeSeconds * 3.14159265358979 * 4) : 0.0;
     // Fading out over the shake, so it ends level.
@@ -37,7 +38,8 @@ void GiftAnimation::SetTrigger(const std::string& trigger) {
 
 void GiftAnimation::Open(float strength) {
     engine::TweenManager& tweens = engine().tweens();
-    if (box) {
+    // With reduced motion the box only opens: no squash, no spring.
+    if (box && !Motion::Reduced(engine())) {
         // A squash, then the box springs up past its size and settles.
         box->transform().localScale = {1.15f, 0.85f, 1};
         tweens.Scale(box->transform(), {1, 1, 1}, kOpenSeconds).SetEase(engine::Ease::OutBack);

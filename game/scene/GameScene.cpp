@@ -14,6 +14,8 @@
 #include "game/data/ContentLoader.h"
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
+#include "game/data/RecordBook.h"
+#include "game/play/ScreenShake.h"
 #include "game/data/SocialLinks.h"
 #include "game/play/ControlGame.h"
 #include "game/play/PoolApple.h"
@@ -70,6 +72,7 @@ bool LoadContent(const std::string& dir, ContentRecords& records, std::string& e
 ScaleBG* BuildCameraAndBackground(engine::Engine& e) {
     auto* camObj = e.scene().CreateObject("Main Camera");
     auto* camera = camObj->AddComponent<engine::Camera>();
+    camObj->AddComponent<ScreenShake>();
     camera->orthographicSize = tuning::CameraValues::kOrthographicSize;
     camera->aspect = tuning::CameraValues::kAspect;
     auto* bg = e.scene().CreateObject("Background");
@@ -120,6 +123,7 @@ GameManager* BuildGameManager(engine::Engine& e, const GameScene::Options& optio
     // The skeleton the debug keys H, K and J drive: a bare track and skin holder with no
     // look, so it never shows in play.
     gm->test = e.scene().CreateObject("TestSkeleton")->AddComponent<engine::SkeletonAnimation>();
+    gm->gameObject().AddComponent<RecordBook>();
     return gm;
 }
 
@@ -174,6 +178,8 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     BuildAudio(e, assets);
     GameManager* gm = BuildGameManager(e, options, records, assets);
     LevelSystem* levels = BuildLevelSystem(e, records);
+    // The player's own keys, before the first tick reads any.
+    e.bindings().Load(e.prefs());
     BuildController(e, scale, assets);
     ScreenLayout::Result screens = ScreenLayout::Build(e);
     UiKit kit(e);

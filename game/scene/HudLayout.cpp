@@ -12,7 +12,10 @@
 #include "game/play/PoolCountKnife.h"
 #include "game/scene/ChallengePopupsLayout.h"
 #include "game/scene/ReviveLayout.h"
+#include "game/data/GameManager.h"
+#include "game/play/ControlGame.h"
 #include "game/scene/UiKit.h"
+#include "game/screens/KeyHint.h"
 #include "game/screens/UIGamePlay.h"
 
 using uistyle::Palette;
@@ -21,6 +24,7 @@ using uistyle::TypeScale;
 namespace {
 
 constexpr float kStageCaptionY = 470;
+constexpr float kThrowHintY = -610;
 constexpr float kDotsY = 414;
 constexpr float kDotGap = 46;
 // Below the target and above the ready knife; a rescue banner and a caption can show
@@ -105,12 +109,28 @@ void BuildBanners(UiKit& kit, engine::GameObject* root, UIGamePlay* hud) {
 
 }  // namespace
 
+namespace {
+// Under the ready knife until the run's first knife lands: which key throws.
+void BuildThrowHint(UiKit& kit, engine::GameObject* root) {
+    auto* text = kit.Title(root, "txtThrowHint", "", {0, kThrowHintY}, TypeScale::kSmall + 2,
+                           uistyle::WithAlpha(Palette::kCream, 0.85f), 640);
+    auto* hint = root->AddComponent<KeyHint>();
+    hint->text = text;
+    hint->format = "TAP OR PRESS {Throw} TO THROW";
+    hint->visibleWhile = [] {
+        return GameManager::ins && ControlGame::ins && ControlGame::ins->gameStatus == GameStatus::Play &&
+               GameManager::ins->scoreKnife == 0;
+    };
+}
+}  // namespace
+
 UIGamePlay* HudLayout::Build(UiKit& kit, engine::GameObject* parent) {
     auto* root = kit.builder().Fill(parent, "UIGamePlay");
     auto* hud = root->AddComponent<UIGamePlay>();
     BuildTop(kit, root, hud);
     BuildKnifeColumn(kit, root, hud);
     BuildBanners(kit, root, hud);
+    BuildThrowHint(kit, root);
     hud->uiRevive = ReviveLayout::Build(kit, root);
     hud->challenge = ChallengePopupsLayout::BuildWinChallenge(kit, root);
     hud->unlockKnife = ChallengePopupsLayout::BuildUnlockKnife(kit, root);

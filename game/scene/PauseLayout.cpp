@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "game/scene/UiKit.h"
+#include "game/screens/KeyHint.h"
 #include "game/screens/PauseCard.h"
 
 using uistyle::Palette;
@@ -15,6 +16,9 @@ PauseCard* PauseLayout::Build(UiKit& kit, engine::GameObject* parent) {
     resume->defaultFocus = true;
     kit.Button(popup.panel, "btnQuit", UiKit::RoleLook("icon_close", "QUIT GAME", Palette::kRed, {340, 96}), {0, -110},
                [card] { card->QuitGame(); });
+    auto* hint = popup.root->AddComponent<KeyHint>();
+    hint->text = kit.Title(popup.panel, "txtResumeHint", "", {0, -182}, uistyle::TypeScale::kSmall, Palette::kMuted, 440);
+    hint->format = "{Pause} OR {Back} TO GO ON";
     popup.root->SetActive(false);
     return card;
 }

@@ -20,6 +20,7 @@
 #include "game/scene/NoticeLayout.h"
 #include "game/scene/PauseLayout.h"
 #include "game/scene/PowerUpLayout.h"
+#include "game/scene/RecordsLayout.h"
 #include "game/scene/SettingLayout.h"
 #include "game/scene/ShopLayout.h"
 #include "game/scene/UiKit.h"
@@ -76,6 +77,7 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->shop = ShopLayout::Build(kit, screens);
     ui->chest = ChestLayout::Build(kit, screens);
     ui->challenge = ChallengeLayout::Build(kit, screens);
+    ui->records = RecordsLayout::Build(kit, screens);
     // A failed rung is replayed from the end screen, at the same rung.
     ui->endGame->playChallengeAgain = [challenge = ui->challenge] { challenge->PlayGame(ControlGame::ins->idChallenge); };
     ui->all = BackgroundLayout::BuildOverlay(kit, overlay);

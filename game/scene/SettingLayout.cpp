@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "game/scene/ControlsLayout.h"
 #include "game/scene/UiKit.h"
 #include "game/screens/SettingPopup.h"
 
@@ -17,14 +18,16 @@ using uistyle::TypeScale;
 
 namespace {
 
-constexpr engine::Vec2 kPanelSize{600, 820};
-constexpr float kFirstRowY = 250;
-constexpr float kRowStep = 104;
+constexpr engine::Vec2 kPanelSize{600, 1000};
+constexpr float kFirstRowY = 370;
+constexpr float kRowStep = 100;
 constexpr engine::Vec2 kRowSize{530, 88};
 constexpr engine::Vec2 kSwitchSize{136, 64};
 constexpr float kSwitchX = 170;
-constexpr float kSocialCaptionY = -70;
-constexpr float kSocialTopY = -160;
+constexpr float kControlsY = -40;
+constexpr engine::Vec2 kControlsSize{530, 92};
+constexpr float kSocialCaptionY = -140;
+constexpr float kSocialTopY = -230;
 constexpr float kSocialStepY = 128;
 constexpr float kSocialX = 134;
 constexpr engine::Vec2 kSocialSize{252, 96};
@@ -99,10 +102,13 @@ SettingPopup* SettingLayout::Build(UiKit& kit, engine::GameObject* parent) {
         {"Sound", "SOUND", [popup] { popup->Sound(); }, &popup->sound},
         {"Vibration", "VIBRATION", [popup] { popup->Vibration(); }, &popup->vibration},
         {"LeftHand", "LEFT HAND", [popup] { popup->LeftHand(); }, &popup->leftHand},
+        {"ReducedMotion", "REDUCE MOTION", [popup] { popup->ReducedMotion(); }, &popup->reducedMotion},
     };
     for (size_t i = 0; i < rows.size(); ++i)
         BuildSwitchRow(kit, frame.panel, rows[i], kFirstRowY - kRowStep * float(i));
 
+    kit.Button(frame.panel, "btnControls", UiKit::RoleLook("icon_gamepad", "CONTROLS", Palette::kTeal, kControlsSize),
+               {0, kControlsY}, [popup] { popup->ShowControls(); });
     kit.Title(frame.panel, "SocialCaption", "FREE APPLES", {0, kSocialCaptionY}, TypeScale::kCaption, Palette::kGold);
     const float y0 = kSocialTopY, y1 = kSocialTopY - kSocialStepY;
     popup->addApple[0] = BuildSocial(kit, frame.panel, "btnMoreGame", "MORE GAMES", {-kSocialX, y0}, Palette::kPurple,
@@ -117,6 +123,7 @@ SettingPopup* SettingLayout::Build(UiKit& kit, engine::GameObject* parent) {
     auto* close = kit.IconButton(frame.panel, "btnHide", "icon_close", Palette::kRed,
                                  {kPanelSize.x / 2 - 30, kPanelSize.y / 2 - 30}, 84, [popup] { popup->HideSetting(); });
     popup->btnHide = &close->gameObject();
+    popup->controlsPage = ControlsLayout::Build(kit, frame.root, frame.panel);
     frame.root->SetActive(false);
     return popup;
 }

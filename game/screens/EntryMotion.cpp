@@ -1,8 +1,12 @@
 #include "game/screens/EntryMotion.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/CanvasGroup.h"
+#include "game/screens/Motion.h"
 
 void EntryMotion::Awake() {
     if (auto* rt = gameObject().GetComponent<engine::RectTransform>()) {
@@ -15,6 +19,16 @@ void EntryMotion::OnEnable() {
     auto* rt = gameObject().GetComponent<engine::RectTransform>();
     if (!rt || !rested_) return;
     engine::TweenManager& tweens = engine().tweens();
+    if (Motion::Reduced(engine())) {
+        // In place at once, faded in briefly.
+        transform().localScale = {1, 1, 1};
+        rt->anchoredPosition = rest_;
+        auto* group = gameObject().GetComponent<engine::CanvasGroup>();
+        if (!group) group = gameObject().AddComponent<engine::CanvasGroup>();
+        group->alpha = 0;
+        tweens.Fade(*group, 1, std::min(seconds, Motion::kFadeSeconds));
+        return;
+    }
     switch (kind) {
         case Kind::Pop:
             transform().localScale = {popFrom, popFrom, 1};

@@ -10,6 +10,7 @@ const char* MenuUIName(MenuUI menu) {
         case MenuUI::Shop: return "Shop";
         case MenuUI::Chest: return "Chest";
         case MenuUI::Challenge: return "Challenge";
+        case MenuUI::Records: return "Records";
     }
     return "?";
 }

@@ -11,6 +11,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
+#include "game/data/RecordBook.h"
 #include "game/play/ControlGame.h"
 #include "game/play/PoolApple.h"
 #include "game/play/PoolDola.h"
@@ -19,6 +20,7 @@
 #include "game/screens/UI.h"
 #include "game/rewards/UIChest.h"
 #include "game/screens/UIEndGame.h"
+#include "game/screens/Motion.h"
 
 namespace {
 constexpr float kCountdownSeconds = 7.0f;
@@ -36,7 +38,7 @@ void Revive::Show(bool value) {
     if (t.Valid()) t.Kill();
     if (_sliderTime) {
         _sliderTime->transform().localScale = {0, 0, 0};
-        engine().tweens().Scale(_sliderTime->transform(), engine::Vec3::One(), kBarSeconds);
+        Motion::Scale(engine(), _sliderTime->transform(), engine::Vec3::One(), kBarSeconds);
     }
     if (txtScoreKnife && GameManager::ins) txtScoreKnife->text = std::to_string(GameManager::ins->scoreKnife);
     if (knife) t = engine().tweens().MoveAnchored(*knife, posEnd, kCountdownSeconds);
@@ -63,7 +65,7 @@ void Revive::ActiveNoThank() {
 
 engine::Tween Revive::CloseBar() {
     if (!_sliderTime) return engine().tweens().Add(&gameObject(), kBarSeconds, [](float) {});
-    return engine().tweens().Scale(_sliderTime->transform(), {0, 0, 0}, kBarSeconds);
+    return Motion::Scale(engine(), _sliderTime->transform(), {0, 0, 0}, kBarSeconds);
 }
 
 void Revive::Continue() {
@@ -88,6 +90,8 @@ void Revive::Continue() {
 void Revive::Nothanks() {
     if (answered_) return;
     answered_ = true;
+    // Declined or timed out: the run ends here, before the end screen looks at it.
+    if (RecordBook::ins) RecordBook::ins->EndRun();
     if (AudioManager::instance) AudioManager::instance->Stop(SoundName::CoolDown);
     if (PoolKnife::pool) PoolKnife::pool->DespawnAll();
     if (PoolTarget::pool) PoolTarget::pool->DespawnAll();

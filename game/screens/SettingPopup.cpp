@@ -11,7 +11,9 @@
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
+#include "game/screens/ControlsPage.h"
 #include "game/screens/MenuPopup.h"
+#include "game/screens/Motion.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIGamePlay.h"
@@ -34,6 +36,8 @@ void SettingPopup::Start() {
     CheckOn(Keys::Sound, sound);
     CheckOn(Keys::Vibration, vibration);
     CheckOn(Keys::LeftHand, leftHand);
+    // Off unless chosen: a missing key is not written.
+    ShowLook(reducedMotion, engine().prefs().GetInt(Keys::ReducedMotion, 0) == 1);
     // The badges follow the stored keys, so a reward taken in an earlier run stays taken.
     CheckAddApple(Keys::MoreGame, addApple[0]);
     CheckAddApple(Keys::Like, addApple[1]);
@@ -44,6 +48,9 @@ void SettingPopup::Start() {
 void SettingPopup::Show(bool value) {
     ControlUI::Show(value);
     if (!value) return;
+    // It always opens on its main page.
+    if (controlsPage) controlsPage->gameObject().SetActive(false);
+    if (bg) bg->gameObject().SetActive(true);
     // NOTE: the close button stays hidden until the panel is fully in, so the popup can
     // never be closed half-open.
     if (btnHide) btnHide->SetActive(false);
@@ -52,14 +59,25 @@ void SettingPopup::Show(bool value) {
         canvasGroup->alpha = 0;
         tweens.Fade(*canvasGroup, 1, kAnimSeconds);
     }
-    if (bg) {
+    auto closable = [this] {
+        if (btnHide) btnHide->SetActive(true);
+    };
+    if (bg && Motion::Reduced(engine())) {
+        // Only the fade; the close button still waits the same time.
+        bg->transform().localScale = {1, 1, 1};
+        Wait().OnComplete(closable);
+    } else if (bg) {
         bg->transform().localScale = {0, 0, 1};
-        tweens.Scale(bg->transform(), {1, 1, 1}, kAnimSeconds).OnComplete([this] {
-            if (btnHide) btnHide->SetActive(true);
-        });
+        tweens.Scale(bg->transform(), {1, 1, 1}, kAnimSeconds).OnComplete(closable);
     } else if (btnHide) {
         btnHide->SetActive(true);
     }
+}
+
+engine::Tween SettingPopup::Wait() {
+    // A tween that moves nothing: it completes in the same phase of the same tick as the
+    // scaling it stands in for.
+    return engine().tweens().Add(&gameObject(), kAnimSeconds, [](float) {});
 }
 
 void SettingPopup::ShowSetting() {
@@ -73,7 +91,8 @@ void SettingPopup::HideSetting() {
     auto close = [] {
         if (PopupUI::ins) PopupUI::ins->ChangePopup(MenuPopup::None);
     };
-    if (bg) tweens.Scale(bg->transform(), {0, 0, 1}, kAnimSeconds).OnComplete(close);
+    if (bg && !Motion::Reduced(engine())) tweens.Scale(bg->transform(), {0, 0, 1}, kAnimSeconds).OnComplete(close);
+    else if (bg) Wait().OnComplete(close);
     else close();
 }
 
@@ -115,6 +134,19 @@ void SettingPopup::LeftHand() {
     Toggle(Keys::LeftHand, leftHand);
     // The gameplay screen places its knife column from the key, now and every time it opens.
     if (UI::ins && UI::ins->gamePlay) UI::ins->gamePlay->CheckHand();
+}
+
+void SettingPopup::ReducedMotion() {
+    engine::Preferences& prefs = engine().prefs();
+    const bool on = prefs.GetInt(Keys::ReducedMotion, 0) != 1;
+    ShowLook(reducedMotion, on);
+    prefs.SetInt(Keys::ReducedMotion, on ? 1 : 0);
+}
+
+void SettingPopup::ShowControls() {
+    if (!controlsPage) return;
+    if (bg) bg->gameObject().SetActive(false);
+    controlsPage->gameObject().SetActive(true);
 }
 
 void SettingPopup::MoreGame() {

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "engine/Tween.h"
 #include "game/screens/ControlUI.h"
 
 namespace engine {
@@ -9,9 +10,11 @@ class CanvasGroup;
 class GameObject;
 class RectTransform;
 }  // namespace engine
+class ControlsPage;
 
-// The settings popup: three switches kept in the preferences store (sound, vibration,
-// left-hand layout) and four social buttons that each pay a one-time apple reward.
+// The settings popup: four switches kept in the preferences store (sound, vibration,
+// left-hand layout, reduced motion), the way to the controls page, and four social
+// buttons that each pay a one-time apple reward.
 class SettingPopup : public ControlUI {
 public:
     // A switch's two looks: [0] on, [1] off.
@@ -23,6 +26,8 @@ public:
     SwitchLooks sound{};
     SwitchLooks vibration{};
     SwitchLooks leftHand{};
+    SwitchLooks reducedMotion{};
+    ControlsPage* controlsPage = nullptr;  // shown in place of the panel (`bg`)
     // Reward badges of the social buttons: 0 more games, 1 like page, 2 join group, 3 rate.
     std::array<engine::GameObject*, 4> addApple{};
     std::string groupUrl;  // scene values, from the content's links
@@ -40,6 +45,8 @@ public:
     void Sound();
     void Vibration();
     void LeftHand();
+    void ReducedMotion();
+    void ShowControls();
 
     void MoreGame();
     void RateGame();
@@ -51,6 +58,7 @@ public:
     void Reset() {}
 
 private:
+    engine::Tween Wait();
     // Flips the switch stored under `key` and shows its new look; true when now on.
     bool Toggle(const std::string& key, const SwitchLooks& obj);
     // Stores the social button's key and pays its reward the first time only.

@@ -8,6 +8,7 @@
 #include "game/screens/UIEndGame.h"
 #include "game/screens/UIGamePlay.h"
 #include "game/screens/UIHome.h"
+#include "game/screens/UIRecords.h"
 #include "game/shop/UIShop.h"
 
 void UI::Awake() { ins = this; }
@@ -34,10 +35,13 @@ void UI::ChangeUI(MenuUI menu) {
     show(shop, MenuUI::Shop);
     show(chest, MenuUI::Chest);
     show(challenge, MenuUI::Challenge);
+    show(records, MenuUI::Records);
 }
 
 void UI::Click() {
     if (AudioManager::instance) AudioManager::instance->Play(SoundName::Click);
 }
 
-void UI::ShowLeaderBoard() {}
+void UI::ShowLeaderBoard() {
+    if (records) records->ShowRecords();
+}

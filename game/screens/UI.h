@@ -12,6 +12,7 @@ class UIPowerUp;
 class UIBackGround;
 class UIChallenge;
 class UIAll;
+class UIRecords;
 
 // Switches the full screens: exactly one is shown at a time. The background and the
 // overlay layers stay outside the switch.
@@ -28,6 +29,7 @@ public:
     UIBackGround* backGround = nullptr;
     UIChallenge* challenge = nullptr;
     UIAll* all = nullptr;
+    UIRecords* records = nullptr;
 
     // The screen last chosen (for the trace and for going back).
     MenuUI current = MenuUI::None;
@@ -38,5 +40,6 @@ public:
 
     void ChangeUI(MenuUI menu);
     void Click();
+    // Opens the records screen: the best runs, the ladders and the lifetime figures.
     void ShowLeaderBoard();
 };

@@ -14,7 +14,9 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
+#include "game/data/RecordBook.h"
 #include "game/play/ControlGame.h"
+#include "game/screens/Motion.h"
 #include "game/screens/UI.h"
 #include "game/shop/UIShop.h"
 
@@ -54,12 +56,19 @@ void UIEndGame::ShowEndGame() {
         if (txtStage) txtStage->text = "STAGE " + std::to_string(game->countStage + 1);
         if (imageScore) {
             imageScore->gameObject().SetActive(true);
-            imageScore->transform().localScale = {3, 3, 3};
-            engine().tweens().Scale(imageScore->transform(), engine::Vec3::One(), 0.3f);
+            if (Motion::Reduced(engine())) {
+                imageScore->transform().localScale = engine::Vec3::One();
+            } else {
+                imageScore->transform().localScale = {3, 3, 3};
+                engine().tweens().Scale(imageScore->transform(), engine::Vec3::One(), 0.3f);
+            }
         }
         if (imageFailedChallenge) imageFailedChallenge->gameObject().SetActive(false);
-        // The badge marks a run that set (or equalled) the best score.
-        if (imageBest) imageBest->SetActive(gm->scoreKnife > 0 && gm->scoreKnife >= gm->highScore);
+        // The badge marks a run that beat every recorded run (the run is recorded before
+        // this screen shows). Without records, a run that set or equalled the best score.
+        const bool best = RecordBook::ins ? RecordBook::ins->lastWasNewBest()
+                                          : gm->scoreKnife > 0 && gm->scoreKnife >= gm->highScore;
+        if (imageBest) imageBest->SetActive(best);
     }
     UI::ins->ChangeUI(MenuUI::EndGame);
 }

@@ -22,6 +22,7 @@
 #include "game/rewards/UIChallenge.h"
 #include "game/screens/Revive.h"
 #include "game/screens/UI.h"
+#include "game/screens/Motion.h"
 
 namespace {
 constexpr float kDotSeconds = 0.2f;
@@ -62,7 +63,7 @@ void UIGamePlay::ActiveIconDot(int id) {
         return;
     }
     if (id >= 0 && id < int(iconDot.size()) && iconDot[id])
-        engine().tweens().Scale(iconDot[id]->transform(), engine::Vec3::One(), kDotSeconds);
+        Motion::Scale(engine(), iconDot[id]->transform(), engine::Vec3::One(), kDotSeconds);
 }
 
 void UIGamePlay::NextIconDot() {

@@ -8,8 +8,10 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "game/data/GameManager.h"
+#include "game/data/RecordBook.h"
 #include "game/data/Keys.h"
 #include "game/play/ControlGame.h"
+#include "game/screens/Motion.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIAll.h"
 #include "game/screens/UIBackGround.h"
@@ -17,6 +19,19 @@
 void UIHome::ShowHome() {
     UI::ins->ChangeUI(MenuUI::Home);
     engine::TweenManager& tweens = engine().tweens();
+    if (Motion::Reduced(engine())) {
+        // Everything in place, the screen fading in.
+        for (size_t i = 0; i < botGroup.size() && i < posEnd.size(); ++i) botGroup[i]->anchoredPosition = posEnd[i];
+        if (btnPlay[0]) btnPlay[0]->anchoredPosition = playLeftIn;
+        if (btnPlay[1]) btnPlay[1]->anchoredPosition = playRightIn;
+        if (logo) logo->anchoredPosition = logoIn;
+        if (imageKnife) imageKnife->transform().localScale = engine::Vec3::One();
+        if (canvasGroup) {
+            canvasGroup->alpha = 0;
+            tweens.Fade(*canvasGroup, 1, Motion::kFadeSeconds);
+        }
+        return;
+    }
     for (size_t i = 0; i < botGroup.size() && i < posBegin.size() && i < posEnd.size(); ++i) {
         botGroup[i]->anchoredPosition = posBegin[i];
         tweens.MoveAnchored(*botGroup[i], posEnd[i], kShowSeconds);
@@ -42,6 +57,8 @@ void UIHome::ShowHome() {
 void UIHome::Show(bool value) {
     ControlUI::Show(value);
     if (!value) return;
+    // Back home in the middle of a run (from the pause card, a challenge won): it ends.
+    if (RecordBook::ins) RecordBook::ins->EndRun();
     starting_ = false;
     if (UI::ins->backGround) UI::ins->backGround->Show(true);
     GameManager* gm = GameManager::ins;
@@ -57,6 +74,13 @@ void UIHome::Show(bool value) {
 
 void UIHome::HideHome(std::function<void()> action) {
     engine::TweenManager& tweens = engine().tweens();
+    if (Motion::Reduced(engine()) && canvasGroup) {
+        // A fade of the same length, so what follows comes at the same moment.
+        tweens.Fade(*canvasGroup, 0, kHideSeconds).OnComplete([action] {
+            if (action) action();
+        });
+        return;
+    }
     for (size_t i = 0; i < botGroup.size() && i < posBegin.size(); ++i)
         tweens.MoveAnchored(*botGroup[i], posBegin[i], kHideSeconds);
     if (btnPlay[0]) tweens.MoveAnchored(*btnPlay[0], playLeftOut, kHideSeconds);

@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "game/play/ControlGame.h"
 #include "game/play/Tags.h"
+#include "game/screens/Motion.h"
 
 namespace {
 constexpr float kBounceHeight = 0.1f;
@@ -28,6 +29,7 @@ void ControlTarget::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!ControlGame::ins || ControlGame::ins->gameStatus != GameStatus::Play) return;
     if (other.gameObject().tag != Tags::knife) return;
     transform().SetPosition(oldPos);
+    if (Motion::Reduced(engine())) return;
     float restY = oldPos.y;
     engine::Transform* tr = &transform();
     engine::TweenManager* tweens = &engine().tweens();

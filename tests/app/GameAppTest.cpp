@@ -141,15 +141,15 @@ TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
                                            {{"--headless"}, "--ticks"},
                                            {{"--headless", "--ticks", "ten"}, "ten"},
                                            {{"--headless", "--ticks", "5", "--press", "4,x"}, "x"},
-                                           {{"--headless", "--ticks", "5", "--key", "3:Q"}, "Q"},
-                                           {{"--headless", "--ticks", "5", "--clock", "2026-13-01 00:00:00"}, "2026-13"},
-                                           {{"--headless", "--ticks", "5", "--advance", "3:-60"}, "3:-60"},
-                                           {{"--headless", "--ticks", "5", "--advance", "0:60"}, "0:60"},
+                                           {{"--headless", "--ticks", "5", "--key", "3:Wibble"}, "Wibble"},
                                            {{"--headless", "--ticks", "5", "--tap", "3"}, "TICK:NAME"},
                                            {{"--headless", "--ticks", "5", "--drag", "3:10,10:500,10:5"}, "450 x 800"},
                                            {{"--headless", "--ticks", "5", "--drag", "3:10,10:20,10:0"}, "--drag"},
                                            {{"--headless", "--ticks", "5", "--ads", "maybe"}, "maybe"},
                                            {{"--headless", "--ticks", "5", "--app", "3:sleep"}, "3:sleep"},
+                                           {{"--headless", "--ticks", "5", "--clock", "2026-13-01 00:00:00"}, "2026-13"},
+                                           {{"--headless", "--ticks", "5", "--advance", "3:-60"}, "3:-60"},
+                                           {{"--headless", "--ticks", "5", "--advance", "0:60"}, "0:60"},
                                            {{"--headless", "--ticks", "0"}, "from 1 to 100000000"},
                                            {{"--headless", "--ticks", "100000001"}, "from 1 to 100000000"},
                                            {{"--headless", "--ticks", "5", "--trace", ""}, "--trace needs a file"},
@@ -231,7 +231,7 @@ TEST(GameApp, TheClockOptionDecidesTheGiftTheTraceShows) {
     ASSERT_TRUE(std::getline(in, line));
     auto j = nlohmann::json::parse(line);
     EXPECT_EQ(j["gift"], 8);
-    EXPECT_EQ(j["settings"], nlohmann::json({{"sound", 1}, {"vibration", 1}, {"leftHand", 0}}));
+    EXPECT_EQ(j["settings"], nlohmann::json({{"sound", 1}, {"vibration", 1}, {"leftHand", 0}, {"reducedMotion", 0}}));
 }
 
 // As a player would: quit, come back ten minutes later, find a gift of 8 apples on the
@@ -296,4 +296,58 @@ TEST(GameApp, TerminatedRunQuitsPolitelyAndKeepsItsSaves) {
     std::string record;
     std::getline(in, record);
     EXPECT_NE(record.find("\"type\":\"SaveIventory\""), std::string::npos) << record;
+}
+
+namespace {
+
+std::vector<nlohmann::json> ReadTrace(const std::string& path) {
+    std::vector<nlohmann::json> ticks;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) ticks.push_back(nlohmann::json::parse(line));
+    return ticks;
+}
+
+// The same taps and throws, once as it comes and once with reduced motion on.
+std::vector<nlohmann::json> PlayQuickThrows(bool reduced) {
+    testsupport::TempDir dir;
+    if (reduced) {
+        backend::PosixFileStore files;
+        engine::Preferences(files, dir.path()).SetInt(Keys::ReducedMotion, 1);
+    }
+    std::string presses;
+    for (int t = 110; t < 700; t += 6) presses += (presses.empty() ? "" : ",") + std::to_string(t);
+    std::string trace = dir.File("run.jsonl");
+    Result r = RunGame({"--headless", "--ticks", "760", "--seed", "5", "--data-dir", dir.path(), "--trace", trace,
+                        "--ads", "hold", "--tap", "10:btnSetting,50:btnHide,90:btnPlay", "--press", presses});
+    EXPECT_EQ(r.code, 0) << r.err;
+    return ReadTrace(trace);
+}
+
+}  // namespace
+
+TEST(GameApp, ReducedMotionChangesOnlyWhatTheEyeSees) {
+    std::vector<nlohmann::json> plain = PlayQuickThrows(false), calm = PlayQuickThrows(true);
+    ASSERT_EQ(plain.size(), calm.size());
+    double plainShake = 0, plainBounce = 0, calmMotion = 0;
+    bool failed = false;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        plainShake = std::max(plainShake, plain[i]["effects"]["shake"].get<double>());
+        plainBounce = std::max(plainBounce, plain[i]["effects"]["bounce"].get<double>());
+        calmMotion = std::max({calmMotion, calm[i]["effects"]["shake"].get<double>(),
+                               calm[i]["effects"]["bounce"].get<double>()});
+        failed = failed || plain[i]["gameStatus"] == "EndGame";
+        nlohmann::json a = plain[i], b = calm[i];
+        // The top layer's buttons are where they stand mid-animation (reading order, and
+        // which of them a shrinking popup still shows): that is the look being changed.
+        for (auto* j : {&a, &b}) {
+            j->erase("buttons");
+            j->erase("effects");
+            (*j)["settings"].erase("reducedMotion");
+        }
+        ASSERT_EQ(a, b) << "tick " << i + 1;
+    }
+    EXPECT_TRUE(failed) << "the throws must end in a failed one, or there is no shake to compare";
+    EXPECT_GT(plainShake, 0.0) << "a failed throw shakes the screen";
+    EXPECT_GT(plainBounce, 0.0) << "a landing knife bounces the target";
+    EXPECT_EQ(calmMotion, 0.0);
 }

@@ -72,7 +72,10 @@ TEST(SdlInputTest, KeyCodesMapToTheGamesKeys) {
     EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_KP_ENTER), Key::Enter);
     EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_m), Key::M);
     EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_F12), Key::F12);
-    EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_q), Key::Unknown);
+    EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_q), Key::Q);
+    EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_7), Key::Num7);
+    EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_PAGEUP), Key::PageUp);
+    EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_CAPSLOCK), Key::Unknown);
     EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_TAB), Key::Tab);
     EXPECT_EQ(backend::SdlInput::KeyFromSdl(SDLK_TAB, true), Key::BackTab);
 }

@@ -16,6 +16,7 @@
 #include "game/screens/PopupUI.h"
 #include "game/screens/SettingPopup.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIRecords.h"
 #include "game/screens/UIAll.h"
 #include "game/screens/UIBackGround.h"
 #include "game/screens/UIEndGame.h"
@@ -36,7 +37,7 @@ protected:
     std::vector<ControlUI*> Screens() {
         UI& ui = *UI::ins;
         return {ui.gamePlay, ui.home, ui.endGame, ui.powerUp, ui.shop, ui.chest,
-                ui.challenge};
+                ui.challenge, ui.records};
     }
 };
 
@@ -73,7 +74,10 @@ TEST_F(ScreenSwitchTest, EveryHomeButtonLeadsSomewhereAndBack) {
         EXPECT_EQ(h.Popup(), MenuPopup::None);
     }
     ASSERT_TRUE(h.Tap("btnLeaderBoard"));
-    EXPECT_EQ(h.Screen(), MenuUI::Home) << "the leaderboard does nothing yet";
+    EXPECT_EQ(h.Screen(), MenuUI::Records);
+    ASSERT_TRUE(h.Tap("btnBack"));
+    h.RunSeconds(0.6);
+    EXPECT_EQ(h.Screen(), MenuUI::Home);
     EXPECT_FALSE(h.Tap("btnNoSuchThing"));
 }
 
@@ -90,7 +94,7 @@ TEST_F(ScreenSwitchTest, SwitchingToNoneHidesEveryScreenAndLeavesTheLayers) {
     EXPECT_TRUE(UI::ins->all->IsShown());
     // Exactly one screen for any other value.
     for (MenuUI m : {MenuUI::Home, MenuUI::GamePlay, MenuUI::EndGame, MenuUI::Power, MenuUI::Shop, MenuUI::Chest,
-                     MenuUI::Challenge}) {
+                     MenuUI::Challenge, MenuUI::Records}) {
         UI::ins->ChangeUI(m);
         auto screens = Screens();
         EXPECT_EQ(std::count_if(screens.begin(), screens.end(), [](ControlUI* s) { return s->IsShown(); }), 1)

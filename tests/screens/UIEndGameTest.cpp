@@ -10,6 +10,7 @@
 #include "engine/RectTransform.h"
 #include "engine/UIText.h"
 #include "game/data/GameManager.h"
+#include "game/data/RecordBook.h"
 #include "game/play/ControlGame.h"
 #include "game/screens/Revive.h"
 #include "game/screens/UI.h"
@@ -69,17 +70,18 @@ TEST_F(UIEndGameTest, ARunEndsOnItsScoreAndStageWithAnAdvertAndTheGameOverSound)
     EXPECT_EQ(Count("GameOver"), 2);
 }
 
-TEST_F(UIEndGameTest, TheBestBadgeMarksARunThatSetTheBestScore) {
+TEST_F(UIEndGameTest, TheBestBadgeMarksARunThatBeatEveryRecordedRun) {
     struct Case {
-        int score, best;
+        int score;
         bool badge;
-    } cases[] = {{0, 0, false}, {5, 5, true}, {3, 8, false}};
-    // The best score follows the run as it passes it, so a run that set it ends equal to it.
-    for (const Case& c : cases) {
+    } runs[] = {{0, false}, {5, true}, {5, false}, {3, false}, {8, true}};
+    // One after another, as the record book sees them: an equal score is no new best.
+    for (const Case& c : runs) {
+        RecordBook::ins->BeginRun(ModePlay::Normal, 0);
         h.manager().scoreKnife = c.score;
-        h.manager().highScore = c.best;
+        RecordBook::ins->EndRun();
         end->ShowEndGame();
-        EXPECT_EQ(end->imageBest->activeSelf(), c.badge) << c.score << " against " << c.best;
+        EXPECT_EQ(end->imageBest->activeSelf(), c.badge) << c.score;
     }
 }
 

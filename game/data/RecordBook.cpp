@@ -1,0 +1,119 @@
+#include "game/data/RecordBook.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "game/data/GameManager.h"
+#include "game/data/Paths.h"
+#include "game/data/SaveSystem.h"
+#include "game/play/ControlGame.h"
+
+namespace {
+// Lifetime counters stop at the top of an int rather than wrap to a negative figure.
+void Add(int& counter, int amount) {
+    counter = amount > std::numeric_limits<int>::max() - counter ? std::numeric_limits<int>::max() : counter + amount;
+}
+}  // namespace
+
+void RecordBook::Awake() {
+    ins = this;
+    const std::string path = Paths::For(engine().dataFolder()).records;
+    SaveSystem saves(engine().files());
+    // A damaged file is moved aside by the loader and the records start over (or from
+    // its previous copy); the other saves never depend on it.
+    if (saves.HasData(path))
+        if (std::optional<SaveRecords> loaded = saves.LoadData<SaveRecords>(path)) data_ = std::move(*loaded);
+}
+
+void RecordBook::OnDestroy() {
+    if (ins == this) ins = nullptr;
+}
+
+void RecordBook::OnApplicationQuit() { EndRun(); }
+
+void RecordBook::BeginRun(ModePlay mode, int idChallenge) {
+    EndRun();  // a run started over another one ends that one first
+    runOpen_ = true;
+    mode_ = mode;
+    idChallenge_ = idChallenge;
+    rungStart_ = engine().time();
+}
+
+void RecordBook::EndRun() {
+    if (!runOpen_) return;
+    runOpen_ = false;
+    Add(data_.runsPlayed, 1);
+    lastRank_ = -1;
+    lastWasNewBest_ = false;
+    if (mode_ == ModePlay::Normal && GameManager::ins && ControlGame::ins) {
+        RunRecord run;
+        run.score = GameManager::ins->scoreKnife;
+        run.stage = ControlGame::ins->countStage + 1;
+        run.knife = std::max(0, GameManager::ins->idKnifeSelect);
+        run.date = engine().clock().Now().ToString();
+        const int previousBest = data_.runs.empty() ? -1 : data_.runs.front().score;
+        lastRank_ = data_.AddRun(run);
+        lastWasNewBest_ = lastRank_ == 0 && run.score > previousBest && run.score > 0;
+        data_.bestStage = std::max(data_.bestStage, run.stage);
+    }
+    Save();
+}
+
+void RecordBook::Clear() {
+    data_ = SaveRecords();
+    runOpen_ = false;
+    lastRank_ = -1;
+    lastWasNewBest_ = false;
+}
+
+void RecordBook::KnifeThrown() {
+    Add(data_.knivesThrown, 1);
+    Save();
+}
+
+void RecordBook::KnifeLanded() {
+    // Never more landed than thrown, even for a knife that was on its way before the
+    // records were read.
+    data_.knivesLanded = std::min(data_.knivesLanded + 1, data_.knivesThrown);
+    Save();
+}
+
+void RecordBook::BossBeaten() {
+    Add(data_.bossesBeaten, 1);
+    Save();
+}
+
+void RecordBook::ChallengeWon(int idChallenge) {
+    if (idChallenge < 0) return;
+    const double now = engine().time();
+    const float seconds = float(now - rungStart_);
+    rungStart_ = now;
+    if (data_.fastestWin.size() <= std::size_t(idChallenge)) data_.fastestWin.resize(std::size_t(idChallenge) + 1, 0);
+    float& best = data_.fastestWin[std::size_t(idChallenge)];
+    if (best <= 0 || seconds < best) best = seconds;
+    Save();
+}
+
+void RecordBook::ApplesChanged(int amount) {
+    if (amount == 0) return;
+    if (amount > 0) Add(data_.applesEarned, amount);
+    else if (amount != std::numeric_limits<int>::min()) Add(data_.applesSpent, -amount);
+    Save();
+}
+
+int RecordBook::LandingRate() const {
+    if (data_.knivesThrown <= 0) return 0;
+    return int(std::lround(100.0 * data_.knivesLanded / data_.knivesThrown));
+}
+
+float RecordBook::FastestWin(int idChallenge) const {
+    if (idChallenge < 0 || std::size_t(idChallenge) >= data_.fastestWin.size()) return 0;
+    return data_.fastestWin[std::size_t(idChallenge)];
+}
+
+void RecordBook::Save() {
+    SaveSystem(engine().files()).SaveData(data_, Paths::For(engine().dataFolder()).records);
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "game/data/SaveRecords.h"
+#include "game/play/ModePlay.h"
+
+// Keeps the player's records: the ten best normal runs, the fastest win of each challenge
+// and the lifetime figures, saved in their own file at every change.
+//
+// A run is counted once, when it ends, whichever way it ends: the end screen or the chest
+// after the last rescue, a new run started over it, a return home or the app quitting in
+// the middle of it. A revive, a second chance or an extra continue keep the run going.
+class RecordBook : public engine::Component {
+public:
+    static inline RecordBook* ins = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+    // --- what the game reports ---
+    void BeginRun(ModePlay mode, int idChallenge);
+    // Ends the open run and records it; nothing when no run is open.
+    void EndRun();
+    void KnifeThrown();
+    void KnifeLanded();
+    void BossBeaten();
+    // A challenge's boss rung beaten: its time since the rung began may be the fastest.
+    void ChallengeWon(int idChallenge);
+    // Every change of the apple count: gains are earned, losses spent.
+    void ApplesChanged(int amount);
+
+    // Forgets every record in memory (a data reset, which has removed the file); writes
+    // nothing.
+    void Clear();
+
+    // --- what the screens show ---
+    const SaveRecords& data() const { return data_; }
+    bool runOpen() const { return runOpen_; }
+    // The rank the last recorded normal run took among the best (0 = the best), or -1.
+    int lastRank() const { return lastRank_; }
+    // The last recorded run beat every run before it (and there was one to beat or it
+    // scored).
+    bool lastWasNewBest() const { return lastWasNewBest_; }
+    // Landed out of thrown, 0..100, rounded; 0 before any throw.
+    int LandingRate() const;
+    // The fastest win of a challenge in seconds, or 0 when it was never won.
+    float FastestWin(int idChallenge) const;
+
+private:
+    void Save();
+
+    SaveRecords data_;
+    bool runOpen_ = false;
+    ModePlay mode_ = ModePlay::Normal;
+    int idChallenge_ = 0;
+    double rungStart_ = 0;
+    int lastRank_ = -1;
+    bool lastWasNewBest_ = false;
+};

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/KeyBindings.h"
+
+namespace engine {
+class GameObject;
+class UIText;
+}  // namespace engine
+
+// The settings popup's controls page: one row per action with its key and gamepad
+// button. Pressing a row's button listens for the next key or button, which the action
+// takes unless another action has it (the page says which) or it is a menu key. Kept in
+// the preferences at once.
+class ControlsPage : public engine::Component {
+public:
+    struct Row {
+        engine::Action action = engine::Action::Throw;
+        engine::UIText* keys = nullptr;  // "SPACE  ·  PAD A", or the listening prompt
+    };
+    std::vector<Row> rows;                         // scene values
+    engine::UIText* message = nullptr;             // what the last choice did
+    engine::GameObject* settingsPanel = nullptr;   // the page it came from
+
+    static constexpr const char* kHint = "TAP AN ACTION, THEN PRESS ITS NEW KEY OR BUTTON";
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Listen(engine::Action action);
+    void ResetDefaults();
+    void Back();
+
+    static std::string Caption(engine::Action action);
+    static std::string KeysText(const engine::KeyBindings::Slot& slot);
+
+private:
+    void Chosen(engine::Action action, engine::Key key);
+    void Refresh();
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+
+namespace engine {
+class KeyBindings;
+class UIText;
+}  // namespace engine
+
+// A line that names the player's current keys: "{Throw}", "{Back}", "{Pause}" in `format`
+// become the keys those actions have now (so a rebound key shows at once). Shown while
+// `visibleWhile` holds, when given.
+class KeyHint : public engine::Component {
+public:
+    engine::UIText* text = nullptr;  // scene values
+    std::string format;
+    std::function<bool()> visibleWhile;
+
+    void Update() override;
+    void OnEnable() override { Update(); }
+
+    // `format` with the placeholders filled in from these bindings.
+    static std::string Fill(const std::string& format, const engine::KeyBindings& bindings);
+};
