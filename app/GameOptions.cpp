@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/FloatChars.h"
+
 namespace {
 
 // A run that long (over 19 days of game time) is a typo, not a test.
@@ -76,8 +78,7 @@ bool ParseClockJumps(const std::string& text, GameOptions& o, std::string& error
         double seconds = -1;
         if (colon != std::string::npos) {
             std::string value = part.substr(colon + 1);
-            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-            if (ec != std::errc() || p != value.data() + value.size()) seconds = -1;
+            if (!engine::FloatChars::Parse(value, seconds)) seconds = -1;
         }
         // Forward only, and at most a century: a player who left for longer is not a case.
         if (colon == std::string::npos || !ParseUnsigned(part.substr(0, colon), tick) || tick == 0 ||

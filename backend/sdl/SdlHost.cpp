@@ -190,25 +190,10 @@ void SdlHost::Loop() {
         UpdateHold();
         if (holding_) continue;
 
-        audio_->Poll();
-        // Behind an advert card the game holds still; only the card's own clock runs.
-        bool covered = !ads_.Covering().empty();
-        audio_->SetDucked(covered);
-        if (covered) {
-            // A stalled frame (a window being dragged) is not time spent watching.
-            ads_.Advance(std::min(frameStart - last, kLongestCardStepSeconds));
-            pacer_.Reset();
-            redraw_ = true;  // the card animates
-        } else {
-            RunDueTicks(pacer_.Advance(frameStart - last));
-        }
+        AdvanceFrame(frameStart - last);
         last = frameStart;
         if (quit_) break;
         bool presented = DrawFrame();
-        if (presented && !homeShown_) {
-            homeShown_ = true;
-            SdlStartupProbe::Mark("home-frame");
-        }
         if (presented && !vsyncWatch_.VsyncIgnored()) {
             vsyncWatch_.OnFrame(NowSeconds() - frameStart, window_.DisplayPeriodSeconds());
             if (vsyncWatch_.VsyncIgnored())
@@ -220,6 +205,21 @@ void SdlHost::Loop() {
     Finish();
 }
 #endif
+
+void SdlHost::AdvanceFrame(double elapsedSeconds) {
+    audio_->Poll();
+    // Behind an advert card the game holds still; only the card's own clock runs.
+    bool covered = !ads_.Covering().empty();
+    audio_->SetDucked(covered);
+    if (covered) {
+        // A stalled frame (a window being dragged) is not time spent watching.
+        ads_.Advance(std::min(elapsedSeconds, kLongestCardStepSeconds));
+        pacer_.Reset();
+        redraw_ = true;  // the card animates
+    } else {
+        RunDueTicks(pacer_.Advance(elapsedSeconds));
+    }
+}
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
@@ -421,6 +421,10 @@ bool SdlHost::DrawFrame() {
     // The picture is read before the present: after it the back buffer is undefined.
     if (screenshotWanted_) SaveScreenshot();
     SDL_RenderPresent(window_.renderer());
+    if (!homeShown_) {
+        homeShown_ = true;
+        SdlStartupProbe::Mark("home-frame");
+    }
     std::swap(drawList_, shownList_);
     shownWidth_ = w;
     shownHeight_ = h;
@@ -474,7 +478,7 @@ void SdlHost::BrowserFrame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     if (!quit_) UpdateHold();
-    if (!quit_ && !holding_) RunDueTicks(pacer_.Advance(frameStart - lastFrameSeconds_));
+    if (!quit_ && !holding_) AdvanceFrame(frameStart - lastFrameSeconds_);
     lastFrameSeconds_ = frameStart;
     if (quit_) {
         // The game's own quit (a quit button): its last tick, then the picture stays.

@@ -93,6 +93,9 @@ private:
     void AddPointer(engine::Vec2 output, PointerPhase phase);
     void UpdateHold();
     void WaitWhileHeld();
+    // One frame's worth of game: the ticks that are due, or, while an advert card covers
+    // the game, only the card's own clock.
+    void AdvanceFrame(double elapsedSeconds);
     void RunDueTicks(int count);
     void DrainInput();
     void RunTick(engine::InputFrame frame);

@@ -44,9 +44,11 @@ public:
     float Float(const std::vector<std::string_view>& cells, size_t column) {
         const std::string_view text = StripPlus(Trim(cells[column]));
         float value = 0.0f;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-            Bad(column, cells[column], ec == std::errc::result_out_of_range ? "is out of range" : "is not a number");
+        if (text.empty() || !engine::FloatChars::Parse(text, value) || !std::isfinite(value)) {
+            // A number too large for the cell still reads as one in double precision.
+            double wide = 0;
+            const bool outOfRange = !text.empty() && engine::FloatChars::Parse(text, wide);
+            Bad(column, cells[column], outOfRange ? "is out of range" : "is not a number");
             return 0.0f;
         }
         return value;
