@@ -106,14 +106,23 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
 
 #ifdef WHIRLWOOD_HAS_SDL
 int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Options& sceneOptions) {
-    SessionHooks session;
-    std::uint64_t seed = o.seedGiven ? o.seed : engine::Random::FreshSeed();
+#ifdef __EMSCRIPTEN__
+    // NOTE: in the browser SdlHost::Run returns at once and the page calls the frames from
+    // then on, so the session's hooks must live as long as the page. Nothing is recorded
+    // there: a page's storage is no place for session files.
+    SessionHooks* session = new SessionHooks;
+    const std::string recordFile;
+#else
+    SessionHooks sessionHooks;
+    SessionHooks* session = &sessionHooks;
     // Every window session is recorded, so a player can send the last few with a bug report.
     const std::string recordFile = !o.recordFile.empty() ? o.recordFile
                                    : o.replayFile.empty() ? SessionHooks::NextWindowSessionFile(dataDir)
                                                           : "";
+#endif
+    std::uint64_t seed = o.seedGiven ? o.seed : engine::Random::FreshSeed();
     std::string error;
-    if (!session.Prepare(o, sceneOptions.contentDir, recordFile, dataDir, seed, error)) return Fail(error, 1);
+    if (!session->Prepare(o, sceneOptions.contentDir, recordFile, dataDir, seed, error)) return Fail(error, 1);
     backend::SdlRunOptions window;
     window.dataFolder = dataDir;
     window.seed = seed;
@@ -121,11 +130,13 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     window.buildScene = [sceneOptions](engine::Engine& e, std::string& err) {
         return GameScene::Build(e, sceneOptions, err);
     };
-    window.wrapServices = [&](engine::EngineServices& s) { session.WrapServices(s); };
-    window.beforeTick = [&](engine::Engine& e, engine::InputFrame& frame) { session.BeforeTick(e, frame); };
-    window.afterTick = [&] { session.AfterTick(); };
+    window.wrapServices = [session](engine::EngineServices& s) { session->WrapServices(s); };
+    window.beforeTick = [session](engine::Engine& e, engine::InputFrame& frame) { session->BeforeTick(e, frame); };
+    window.afterTick = [session] { session->AfterTick(); };
     const int code = backend::SdlHost::Run(window);
-    session.Finish();
+#ifndef __EMSCRIPTEN__
+    session->Finish();
+#endif
     return code;
 }
 #endif
