@@ -14,7 +14,14 @@
 namespace fs = std::filesystem;
 
 SessionHooks::SessionHooks() = default;
-SessionHooks::~SessionHooks() { Finish(); }
+SessionHooks::~SessionHooks() {
+    Finish();
+    // Only now: the host, made after these hooks, is gone with its last pending writes.
+    if (!privateDir_.empty()) {
+        std::error_code ec;
+        fs::remove_all(privateDir_, ec);
+    }
+}
 
 bool SessionHooks::Prepare(const GameOptions& o, const std::string& contentDir, const std::string& recordFile,
                            std::string& dataDir, std::uint64_t& seed, std::string& error) {
@@ -69,14 +76,7 @@ void SessionHooks::AfterTick() {
     recorder_.EndTick();
 }
 
-void SessionHooks::Finish() {
-    recorder_.Close();
-    if (!privateDir_.empty()) {
-        std::error_code ec;
-        fs::remove_all(privateDir_, ec);
-        privateDir_.clear();
-    }
-}
+void SessionHooks::Finish() { recorder_.Close(); }
 
 std::optional<std::uint64_t> SessionHooks::ReplayTicks() const {
     if (!replay_) return std::nullopt;

@@ -33,7 +33,8 @@ public:
     void WrapServices(engine::EngineServices& services);
     void BeforeTick(engine::Engine& engine, engine::InputFrame& frame);
     void AfterTick();
-    // Ends the recording and removes the private replay folder.
+    // Ends the recording. The private replay folder goes with the hooks, which must
+    // therefore outlive the host that writes into it.
     void Finish();
 
     // The number of ticks the replayed session ran, when replaying.

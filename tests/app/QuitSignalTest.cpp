@@ -3,13 +3,10 @@
 #ifdef WHIRLWOOD_HAS_SDL
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -18,52 +15,23 @@
 #include "engine/DateTime.h"
 #include "engine/Preferences.h"
 #include "game/data/Keys.h"
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {
 
-const std::string kGame = std::string(WHIRLWOOD_BINARY_DIR) + "/whirlwood";
-
-// Starts the game in an invisible window; its log goes to `logFd`.
-pid_t StartGame(const std::string& dataDir, int logFd) {
-    pid_t pid = fork();
-    if (pid != 0) return pid;
-    dup2(logFd, STDERR_FILENO);
-    dup2(logFd, STDOUT_FILENO);
-    // A test runner may have started us with the signals ignored; the game must see them.
-    signal(SIGINT, SIG_DFL);
-    signal(SIGTERM, SIG_DFL);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execl(kGame.c_str(), kGame.c_str(), "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-}
-
-// Reads the game's log until `text` shows up; false when the game ends or time runs out.
-bool WaitForLine(int fd, const std::string& text, std::string& seen) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 100) <= 0) continue;
-        char buf[512];
-        ssize_t n = read(fd, buf, sizeof buf);
-        if (n <= 0) return false;
-        seen.append(buf, size_t(n));
-        if (seen.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
+using testsupport::GameProcess;
 
 TEST(QuitSignalTest, SigintAndSigtermQuitCleanlyAndStoreTheTime) {
-    if (!std::filesystem::exists(kGame)) GTEST_SKIP() << "the game is not built: " << kGame;
+    if (!std::filesystem::exists(GameProcess::Executable())) GTEST_SKIP() << "the game is not built";
     for (int sig : {SIGINT, SIGTERM}) {
         testsupport::TempDir dir;
         int pipeFds[2];
         ASSERT_EQ(pipe(pipeFds), 0);
-        pid_t pid = StartGame(dir.path(), pipeFds[1]);
+        pid_t pid = GameProcess::Start(dir.path(), pipeFds[1]);
         close(pipeFds[1]);
         std::string log;
-        bool up = WaitForLine(pipeFds[0], "banner shown", log);
+        bool up = GameProcess::WaitForLine(pipeFds[0], "banner shown", log);
         if (!up) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
@@ -71,7 +39,7 @@ TEST(QuitSignalTest, SigintAndSigtermQuitCleanlyAndStoreTheTime) {
             GTEST_SKIP() << "no invisible window on this machine: " << log;
         }
         kill(pid, sig);
-        WaitForLine(pipeFds[0], "window closed", log);
+        GameProcess::WaitForLine(pipeFds[0], "window closed", log);
         int status = 0;
         waitpid(pid, &status, 0);
         close(pipeFds[0]);

@@ -1,11 +1,21 @@
 // The bot and recorded sessions, driven through the game executable as a player would.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "backend/posix/PosixFileStore.h"
+#include "engine/Preferences.h"
 #include "support/GameAppRun.h"
+#include "support/GameProcess.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 
@@ -96,5 +106,49 @@ TEST(Replay, RefusesAnotherVersionOrOtherContentAndKeepsACutOffSession) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
 }
+
+#ifdef WHIRLWOOD_HAS_SDL
+// As a player sending a bug report would: the bot plays in the (invisible) window, the
+// player quits with Ctrl+C, and the session the window kept plays again headless to the
+// score and stage the window saved.
+TEST(Replay, AWindowSessionPlaysAgainHeadlessToWhatTheWindowSaved) {
+    using testsupport::GameProcess;
+    if (!std::filesystem::exists(GameProcess::Executable())) GTEST_SKIP() << "the game is not built";
+    testsupport::TempDir dir;
+    const std::string data = dir.path() + "/data";
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t pid = GameProcess::Start(data, pipeFds[1], {"--autoplay", "--seed", "7"});
+    close(pipeFds[1]);
+    std::string log;
+    if (!GameProcess::WaitForLine(pipeFds[0], "banner shown", log)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        close(pipeFds[0]);
+        GTEST_SKIP() << "no invisible window on this machine: " << log;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(4));  // the bot throws a few knives
+    kill(pid, SIGINT);
+    GameProcess::WaitForLine(pipeFds[0], "window closed", log);
+    waitpid(pid, nullptr, 0);
+    close(pipeFds[0]);
+
+    std::vector<std::string> sessions;
+    for (const auto& entry : std::filesystem::directory_iterator(data + "/replays")) sessions.push_back(entry.path());
+    ASSERT_EQ(sessions.size(), 1u) << log;
+    backend::PosixFileStore files;
+    engine::Preferences saved(files, data);
+    int inputs = 0;
+    for (const std::string& line : GameAppRun::Lines(sessions[0])) inputs += line.find("\"in\"") != std::string::npos;
+    ASSERT_GT(inputs, 1) << "the bot pressed nothing in the window: " << log;
+
+    const std::string trace = dir.File("replayed.jsonl");
+    auto r = GameAppRun::With({"--headless", "--replay", sessions[0], "--trace", trace});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const json last = json::parse(GameAppRun::Lines(trace).back());
+    EXPECT_EQ(last["highScore"], saved.GetInt("HighScore"));
+    EXPECT_EQ(last["highStage"], saved.GetInt("HighStage", 1));
+}
+#endif
 
 }  // namespace
