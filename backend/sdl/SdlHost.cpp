@@ -171,7 +171,8 @@ void SdlHost::Loop() {
         last = frameStart;
         if (quit_) break;
         bool presented = DrawFrame();
-        if (presented && !homeShown_) {
+        // The home screen counts as shown once a frame has every sprite in it.
+        if (presented && !homeShown_ && !renderer_->missedSprites()) {
             homeShown_ = true;
             SdlStartupProbe::Mark("home-frame");
         }
@@ -316,6 +317,7 @@ bool SdlHost::DrawFrame() {
         return false;
     redraw_ = false;
     renderer_->Draw(drawList_, w, h);
+    redraw_ = renderer_->missedSprites();
     // The picture is read before the present: after it the back buffer is undefined.
     if (screenshotWanted_) SaveScreenshot();
     SDL_RenderPresent(window_.renderer());

@@ -16,7 +16,8 @@ namespace backend {
 // renderer onto a surface for screenshots, through the same code.
 //
 // Each sprite becomes a texture the first time it is drawn (linear filtering, straight
-// alpha, blended) and is kept while the game still holds the sprite. The world is mapped from the
+// alpha, blended), its CPU pixels let go once uploaded, and the texture is kept while it
+// is being drawn. The world is mapped from the
 // list's view onto the 9:16 play field; outside it the output shows black bars.
 class SdlRenderer {
 public:
@@ -31,6 +32,12 @@ public:
 
     // Draws one frame over the whole output (its size in pixels). Does not present.
     void Draw(const engine::DrawList& list, int outputWidth, int outputHeight);
+
+    // Whether a sprite waits for its pixels (see TextureFor). Off by default.
+    void SetWaitForPixels(bool wait) { waitForPixels_ = wait; }
+    // Whether the last frame left out a sprite whose pixels were not ready yet; the next
+    // frame should be drawn even if nothing else changed.
+    bool missedSprites() const { return missedSprites_; }
 
     bool hasFont() const { return text_.hasFont(); }
     size_t textureCount() const { return textures_.size(); }
@@ -60,6 +67,8 @@ private:
     SdlTextCache text_;
     std::map<const engine::Sprite*, Cached> textures_;
     std::uint64_t frame_ = 0;
+    bool waitForPixels_ = false;
+    bool missedSprites_ = false;
 };
 
 }  // namespace backend

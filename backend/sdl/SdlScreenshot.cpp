@@ -35,6 +35,7 @@ bool SdlScreenshot::RenderToPng(engine::Engine& engine, const std::string& path,
     {
         // The drawing code's textures must go before the renderer that made them.
         SdlRenderer drawer(renderer);
+        drawer.SetWaitForPixels(true);  // one picture: every sprite in it, painted now if need be
         engine::DrawList list;
         engine::CollectDrawList(engine, list);
         drawer.Draw(list, width, height);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Sprite.h"
+#include "engine/SpriteCache.h"
 
 namespace art {
 
@@ -11,7 +12,8 @@ namespace art {
 //   panels at their shown sizes: ui_panel_popup (600 x 620), ui_panel_score (560 x 360).
 class UiArt {
 public:
-    static std::vector<engine::SpriteRef> Build();
+    // Declared at once, painted by `cache` when first drawn.
+    static std::vector<engine::SpriteRef> Build(engine::SpriteCache& cache);
 };
 
 }  // namespace art

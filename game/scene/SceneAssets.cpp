@@ -21,7 +21,7 @@ SceneAssets::SceneAssets() {
     auto clips = std::async(engine::kHaveThreads ? std::launch::async : std::launch::deferred,
                             [] { return SoundSynth::SynthesizeAll(); });
     art_ = std::make_unique<art::ArtLibrary>();
-    uiSprites_ = art::UiArt::Build();
+    uiSprites_ = art::UiArt::Build(art_->cache());
     targetLook_ = std::make_unique<art::TargetLook>();
     appleLook_ = std::make_unique<art::AppleLook>();
     clips_ = clips.get();
