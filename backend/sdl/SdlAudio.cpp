@@ -29,7 +29,7 @@ constexpr float kMaxPitch = 10.0f;
 // written to every one of `channels`.
 std::vector<std::int16_t> Resample(const engine::AudioClip& clip, int rate, int channels, float pitch) {
     std::vector<std::int16_t> out;
-    const std::vector<float>& in = clip.samples;
+    const std::vector<std::int16_t>& in = clip.samples;
     if (in.empty() || clip.sampleRate <= 0 || rate <= 0 || pitch <= 0) return out;
     double step = double(clip.sampleRate) * pitch / double(rate);  // input samples per output
     size_t frames = size_t(std::floor(double(in.size()) / step));
@@ -42,8 +42,7 @@ std::vector<std::int16_t> Resample(const engine::AudioClip& clip, int rate, int 
         // A looping clip wraps to its start so the join stays seamless; a one-shot holds.
         size_t b = a + 1 < in.size() ? a + 1 : (clip.loop ? 0 : a);
         float t = float(pos - double(a));
-        float v = std::clamp(in[a] + (in[b] - in[a]) * t, -1.0f, 1.0f);
-        auto s = static_cast<std::int16_t>(std::lround(v * 32767.0f));
+        auto s = static_cast<std::int16_t>(std::lround(float(in[a]) + float(in[b] - in[a]) * t));
         for (int c = 0; c < channels; ++c) out.push_back(s);
     }
     return out;

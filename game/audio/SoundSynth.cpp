@@ -64,14 +64,15 @@ engine::AudioClipRef Make(const Recipe& recipe, int sampleRate) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = recipe.name;
     clip->sampleRate = sampleRate;
-    clip->samples = recipe.render(sampleRate);
     clip->loop = recipe.loop;
-    const float loudness = Synth::Loudness(clip->samples, sampleRate);
-    const float peak = Synth::Peak(clip->samples);
+    std::vector<float> samples = recipe.render(sampleRate);
+    const float loudness = Synth::Loudness(samples, sampleRate);
+    const float peak = Synth::Peak(samples);
     if (loudness > 0.0f && peak > 0.0f) {
         const float gain = std::min(recipe.loudness / loudness, kPeakCeiling / peak);
-        for (float& s : clip->samples) s *= gain;
+        for (float& s : samples) s *= gain;
     }
+    clip->SetSamples(samples);  // levelled in floats, kept in 16 bits
     return clip;
 }
 
