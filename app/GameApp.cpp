@@ -13,7 +13,9 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/data/ContentFolder.h"
+#include "game/art/ArtLibrary.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/SceneAssets.h"
 #ifdef WHIRLWOOD_HAS_SDL
 #include "backend/sdl/SdlHost.h"
 #include "backend/sdl/SdlScreenshot.h"
@@ -97,6 +99,9 @@ int GameApp::Run(int argc, char** argv) {
     window.seed = o.seedGiven ? o.seed : engine::Random::FreshSeed();
     window.fullscreen = o.fullscreen;
     window.buildScene = [sceneOptions](engine::Engine& e, std::string& err) {
+        // A window paints the next stage's pictures while this one is played; a run that
+        // draws nothing paints none.
+        SceneAssets::Get().art().cache().SetPaintAhead(true);
         return GameScene::Build(e, sceneOptions, err);
     };
     return backend::SdlHost::Run(window);

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,9 @@ namespace engine {
 // A mono sound held in memory as 16-bit samples, full scale kFullScale (what the device
 // plays and a WAV file holds; half the memory of floats). A looping clip is authored so
 // that its last sample joins its first without a jump.
+//
+// A clip may be handed out by name before its samples exist (they are synthesised on a
+// worker during start-up): until Ready() only its name may be read; after it, all of it.
 struct AudioClip {
     static constexpr float kFullScale = 32767.0f;
 
@@ -18,6 +22,10 @@ struct AudioClip {
     int sampleRate = 44100;
     std::vector<std::int16_t> samples;
     bool loop = false;
+    std::atomic<bool> pending{false};  // set by whoever fills it late; cleared once filled
+
+    bool Ready() const { return !pending.load(std::memory_order_acquire); }
+    void MarkReady() { pending.store(false, std::memory_order_release); }
 
     float Seconds() const { return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0.0f; }
 

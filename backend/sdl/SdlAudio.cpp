@@ -116,7 +116,10 @@ void SdlAudio::CloseDevice() {
 }
 
 void SdlAudio::Poll() {
-    if (open_) return;
+    if (open_) {
+        PlayReadyLoops();
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(openMutex_);
         if (!deviceReady_) {
@@ -140,6 +143,12 @@ void SdlAudio::Poll() {
     if (muted_) Mix_MasterVolume(0);
     engine::Log::Info("audio: " + std::to_string(deviceRateHz_) + " Hz, " + std::to_string(deviceChannels_) +
                       " channel(s)");
+    PlayReadyLoops();
+}
+
+// Loops asked for before the device opened or their clip was made start once both are.
+void SdlAudio::PlayReadyLoops() {
+    if (wantedLoops_.empty()) return;
     std::map<int, WantedLoop> wanted;
     wanted.swap(wantedLoops_);
     for (auto& [voice, w] : wanted) Play(voice, w.clip, w.volume, w.pitch, true);
@@ -218,8 +227,9 @@ int SdlAudio::ChannelFor(int voice) {
 
 void SdlAudio::Play(int voice, const engine::AudioClipRef& clip, float volume, float pitch, bool loop) {
     if (!clip) return;
-    if (!open_) {
-        // Music should not be lost to a slow device; a late click would only confuse.
+    if (!open_ || !clip->Ready()) {
+        // Music should not be lost to a slow device or a clip still being made; a late
+        // click would only confuse.
         if (loop) wantedLoops_[voice] = {clip, volume, pitch};
         return;
     }

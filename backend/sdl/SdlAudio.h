@@ -55,6 +55,8 @@ public:
     void WaitForDevice(double seconds);
 
 private:
+    void PlayReadyLoops();
+
     struct Converted {
         engine::AudioClipRef clip;    // held so the key's address is not reused
         std::vector<std::int16_t> pcm;  // interleaved, device rate and channels

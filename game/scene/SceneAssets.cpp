@@ -8,6 +8,7 @@
 #include "game/art/ArtLibrary.h"
 #include "game/art/TargetLook.h"
 #include "game/art/UiArt.h"
+#include "game/audio/SoundName.h"
 #include "game/audio/SoundSynth.h"
 
 const SceneAssets& SceneAssets::Get() {
@@ -16,15 +17,42 @@ const SceneAssets& SceneAssets::Get() {
 }
 
 SceneAssets::SceneAssets() {
-    // The sound is synthesised on a thread of its own while the art is drawn (itself on
-    // several): start-up waits for the longer of the two, not for both.
-    auto clips = std::async(engine::kHaveThreads ? std::launch::async : std::launch::deferred,
-                            [] { return SoundSynth::SynthesizeAll(); });
+    // Every clip is handed out at once by name and synthesised on a thread of its own
+    // (inline without threads): a sound asked for before it is made plays late (music)
+    // or not at all. The art paints nothing yet (see ArtLibrary).
+    for (const std::string& name : SoundName::All()) {
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->name = name;
+        clip->pending.store(true);
+        clips_.push_back(std::move(clip));
+    }
+    std::vector<std::shared_ptr<engine::AudioClip>> clips = clips_;
+    synthesis_ = std::async(engine::kHaveThreads ? std::launch::async : std::launch::deferred,
+                            [clips = std::move(clips)] { Synthesize(clips); });
+    if (!engine::kHaveThreads) synthesis_.wait();
     art_ = std::make_unique<art::ArtLibrary>();
     uiSprites_ = art::UiArt::Build(art_->cache());
     targetLook_ = std::make_unique<art::TargetLook>();
     appleLook_ = std::make_unique<art::AppleLook>();
-    clips_ = clips.get();
+}
+
+SceneAssets::~SceneAssets() {
+    if (synthesis_.valid()) synthesis_.wait();
+}
+
+void SceneAssets::Synthesize(const std::vector<std::shared_ptr<engine::AudioClip>>& clips) {
+    for (const auto& clip : clips) {
+        if (engine::AudioClipRef made = SoundSynth::Synthesize(clip->name)) {
+            clip->sampleRate = made->sampleRate;
+            clip->loop = made->loop;
+            clip->samples = made->samples;
+        }
+        clip->MarkReady();  // a clip without a recipe stays silent
+    }
+}
+
+void SceneAssets::WaitForClips() const {
+    if (synthesis_.valid()) synthesis_.wait();
 }
 
 engine::AudioClipRef SceneAssets::Clip(const std::string& name) const {

@@ -1,5 +1,7 @@
 #pragma once
+#include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/AudioClip.h"
@@ -21,8 +23,9 @@ public:
     static const SceneAssets& Get();
 
     const art::ArtLibrary& art() const { return *art_; }
-    const std::vector<engine::AudioClipRef>& clips() const { return clips_; }
+    // Clips may not be Ready() yet: they are synthesised while the game starts.
     engine::AudioClipRef Clip(const std::string& name) const;
+    void WaitForClips() const;  // tools, tests and benchmarks
     const engine::SkeletonLook& targetLook() const { return *targetLook_; }
     const engine::SkeletonLook& appleLook() const { return *appleLook_; }
 
@@ -31,9 +34,12 @@ public:
 
 private:
     SceneAssets();
+    ~SceneAssets();
+    static void Synthesize(const std::vector<std::shared_ptr<engine::AudioClip>>& clips);
     std::unique_ptr<art::ArtLibrary> art_;
     std::vector<engine::SpriteRef> uiSprites_;
-    std::vector<engine::AudioClipRef> clips_;
+    std::vector<std::shared_ptr<engine::AudioClip>> clips_;
+    std::future<void> synthesis_;
     std::unique_ptr<engine::SkeletonLook> targetLook_;
     std::unique_ptr<engine::SkeletonLook> appleLook_;
 };

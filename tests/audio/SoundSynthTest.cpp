@@ -51,9 +51,7 @@ protected:
         ASSERT_TRUE(WavWriter::WriteAll(folder->string(), *clips, error)) << error;
         decoded = new std::map<std::string, engine::AudioClip>();
         for (const std::string& name : SoundName::All()) {
-            engine::AudioClip clip;
-            ASSERT_TRUE(WavWriter::Read((*folder / (name + ".wav")).string(), clip, error)) << error;
-            (*decoded)[name] = clip;
+            ASSERT_TRUE(WavWriter::Read((*folder / (name + ".wav")).string(), (*decoded)[name], error)) << error;
         }
     }
     static void TearDownTestSuite() {
