@@ -99,11 +99,14 @@ int GameApp::Run(int argc, char** argv) {
     window.seed = o.seedGiven ? o.seed : engine::Random::FreshSeed();
     window.fullscreen = o.fullscreen;
     window.buildScene = [sceneOptions](engine::Engine& e, std::string& err) {
-        // A window paints the next stage's pictures while this one is played; a run that
-        // draws nothing paints none.
-        SceneAssets::Get().art().cache().SetPaintAhead(true);
         return GameScene::Build(e, sceneOptions, err);
     };
+    // A window paints pictures ahead of use (the next stage's while this one is played; a
+    // run that draws nothing paints none). The sound and the home screen's backdrop, its
+    // one costly picture, are made while the window opens.
+    const SceneAssets& assets = SceneAssets::Get();
+    assets.art().cache().SetPaintAhead(true);
+    if (engine::SpriteRef backdrop = assets.art().Find("bg")) backdrop->Prefetch();
     return backend::SdlHost::Run(window);
 #else
     return Fail("this build has no window; use --headless", 1);

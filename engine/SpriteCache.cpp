@@ -42,6 +42,16 @@ private:
     size_t index_;
 };
 
+namespace {
+
+// Leaves a core for the game thread; one worker at least.
+size_t WorkerLimit() {
+    unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, SpriteCache::kMaxWorkers);
+}
+
+}  // namespace
+
 SpriteCache::SpriteCache(size_t budgetBytes) : budgetBytes_(budgetBytes) {}
 
 SpriteCache::~SpriteCache() {
@@ -52,7 +62,7 @@ SpriteCache::~SpriteCache() {
         queue_.clear();
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    for (std::thread& worker : workers_) worker.join();
 }
 
 std::vector<SpriteRef> SpriteCache::AddGroup(const std::vector<Shape>& shapes, Paint paint) {
@@ -156,8 +166,11 @@ void SpriteCache::Enqueue(Group& g, std::unique_lock<std::mutex>&) {
     if (g.queued || g.painting || stop_) return;
     g.queued = true;
     queue_.push_back(&g);
-    // The worker starts with the first paint asked for: a run that draws nothing has none.
-    if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+    // Workers start as paints are asked for: a run that draws nothing has none.
+    if (idleWorkers_ < queue_.size() && workers_.size() < WorkerLimit()) {
+        workers_.emplace_back([this] { WorkerLoop(); });
+        ++idleWorkers_;  // counted idle from the start, so a burst does not start more
+    }
     wake_.notify_one();
 }
 
@@ -229,8 +242,10 @@ void SpriteCache::WorkerLoop() {
         Group* g = queue_.front();
         queue_.pop_front();
         g->queued = false;
+        --idleWorkers_;
         if (!g->Satisfied()) PaintLocked(*g, lock);
         else done_.notify_all();
+        ++idleWorkers_;
     }
 }
 

@@ -19,7 +19,7 @@ namespace engine {
 // Sprites come in groups painted together (a target skin with its shadow and break
 // pieces, a knife with its shadow): one paint call makes every picture of a group, in the
 // order the group declared them, with the sizes it declared. A group is painted when one
-// of its sprites is first asked for: on the cache's worker thread for TryGet and Prefetch,
+// of its sprites is first asked for: on one of the cache's workers for TryGet and Prefetch,
 // which never wait, or on the caller's thread for Get. Without threads (WHIRLWOOD_THREADS=0)
 // the same paint runs inline. Painted pixels count against a byte budget; past it the
 // least recently used groups let go of theirs, to be painted again if they are asked for.
@@ -37,6 +37,7 @@ public:
     using Paint = std::function<std::vector<Image>()>;
 
     static constexpr size_t kDefaultBudgetBytes = size_t(24) << 20;
+    static constexpr unsigned kMaxWorkers = 3;
 
     explicit SpriteCache(size_t budgetBytes = kDefaultBudgetBytes);
     ~SpriteCache();  // waits for a paint in progress, drops the rest of the queue
@@ -83,7 +84,8 @@ private:
     int running_ = 0;
     bool paintAhead_ = false;
     bool stop_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
+    size_t idleWorkers_ = 0;
 };
 
 }  // namespace engine

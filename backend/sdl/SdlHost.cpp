@@ -143,6 +143,10 @@ bool SdlHost::Start(std::string& error) {
         if (error.empty()) error = "the scene could not be built";
         return false;
     }
+    // What the first frame shows is painted while the drawing code gets ready.
+    engine::CollectDrawList(*engine_, drawList_);
+    for (const engine::DrawCommand& c : drawList_.commands)
+        if (c.sprite) c.sprite->Prefetch();
     renderer_ = std::make_unique<SdlRenderer>(window_.renderer());
     vsyncWatch_ = SdlVsyncWatch(window_.vsync());
     window_.Show();
