@@ -1,6 +1,9 @@
 #include "app/GameApp.h"
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <iostream>
 
@@ -22,6 +25,10 @@
 #endif
 
 namespace {
+
+#ifdef __GLIBC__
+constexpr int kMmapThresholdBytes = 128 * 1024;  // glibc's own starting value
+#endif
 
 std::string ExecutablePath(const char* argv0) {
     std::error_code ec;
@@ -70,6 +77,13 @@ int RunHeadless(const GameOptions& o, const std::string& dataDir, const GameScen
 }  // namespace
 
 int GameApp::Run(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Big buffers (a picture being painted, a clip being made) come straight from the
+    // system and go back to it when freed. Left to itself glibc raises this threshold
+    // after the first such buffer is freed, and every later one stays in its heaps for
+    // the rest of the process.
+    mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     GameOptions o;
     std::string error;

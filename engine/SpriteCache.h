@@ -36,7 +36,7 @@ public:
     // Paints every picture of a group, one per declared shape, in order.
     using Paint = std::function<std::vector<Image>()>;
 
-    static constexpr size_t kDefaultBudgetBytes = size_t(24) << 20;
+    static constexpr size_t kDefaultBudgetBytes = size_t(12) << 20;  // about three skins
     static constexpr unsigned kMaxWorkers = 3;
 
     explicit SpriteCache(size_t budgetBytes = kDefaultBudgetBytes);
