@@ -100,8 +100,10 @@ bool SdlAudio::TryOpen(std::string& error) {
         return false;
     }
     // The format stays 16-bit (SDL converts if the card wants another); rate and channel
-    // count follow the device, and clips are converted to match.
-    if (Mix_OpenAudioDevice(kSampleRateHz, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
+    // count follow the device, and clips are converted to match. Every clip is mono, so a
+    // mono mix is asked for: SDL spreads it over the speakers, and a clip at the device's
+    // rate is played from its own samples without a copy.
+    if (Mix_OpenAudioDevice(kSampleRateHz, AUDIO_S16SYS, 1, kBufferFrames, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -171,11 +173,14 @@ Mix_Chunk* SdlAudio::ChunkFor(const engine::AudioClipRef& clip, float pitch) {
 
     auto conv = std::make_unique<Converted>();
     conv->clip = clip;
-    conv->pcm = Resample(*clip, deviceRateHz_, deviceChannels_, float(key.second) / 1000.0f);
-    if (conv->pcm.empty()) return nullptr;
-    // NOTE: QuickLoad_RAW borrows the buffer; `pcm` lives exactly as long as the chunk.
-    conv->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(conv->pcm.data()),
-                                    Uint32(conv->pcm.size() * sizeof(std::int16_t)));
+    // NOTE: QuickLoad_RAW borrows the buffer (and only reads it); `pcm`, or the clip held
+    // beside the chunk, lives exactly as long as the chunk.
+    const bool asItIs = key.second == 1000 && clip->sampleRate == deviceRateHz_ && deviceChannels_ == 1;
+    if (!asItIs) conv->pcm = Resample(*clip, deviceRateHz_, deviceChannels_, float(key.second) / 1000.0f);
+    const std::vector<std::int16_t>& pcm = asItIs ? clip->samples : conv->pcm;
+    if (pcm.empty()) return nullptr;
+    conv->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.data())),
+                                    Uint32(pcm.size() * sizeof(std::int16_t)));
     if (!conv->chunk) {
         engine::Log::Warning("audio: cannot prepare clip \"" + clip->name + "\": " + Mix_GetError());
         return nullptr;

@@ -59,7 +59,8 @@ private:
 
     struct Converted {
         engine::AudioClipRef clip;    // held so the key's address is not reused
-        std::vector<std::int16_t> pcm;  // interleaved, device rate and channels
+        std::vector<std::int16_t> pcm;  // interleaved, device rate and channels; empty when
+                                        // the chunk plays the clip's own samples
         Mix_Chunk* chunk = nullptr;
     };
     // Clip identity and pitch in thousandths: nearby pitches share one conversion.
@@ -96,7 +97,7 @@ private:
     bool open_ = false;
     bool muted_ = false;
     int deviceRateHz_ = kSampleRateHz;
-    int deviceChannels_ = 2;
+    int deviceChannels_ = 1;
     std::map<Key, std::unique_ptr<Converted>> converted_;
     std::vector<int> channelVoice_;  // per mixer channel: the voice on it, 0 for none
     std::map<int, int> voiceChannel_;

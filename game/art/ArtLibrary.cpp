@@ -143,7 +143,7 @@ void ArtLibrary::BuildEffects(std::vector<Built>& out) {
 }
 
 void ArtLibrary::BuildBackground(std::vector<Built>& out) {
-    out.push_back({"bg", BackgroundArt::Paint().ToImage(), kPixelsPerUnit});
+    out.push_back({"bg", BackgroundArt::PaintImage(), kPixelsPerUnit});
 }
 
 bool ArtLibrary::WriteContactSheet(const std::string& path, const std::vector<std::string>& names, int cellPx,

@@ -42,11 +42,7 @@ SceneAssets::~SceneAssets() {
 
 void SceneAssets::Synthesize(const std::vector<std::shared_ptr<engine::AudioClip>>& clips) {
     for (const auto& clip : clips) {
-        if (engine::AudioClipRef made = SoundSynth::Synthesize(clip->name)) {
-            clip->sampleRate = made->sampleRate;
-            clip->loop = made->loop;
-            clip->samples = made->samples;
-        }
+        SoundSynth::Fill(*clip);
         clip->MarkReady();  // a clip without a recipe stays silent
     }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/art/AppleLook.h"
+#include "game/art/BackgroundArt.h"
 #include "game/art/TargetBreaker.h"
 #include "game/art/TargetLook.h"
 
@@ -287,6 +288,20 @@ TEST(ArtLibrary, ContactSheetIsAReadableBitmap) {
     std::string missing = (std::filesystem::temp_directory_path() / "no_such_dir_whirlwood" / "sheet.bmp").string();
     EXPECT_FALSE(Library().WriteContactSheet(missing, {"apple"}, 64, error));
     EXPECT_NE(error.find(missing), std::string::npos) << error;
+}
+
+}  // namespace
+
+namespace {
+
+// The backdrop is painted in bands to save memory; the bands must join into exactly the
+// picture painted whole (a band offset by a row would show as a seam of grain).
+TEST(BackgroundArt, BandsMakeThePictureExactlyAsWhole) {
+    engine::Image whole = art::BackgroundArt::Paint().ToImage();
+    engine::Image banded = art::BackgroundArt::PaintImage();
+    ASSERT_EQ(banded.width, whole.width);
+    ASSERT_EQ(banded.height, whole.height);
+    EXPECT_TRUE(banded.rgba == whole.rgba);
 }
 
 }  // namespace
