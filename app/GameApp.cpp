@@ -116,8 +116,8 @@ int GameApp::Run(int argc, char** argv) {
         return GameScene::Build(e, sceneOptions, err);
     };
     // A window paints pictures ahead of use (the next stage's while this one is played; a
-    // run that draws nothing paints none). The sound and the home screen's backdrop, its
-    // one costly picture, are made while the window opens.
+    // run that draws nothing paints none). The home screen's backdrop, its one costly
+    // picture, is painted while the window opens; the sound starts with the scene.
     const SceneAssets& assets = SceneAssets::Get();
     assets.art().cache().SetPaintAhead(true);
     if (engine::SpriteRef backdrop = assets.art().Find("bg")) backdrop->Prefetch();

@@ -111,6 +111,7 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     ContentRecords records;
     if (!LoadContent(options.contentDir, records, error)) return false;
     const SceneAssets& assets = SceneAssets::Get();
+    assets.StartSound();
     assets.RegisterSprites(e.sprites());
 
     engine::Scene::Batch batch(e.scene());

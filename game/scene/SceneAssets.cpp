@@ -17,23 +17,29 @@ const SceneAssets& SceneAssets::Get() {
 }
 
 SceneAssets::SceneAssets() {
-    // Every clip is handed out at once by name and synthesised on a thread of its own
-    // (inline without threads): a sound asked for before it is made plays late (music)
-    // or not at all. The art paints nothing yet (see ArtLibrary).
+    // Every clip is handed out at once by name, to be made by StartSound. The art paints
+    // nothing yet (see ArtLibrary).
     for (const std::string& name : SoundName::All()) {
         auto clip = std::make_shared<engine::AudioClip>();
         clip->name = name;
         clip->pending.store(true);
         clips_.push_back(std::move(clip));
     }
-    std::vector<std::shared_ptr<engine::AudioClip>> clips = clips_;
-    synthesis_ = std::async(engine::kHaveThreads ? std::launch::async : std::launch::deferred,
-                            [clips = std::move(clips)] { Synthesize(clips); });
-    if (!engine::kHaveThreads) synthesis_.wait();
     art_ = std::make_unique<art::ArtLibrary>();
     uiSprites_ = art::UiArt::Build(art_->cache());
     targetLook_ = std::make_unique<art::TargetLook>();
     appleLook_ = std::make_unique<art::AppleLook>();
+}
+
+void SceneAssets::StartSound() const {
+    // On a thread of its own (inline without threads): a sound asked for before it is
+    // made plays late (music) or not at all.
+    std::call_once(soundStarted_, [this] {
+        std::vector<std::shared_ptr<engine::AudioClip>> clips = clips_;
+        synthesis_ = std::async(engine::kHaveThreads ? std::launch::async : std::launch::deferred,
+                                [clips = std::move(clips)] { Synthesize(clips); });
+        if (!engine::kHaveThreads) synthesis_.wait();
+    });
 }
 
 SceneAssets::~SceneAssets() {
@@ -48,7 +54,8 @@ void SceneAssets::Synthesize(const std::vector<std::shared_ptr<engine::AudioClip
 }
 
 void SceneAssets::WaitForClips() const {
-    if (synthesis_.valid()) synthesis_.wait();
+    StartSound();
+    synthesis_.wait();
 }
 
 engine::AudioClipRef SceneAssets::Clip(const std::string& name) const {

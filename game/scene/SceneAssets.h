@@ -1,5 +1,6 @@
 #pragma once
 #include <future>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +26,10 @@ public:
     const art::ArtLibrary& art() const { return *art_; }
     // Clips may not be Ready() yet: they are synthesised while the game starts.
     engine::AudioClipRef Clip(const std::string& name) const;
-    void WaitForClips() const;  // tools, tests and benchmarks
+    // Starts making the clips (once; later calls do nothing). A window starts it once it
+    // shows, so the synthesis does not compete with opening it.
+    void StartSound() const;
+    void WaitForClips() const;  // starts them too; for tools, tests and benchmarks
     const engine::SkeletonLook& targetLook() const { return *targetLook_; }
     const engine::SkeletonLook& appleLook() const { return *appleLook_; }
 
@@ -39,7 +43,8 @@ private:
     std::unique_ptr<art::ArtLibrary> art_;
     std::vector<engine::SpriteRef> uiSprites_;
     std::vector<std::shared_ptr<engine::AudioClip>> clips_;
-    std::future<void> synthesis_;
+    mutable std::once_flag soundStarted_;
+    mutable std::future<void> synthesis_;
     std::unique_ptr<engine::SkeletonLook> targetLook_;
     std::unique_ptr<engine::SkeletonLook> appleLook_;
 };
