@@ -21,7 +21,8 @@ namespace backend {
 // list's view onto the 9:16 play field; outside it the output shows black bars.
 class SdlRenderer {
 public:
-    // Frames a sprite the game let go of may go undrawn before its texture is dropped.
+    // Frames a sprite may go undrawn before its texture is dropped (its source paints the
+    // pixels again if it is drawn later).
     static constexpr std::uint64_t kUnusedFramesBeforeEvict = 600;
 
     // `renderer` is not owned and must outlive this object.
