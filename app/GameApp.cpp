@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <iostream>
 
@@ -15,7 +18,9 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/data/ContentFolder.h"
+#include "game/art/ArtLibrary.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/SceneAssets.h"
 #ifdef WHIRLWOOD_HAS_SDL
 #include "backend/sdl/SdlHost.h"
 #endif
@@ -25,6 +30,10 @@
 #endif
 
 namespace {
+
+#ifdef __GLIBC__
+constexpr int kMmapThresholdBytes = 128 * 1024;  // glibc's own starting value
+#endif
 
 std::string ExecutablePath(const char* argv0) {
     std::error_code ec;
@@ -144,6 +153,13 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
 }  // namespace
 
 int GameApp::Run(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Big buffers (a picture being painted, a clip being made) come straight from the
+    // system and go back to it when freed. Left to itself glibc raises this threshold
+    // after the first such buffer is freed, and every later one stays in its heaps for
+    // the rest of the process.
+    mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     GameOptions o;
     std::string error;
@@ -169,6 +185,12 @@ int GameApp::Run(int argc, char** argv) {
     if (o.headless || !o.screenshotFile.empty()) return RunHeadless(o, *dataDir, sceneOptions);
 
 #ifdef WHIRLWOOD_HAS_SDL
+    // A window paints pictures ahead of use (the next stage's while this one is played; a
+    // run that draws nothing paints none). The home screen's backdrop, its one costly
+    // picture, is painted while the window opens; the sound starts with the scene.
+    const SceneAssets& assets = SceneAssets::Get();
+    assets.art().cache().SetPaintAhead(true);
+    if (engine::SpriteRef backdrop = assets.art().Find("bg")) backdrop->Prefetch();
     return RunWindow(o, *dataDir, sceneOptions);
 #else
     return Fail("this build has no window; use --headless", 1);

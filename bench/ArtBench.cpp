@@ -7,15 +7,26 @@
 #include "game/art/TargetBreaker.h"
 #include "game/art/TargetSkins.h"
 
-// The whole sprite library is drawn once at start-up; this is that cost (wall time, with
-// the library's worker threads).
-static void BM_BuildArtLibrary(benchmark::State& state) {
+// Making the library declares every sprite and paints none: what start-up pays.
+static void BM_DeclareArtLibrary(benchmark::State& state) {
     for (auto _ : state) {
         art::ArtLibrary library;
         benchmark::DoNotOptimize(library.Size());
     }
 }
-BENCHMARK(BM_BuildArtLibrary)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeclareArtLibrary)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every sprite painted once, one after another on this thread (as a worker would, were
+// each asked for in turn), with the cache's budget letting go of the oldest.
+static void BM_PaintEverySprite(benchmark::State& state) {
+    for (auto _ : state) {
+        art::ArtLibrary library;
+        for (const std::string& name : library.Names()) benchmark::DoNotOptimize(library.Find(name)->Pixels());
+        state.counters["resident_mib"] = double(library.cache().residentBytes()) / double(1 << 20);
+        state.counters["groups_painted"] = double(library.cache().paintCount());
+    }
+}
+BENCHMARK(BM_PaintEverySprite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One skin on one thread: the painting, then its shadow and break pieces. Skins 0 and 38
 // (wood grain everywhere) are the slowest, 17 (clock) one of the quickest.

@@ -22,7 +22,7 @@ namespace {
 constexpr double kTickGoalMicroseconds = 33.0;
 
 void BM_SceneStartUp(benchmark::State& state) {
-    SceneAssets::Get();  // art and sound are made once per process; measured by their own benches
+    SceneAssets::Get().WaitForClips();  // sound is made once per process; measured by its own bench
     for (auto _ : state) {
         testsupport::GameHarness h;
         h.host().Tick();

@@ -91,8 +91,8 @@ struct UiWalk {
             c.sprite = img->sprite;
             c.center = center;
             c.size = size;
-            if (img->preserveAspect && img->sprite->image.height > 0) {
-                float aspect = float(img->sprite->image.width) / float(img->sprite->image.height);
+            if (img->preserveAspect && img->sprite->height > 0) {
+                float aspect = float(img->sprite->width) / float(img->sprite->height);
                 float w = std::min(size.x, size.y * aspect);
                 c.size = {w, w / aspect};
             }

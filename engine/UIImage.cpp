@@ -8,7 +8,7 @@ namespace engine {
 void UIImage::SetNativeSize() {
     auto* rt = gameObject().GetComponent<RectTransform>();
     if (!rt || !sprite) return;
-    rt->sizeDelta = {float(sprite->image.width), float(sprite->image.height)};
+    rt->sizeDelta = {float(sprite->width), float(sprite->height)};
 }
 
 }  // namespace engine

@@ -29,7 +29,7 @@ constexpr float kMaxPitch = 10.0f;
 // written to every one of `channels`.
 std::vector<std::int16_t> Resample(const engine::AudioClip& clip, int rate, int channels, float pitch) {
     std::vector<std::int16_t> out;
-    const std::vector<float>& in = clip.samples;
+    const std::vector<std::int16_t>& in = clip.samples;
     if (in.empty() || clip.sampleRate <= 0 || rate <= 0 || pitch <= 0) return out;
     double step = double(clip.sampleRate) * pitch / double(rate);  // input samples per output
     size_t frames = size_t(std::floor(double(in.size()) / step));
@@ -42,8 +42,7 @@ std::vector<std::int16_t> Resample(const engine::AudioClip& clip, int rate, int 
         // A looping clip wraps to its start so the join stays seamless; a one-shot holds.
         size_t b = a + 1 < in.size() ? a + 1 : (clip.loop ? 0 : a);
         float t = float(pos - double(a));
-        float v = std::clamp(in[a] + (in[b] - in[a]) * t, -1.0f, 1.0f);
-        auto s = static_cast<std::int16_t>(std::lround(v * 32767.0f));
+        auto s = static_cast<std::int16_t>(std::lround(float(in[a]) + float(in[b] - in[a]) * t));
         for (int c = 0; c < channels; ++c) out.push_back(s);
     }
     return out;
@@ -106,8 +105,10 @@ bool SdlAudio::TryOpen(std::string& error) {
         return false;
     }
     // The format stays 16-bit (SDL converts if the card wants another); rate and channel
-    // count follow the device, and clips are converted to match.
-    if (Mix_OpenAudioDevice(kSampleRateHz, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
+    // count follow the device, and clips are converted to match. Every clip is mono, so a
+    // mono mix is asked for: SDL spreads it over the speakers, and a clip at the device's
+    // rate is played from its own samples without a copy.
+    if (Mix_OpenAudioDevice(kSampleRateHz, AUDIO_S16SYS, 1, kBufferFrames, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -122,7 +123,10 @@ void SdlAudio::CloseDevice() {
 }
 
 void SdlAudio::Poll() {
-    if (open_) return;
+    if (open_) {
+        PlayReadyLoops();
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(openMutex_);
         if (!deviceReady_) {
@@ -146,6 +150,12 @@ void SdlAudio::Poll() {
     if (muted_) Mix_MasterVolume(0);
     engine::Log::Info("audio: " + std::to_string(deviceRateHz_) + " Hz, " + std::to_string(deviceChannels_) +
                       " channel(s)");
+    PlayReadyLoops();
+}
+
+// Loops asked for before the device opened or their clip was made start once both are.
+void SdlAudio::PlayReadyLoops() {
+    if (wantedLoops_.empty()) return;
     std::map<int, WantedLoop> wanted;
     wanted.swap(wantedLoops_);
     for (auto& [voice, w] : wanted) Play(voice, w.clip, w.volume, w.pitch, true);
@@ -168,11 +178,14 @@ Mix_Chunk* SdlAudio::ChunkFor(const engine::AudioClipRef& clip, float pitch) {
 
     auto conv = std::make_unique<Converted>();
     conv->clip = clip;
-    conv->pcm = Resample(*clip, deviceRateHz_, deviceChannels_, float(key.second) / 1000.0f);
-    if (conv->pcm.empty()) return nullptr;
-    // NOTE: QuickLoad_RAW borrows the buffer; `pcm` lives exactly as long as the chunk.
-    conv->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(conv->pcm.data()),
-                                    Uint32(conv->pcm.size() * sizeof(std::int16_t)));
+    // NOTE: QuickLoad_RAW borrows the buffer (and only reads it); `pcm`, or the clip held
+    // beside the chunk, lives exactly as long as the chunk.
+    const bool asItIs = key.second == 1000 && clip->sampleRate == deviceRateHz_ && deviceChannels_ == 1;
+    if (!asItIs) conv->pcm = Resample(*clip, deviceRateHz_, deviceChannels_, float(key.second) / 1000.0f);
+    const std::vector<std::int16_t>& pcm = asItIs ? clip->samples : conv->pcm;
+    if (pcm.empty()) return nullptr;
+    conv->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.data())),
+                                    Uint32(pcm.size() * sizeof(std::int16_t)));
     if (!conv->chunk) {
         engine::Log::Warning("audio: cannot prepare clip \"" + clip->name + "\": " + Mix_GetError());
         return nullptr;
@@ -224,8 +237,9 @@ int SdlAudio::ChannelFor(int voice) {
 
 void SdlAudio::Play(int voice, const engine::AudioClipRef& clip, float volume, float pitch, bool loop) {
     if (!clip) return;
-    if (!open_) {
-        // Music should not be lost to a slow device; a late click would only confuse.
+    if (!open_ || !clip->Ready()) {
+        // Music should not be lost to a slow device or a clip still being made; a late
+        // click would only confuse.
         if (loop) wantedLoops_[voice] = {clip, volume, pitch};
         return;
     }

@@ -58,9 +58,12 @@ public:
     void WaitForDevice(double seconds);
 
 private:
+    void PlayReadyLoops();
+
     struct Converted {
         engine::AudioClipRef clip;    // held so the key's address is not reused
-        std::vector<std::int16_t> pcm;  // interleaved, device rate and channels
+        std::vector<std::int16_t> pcm;  // interleaved, device rate and channels; empty when
+                                        // the chunk plays the clip's own samples
         Mix_Chunk* chunk = nullptr;
     };
     // Clip identity and pitch in thousandths: nearby pitches share one conversion.
@@ -99,7 +102,7 @@ private:
     bool muted_ = false;
     bool ducked_ = false;
     int deviceRateHz_ = kSampleRateHz;
-    int deviceChannels_ = 2;
+    int deviceChannels_ = 1;
     std::map<Key, std::unique_ptr<Converted>> converted_;
     std::vector<int> channelVoice_;  // per mixer channel: the voice on it, 0 for none
     std::map<int, int> voiceChannel_;

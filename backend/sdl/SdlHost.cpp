@@ -166,6 +166,10 @@ bool SdlHost::Start(std::string& error) {
         if (error.empty()) error = "the scene could not be built";
         return false;
     }
+    // What the first frame shows is painted while the drawing code gets ready.
+    engine::CollectDrawList(*engine_, drawList_);
+    for (const engine::DrawCommand& c : drawList_.commands)
+        if (c.sprite) c.sprite->Prefetch();
     renderer_ = std::make_unique<SdlRenderer>(window_.renderer());
     vsyncWatch_ = SdlVsyncWatch(window_.vsync());
     window_.Show();
@@ -418,10 +422,12 @@ bool SdlHost::DrawFrame() {
     renderer_->Draw(drawList_, screen.field);
     ads_.Draw(*renderer_, engine_->sprites(), screen);
     shownBanner_ = banner;
+    redraw_ = renderer_->missedSprites();
     // The picture is read before the present: after it the back buffer is undefined.
     if (screenshotWanted_) SaveScreenshot();
     SDL_RenderPresent(window_.renderer());
-    if (!homeShown_) {
+    // The home screen counts as shown once a frame has every sprite in it.
+    if (!homeShown_ && !renderer_->missedSprites()) {
         homeShown_ = true;
         SdlStartupProbe::Mark("home-frame");
     }

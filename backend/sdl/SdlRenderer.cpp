@@ -57,7 +57,15 @@ SDL_Texture* SdlRenderer::TextureFor(const engine::SpriteRef& sprite) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
-    const engine::Image& image = sprite->image;
+    // Pixels painted on demand may not be ready: the sprite is left out of this frame and
+    // drawn once they are, unless this renderer waits (a screenshot has one chance).
+    std::shared_ptr<const engine::Image> painted = waitForPixels_ ? sprite->Pixels() : sprite->TryPixels();
+    if (!painted && sprite->pixels) {
+        missedSprites_ = true;
+        return nullptr;
+    }
+    static const engine::Image kNoPixels;
+    const engine::Image& image = painted ? *painted : kNoPixels;
     SDL_Texture* texture = nullptr;
     if (image.width > 0 && image.height > 0 &&
         image.rgba.size() == size_t(image.width) * size_t(image.height) * 4) {
@@ -69,6 +77,9 @@ SDL_Texture* SdlRenderer::TextureFor(const engine::SpriteRef& sprite) {
             SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            // The texture is the copy now; the source paints the pixels again if asked.
+            painted.reset();
+            sprite->ReleasePixels();
         } else {
             engine::Log::Warning("cannot upload sprite \"" + sprite->name + "\" (" + std::to_string(image.width) +
                                  " x " + std::to_string(image.height) + "): " + SDL_GetError());
@@ -98,6 +109,7 @@ void SdlRenderer::Draw(const engine::DrawList& list, const SdlLetterbox::Rect& p
     View view = ViewOnto(list, playField);
 
     // Bars first, then the play field in the scene's clear colour.
+    missedSprites_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -186,12 +198,12 @@ void SdlRenderer::DrawText(const engine::DrawCommand& c, const View& view) {
 
 void SdlRenderer::EvictUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        // A texture goes once the game has let go of its sprite (this cache holds the last
-        // reference) and it has not been drawn for a while; the catalog's sprites stay,
-        // so opening a screen never waits for uploads. Failed uploads (null) stay
-        // remembered so their warning is not repeated.
+        // A texture goes once it has not been drawn for a while, so the textures held are
+        // what the screens in use show, not everything ever drawn: its sprite gives the
+        // pixels again if it comes back (a frame late when they are painted anew). Failed
+        // uploads (null) stay remembered so their warning is not repeated.
         const Cached& cached = it->second;
-        if (cached.texture && cached.sprite.use_count() == 1 && frame_ - cached.lastUsed > kUnusedFramesBeforeEvict) {
+        if (cached.texture && frame_ - cached.lastUsed > kUnusedFramesBeforeEvict) {
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {

@@ -16,11 +16,13 @@ namespace backend {
 // renderer onto a surface for screenshots, through the same code.
 //
 // Each sprite becomes a texture the first time it is drawn (linear filtering, straight
-// alpha, blended) and is kept while the game still holds the sprite. The world is mapped from the
+// alpha, blended), its CPU pixels let go once uploaded, and the texture is kept while it
+// is being drawn. The world is mapped from the
 // list's view onto the 9:16 play field; outside it the output shows black bars.
 class SdlRenderer {
 public:
-    // Frames a sprite the game let go of may go undrawn before its texture is dropped.
+    // Frames a sprite may go undrawn before its texture is dropped (its source paints the
+    // pixels again if it is drawn later).
     static constexpr std::uint64_t kUnusedFramesBeforeEvict = 600;
 
     // `renderer` is not owned and must outlive this object.
@@ -36,6 +38,12 @@ public:
     // Draws a list over what is already drawn, its view mapped onto `area` (output
     // pixels) and clipped to it: overlays such as advert cards and the banner.
     void DrawOver(const engine::DrawList& list, const SdlLetterbox::Rect& area);
+
+    // Whether a sprite waits for its pixels (see TextureFor). Off by default.
+    void SetWaitForPixels(bool wait) { waitForPixels_ = wait; }
+    // Whether the last frame left out a sprite whose pixels were not ready yet; the next
+    // frame should be drawn even if nothing else changed.
+    bool missedSprites() const { return missedSprites_; }
 
     bool hasFont() const { return text_.hasFont(); }
     size_t textureCount() const { return textures_.size(); }
@@ -67,6 +75,8 @@ private:
     SdlTextCache text_;
     std::map<const engine::Sprite*, Cached> textures_;
     std::uint64_t frame_ = 0;
+    bool waitForPixels_ = false;
+    bool missedSprites_ = false;
 };
 
 }  // namespace backend

@@ -86,6 +86,7 @@ bool SdlScreenshot::RenderToPng(engine::Engine& engine, const std::string& path,
     {
         // The drawing code's textures must go before the renderer that made them.
         SdlRenderer drawer(renderer);
+        drawer.SetWaitForPixels(true);  // one picture: every sprite in it, painted now if need be
         engine::DrawList list;
         engine::CollectDrawList(engine, list);
         SdlLetterbox::Screen screen = SdlLetterbox::Layout(width, height, ads && ads->BannerVisible());

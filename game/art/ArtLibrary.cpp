@@ -1,10 +1,7 @@
 #include "game/art/ArtLibrary.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
 #include <memory>
-#include <thread>
 
 #include "game/art/BackgroundArt.h"
 #include "game/art/Canvas.h"
@@ -12,26 +9,25 @@
 #include "game/art/EffectArt.h"
 #include "game/art/KnifeDesign.h"
 #include "game/art/KnifePainter.h"
+#include "game/art/NoiseField.h"
 #include "game/art/PickupArt.h"
+#include "game/art/SkinKit.h"
 #include "game/art/TargetBreaker.h"
 #include "game/art/TargetSkins.h"
 
 namespace art {
 
-ArtLibrary::ArtLibrary() {
-    // Each job draws a few sprites on its own canvases; jobs share only read-only data
-    // (the noise field, the break patterns), so they run on worker threads and the
-    // results are added in job order, which keeps the library identical on every run.
-    std::vector<Job> jobs;
-    for (int skin = 0; skin < kSkinCount; ++skin) jobs.push_back([skin](std::vector<Built>& out) { BuildSkin(skin, out); });
-    for (int first = 0; first < kKnifeCount; first += kKnivesPerJob) {
-        jobs.push_back([first](std::vector<Built>& out) { BuildKnives(first, std::min(kKnifeCount, first + kKnivesPerJob), out); });
+ArtLibrary::ArtLibrary(size_t budgetBytes) : cache_(std::make_unique<engine::SpriteCache>(budgetBytes)) {
+    // What painters share (the noise field, the break patterns) is made here, once, so it
+    // exists before any paint on the cache's worker and outlives it.
+    NoiseField::Shared();
+    for (int skin = 0; skin < kSkinCount; ++skin) AddGroup(SkinShapes(skin), [skin](std::vector<Built>& out) { BuildSkin(skin, out); });
+    for (int id = 0; id < kKnifeCount; ++id) {
+        AddGroup(KnifeShapes(id), [id](std::vector<Built>& out) { BuildKnives(id, id + 1, out); });
     }
-    jobs.push_back(BuildPickups);
-    jobs.push_back(BuildEffects);
-    for (std::vector<Built>& built : RunJobs(jobs)) {
-        for (Built& b : built) Add(std::move(b));
-    }
+    AddGroup(PickupShapes(), BuildPickups);
+    AddGroup(EffectShapes(), BuildEffects);
+    AddGroup(BackgroundShapes(), BuildBackground);
     for (int id = 0; id < kKnifeCount; ++id) {
         knives_.push_back(Find(KnifeName(id)));
         knifeShadows_.push_back(Find(KnifeShadowName(id)));
@@ -60,37 +56,52 @@ std::string ArtLibrary::PieceName(int skin, int animation, int piece) {
     return "target_" + std::to_string(skin) + "_piece_" + std::to_string(animation) + "_" + std::to_string(piece);
 }
 
-void ArtLibrary::Add(Built built) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = built.name;
-    sprite->image = std::move(built.image);
-    sprite->pixelsPerUnit = built.pixelsPerUnit;
-    sprite->pivot = {0.5f, 0.5f};
-    sprites_[std::move(built.name)] = std::move(sprite);
+void ArtLibrary::AddGroup(const std::vector<engine::SpriteCache::Shape>& shapes, Job job) {
+    auto paint = [job = std::move(job)] {
+        std::vector<Built> built;
+        job(built);
+        std::vector<engine::Image> images;
+        for (Built& b : built) images.push_back(std::move(b.image));
+        return images;
+    };
+    for (engine::SpriteRef& sprite : cache_->AddGroup(shapes, std::move(paint))) {
+        std::string name = sprite->name;
+        sprites_[std::move(name)] = std::move(sprite);
+    }
 }
 
-std::vector<std::vector<ArtLibrary::Built>> ArtLibrary::RunJobs(const std::vector<Job>& jobs) {
-    std::vector<std::vector<Built>> results(jobs.size());
-    std::vector<std::exception_ptr> errors(jobs.size());
-    std::atomic<size_t> next{0};
-    auto worker = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) {
-            try {
-                jobs[i](results[i]);
-            } catch (...) {
-                errors[i] = std::current_exception();
-            }
+std::vector<engine::SpriteCache::Shape> ArtLibrary::KnifeShapes(int id) {
+    return {{KnifeName(id), KnifePainter::kWidthPx, KnifePainter::kHeightPx, kPixelsPerUnit},
+            {KnifeShadowName(id), KnifePainter::kWidthPx, KnifePainter::kHeightPx, kPixelsPerUnit}};
+}
+
+std::vector<engine::SpriteCache::Shape> ArtLibrary::SkinShapes(int skin) {
+    std::vector<engine::SpriteCache::Shape> shapes{{TargetName(skin), SkinKit::kSizePx, SkinKit::kSizePx, kPixelsPerUnit},
+                                                   {TargetShadowName(skin), SkinKit::kSizePx, SkinKit::kSizePx, kPixelsPerUnit}};
+    float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
+    for (int animation = 1; animation <= kBreakAnimationCount; ++animation) {
+        const std::vector<BreakPiece>& pieces = TargetBreaker::Pattern(animation).pieces;
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            shapes.push_back({PieceName(skin, animation, int(k)), pieces[k].boxWidth, pieces[k].boxHeight, piecePpu});
         }
-    };
-    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
-    worker();
-    for (std::thread& t : pool) t.join();
-    for (const std::exception_ptr& e : errors) {
-        if (e) std::rethrow_exception(e);  // e.g. out of memory: no half-built library
     }
-    return results;
+    return shapes;
+}
+
+std::vector<engine::SpriteCache::Shape> ArtLibrary::PickupShapes() {
+    const int apple = PickupArt::kAppleSizePx, coin = PickupArt::kCoinSizePx;
+    return {{"apple", apple, apple, kPixelsPerUnit},           {"apple_shadow", apple, apple, kPixelsPerUnit},
+            {"apple_half_left", apple / 2, apple, kPixelsPerUnit}, {"apple_half_right", apple / 2, apple, kPixelsPerUnit},
+            {"coin", coin, coin, kPixelsPerUnit},              {"coin_shadow", coin, coin, kPixelsPerUnit}};
+}
+
+std::vector<engine::SpriteCache::Shape> ArtLibrary::EffectShapes() {
+    return {{"spark", EffectArt::kSizePx, EffectArt::kSizePx, kPixelsPerUnit},
+            {"hit_target", EffectArt::kSizePx, EffectArt::kSizePx, kPixelsPerUnit}};
+}
+
+std::vector<engine::SpriteCache::Shape> ArtLibrary::BackgroundShapes() {
+    return {{"bg", BackgroundArt::kWidthPx, BackgroundArt::kHeightPx, kPixelsPerUnit}};
 }
 
 void ArtLibrary::BuildKnives(int first, int last, std::vector<Built>& out) {
@@ -129,7 +140,10 @@ void ArtLibrary::BuildPickups(std::vector<Built>& out) {
 void ArtLibrary::BuildEffects(std::vector<Built>& out) {
     out.push_back({"spark", EffectArt::Spark().ToImage(), kPixelsPerUnit});
     out.push_back({"hit_target", EffectArt::HitTarget().ToImage(), kPixelsPerUnit});
-    out.push_back({"bg", BackgroundArt::Paint().ToImage(), kPixelsPerUnit});
+}
+
+void ArtLibrary::BuildBackground(std::vector<Built>& out) {
+    out.push_back({"bg", BackgroundArt::PaintImage(), kPixelsPerUnit});
 }
 
 bool ArtLibrary::WriteContactSheet(const std::string& path, const std::vector<std::string>& names, int cellPx,

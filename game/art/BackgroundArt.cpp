@@ -1,5 +1,6 @@
 #include "game/art/BackgroundArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/art/ArtRandom.h"
@@ -17,14 +18,28 @@ constexpr float kGlowRadiusPx = 520.0f;
 
 }  // namespace
 
-Canvas BackgroundArt::Paint() {
-    Canvas c(kWidthPx, kHeightPx);
+Canvas BackgroundArt::Paint() { return PaintRows(0, kHeightPx); }
+
+engine::Image BackgroundArt::PaintImage() {
+    // Band by band: the float canvas of the whole picture would be four times its size,
+    // and this one is painted while the window opens, when memory peaks.
+    engine::Image image(kWidthPx, kHeightPx);
+    for (int top = 0; top < kHeightPx; top += kBandRowsPx) {
+        engine::Image band = PaintRows(top, std::min(kBandRowsPx, kHeightPx - top)).ToImage();
+        std::copy(band.rgba.begin(), band.rgba.end(), image.At(0, top));
+    }
+    return image;
+}
+
+Canvas BackgroundArt::PaintRows(int top, int rows) {
+    Canvas c(kWidthPx, rows);
     const NoiseField& noise = NoiseField::Shared();
-    Color top = Hex(0x2C3350), middle = Hex(0x1E2338), bottom = Hex(0x101220);
+    Color upper = Hex(0x2C3350), middle = Hex(0x1E2338), bottom = Hex(0x101220);
     float cx = 0.5f * kWidthPx, cy = 0.5f * kHeightPx;
-    c.FillAll([&](float x, float y) {
+    c.FillAll([&](float x, float bandY) {
+        float y = bandY + float(top);
         float v = y / float(kHeightPx);
-        Color col = v < 0.5f ? Mix(top, middle, v * 2.0f) : Mix(middle, bottom, (v - 0.5f) * 2.0f);
+        Color col = v < 0.5f ? Mix(upper, middle, v * 2.0f) : Mix(middle, bottom, (v - 0.5f) * 2.0f);
         // Soft light behind the target.
         float gx = x - kGlowX, gy = y - kGlowY;
         float glow = std::max(0.0f, 1.0f - std::sqrt(gx * gx + gy * gy) / kGlowRadiusPx);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Image.h"
 #include "game/art/Canvas.h"
 
 namespace art {
@@ -12,6 +13,13 @@ public:
     static constexpr int kHeightPx = 1280;
 
     static Canvas Paint();
+    // The same picture, painted a band of rows at a time (far less memory on the way).
+    static engine::Image PaintImage();
+
+private:
+    static constexpr int kBandRowsPx = 64;
+    // Rows top .. top + rows - 1 of the picture.
+    static Canvas PaintRows(int top, int rows);
 };
 
 }  // namespace art

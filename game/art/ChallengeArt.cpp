@@ -1,6 +1,7 @@
 #include "game/art/ChallengeArt.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "game/art/Canvas.h"
@@ -173,15 +174,15 @@ Canvas ChallengeArt::Flare() {
 
 std::vector<engine::SpriteRef> ChallengeArt::Build() {
     std::vector<engine::SpriteRef> out;
-    auto add = [&](std::string name, const Canvas& canvas) {
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = std::move(name);
-        sprite->image = canvas.ToImage();
+    // Painted when first drawn.
+    auto add = [&](std::string name, int px, std::function<Canvas()> paint) {
+        auto sprite = engine::Sprite::Painted(std::move(name), px, px, 100.0f,
+                                              [paint = std::move(paint)] { return paint().ToImage(); });
         sprite->pivot = {0.5f, 0.5f};
         out.push_back(std::move(sprite));
     };
-    for (int i = 0; i < kPictureCount; ++i) add(Name(i), Paint(i));
-    add("challenge_flare", Flare());
+    for (int i = 0; i < kPictureCount; ++i) add(Name(i), kSizePx, [i] { return Paint(i); });
+    add("challenge_flare", kFlarePx, Flare);
     return out;
 }
 

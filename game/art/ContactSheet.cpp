@@ -109,7 +109,7 @@ bool ContactSheet::WriteBmp(const std::vector<engine::SpriteRef>& sprites, int c
     for (size_t i = 0; i < sprites.size(); ++i) {
         if (!sprites[i]) continue;
         int cx = kGapPx + int(i) % columns * pitchX, cy = kGapPx + int(i) / columns * pitchY;
-        DrawSprite(s, sprites[i]->image, cx, cy, cellPx);
+        if (std::shared_ptr<const engine::Image> pixels = sprites[i]->Pixels()) DrawSprite(s, *pixels, cx, cy, cellPx);
         DrawLabel(s, cx, cy + cellPx + 2, sprites[i]->name, cellPx);
     }
 

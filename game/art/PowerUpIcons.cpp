@@ -171,10 +171,9 @@ Canvas PowerUpIcons::Paint(int role) {
 std::vector<engine::SpriteRef> PowerUpIcons::Build() {
     std::vector<engine::SpriteRef> sprites;
     for (int role = 0; role < kRoleCount; ++role) {
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = Name(role);
-        sprite->image = Paint(role).ToImage();
-        sprite->pixelsPerUnit = 128.0f;
+        // Painted when first drawn.
+        auto sprite = engine::Sprite::Painted(Name(role), kSizePx, kSizePx, 128.0f,
+                                              [role] { return Paint(role).ToImage(); });
         sprite->pivot = {0.5f, 0.5f};
         sprites.push_back(std::move(sprite));
     }

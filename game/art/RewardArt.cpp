@@ -1,6 +1,7 @@
 #include "game/art/RewardArt.h"
 
 #include <cmath>
+#include <functional>
 
 #include "game/art/Canvas.h"
 #include "game/art/ColorMath.h"
@@ -11,11 +12,9 @@ namespace {
 
 using engine::Vec2;
 
-engine::SpriteRef ToSprite(const char* name, const Canvas& canvas) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = name;
-    sprite->image = canvas.ToImage();
-    sprite->pixelsPerUnit = 128.0f;
+// Painted when first drawn; `w` x `h` is the canvas `paint` makes.
+engine::SpriteRef ToSprite(const char* name, int w, int h, std::function<Canvas()> paint) {
+    auto sprite = engine::Sprite::Painted(name, w, h, 128.0f, [paint = std::move(paint)] { return paint().ToImage(); });
     sprite->pivot = {0.5f, 0.5f};
     return sprite;
 }
@@ -131,13 +130,15 @@ Canvas CardRing(int w, int h, float radius) {
 }  // namespace
 
 std::vector<engine::SpriteRef> RewardArt::Build() {
-    return {ToSprite("chest_closed", Chest()),
-            ToSprite("reward_glow", Glow()),
-            ToSprite("ui_lock", Lock()),
-            ToSprite("ui_bubble", Bubble()),
-            ToSprite("ui_card", Card(318, 236, 30, Hex(0x56679e), Hex(0x2c3559), Hex(0x34406a), Hex(0x222a48))),
-            ToSprite("ui_card_ring", CardRing(340, 258, 36)),
-            ToSprite("ui_chest_slot", Card(206, 196, 30, Hex(0x6a55a8), Hex(0x33285c), Hex(0x2e2450), Hex(0x1d1736)))};
+    return {ToSprite("chest_closed", 220, 196, Chest),
+            ToSprite("reward_glow", 256, 256, Glow),
+            ToSprite("ui_lock", 96, 112, Lock),
+            ToSprite("ui_bubble", 150, 150, Bubble),
+            ToSprite("ui_card", 318, 236,
+                     [] { return Card(318, 236, 30, Hex(0x56679e), Hex(0x2c3559), Hex(0x34406a), Hex(0x222a48)); }),
+            ToSprite("ui_card_ring", 340, 258, [] { return CardRing(340, 258, 36); }),
+            ToSprite("ui_chest_slot", 206, 196,
+                     [] { return Card(206, 196, 30, Hex(0x6a55a8), Hex(0x33285c), Hex(0x2e2450), Hex(0x1d1736)); })};
 }
 
 }  // namespace art

@@ -1,6 +1,7 @@
 #include "game/art/ShopArt.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "game/art/Canvas.h"
@@ -11,12 +12,9 @@ namespace {
 
 using engine::Vec2;
 
-engine::SpriteRef Make(const std::string& name, const Canvas& c) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = name;
-    sprite->image = c.ToImage();
-    sprite->pixelsPerUnit = 128.0f;
-    return sprite;
+// Painted when first drawn; `px` is the square canvas `paint` makes.
+engine::SpriteRef Make(const std::string& name, int px, std::function<Canvas()> paint) {
+    return engine::Sprite::Painted(name, px, px, 128.0f, [paint = std::move(paint)] { return paint().ToImage(); });
 }
 
 // Wedges of light from the centre, each fading out towards the rim; the shop turns two
@@ -72,11 +70,11 @@ Canvas Slot() {
 
 std::vector<engine::SpriteRef> ShopArt::Build() {
     return {
-        Make("shop_rays", Rays()),
-        Make("shop_glow", Glow()),
-        Make("shop_cell", Tile(kCellPx, 22, 1)),
-        Make("shop_frame", Frame()),
-        Make("shop_slot", Slot()),
+        Make("shop_rays", kRaysPx, Rays),
+        Make("shop_glow", 256, Glow),
+        Make("shop_cell", kCellPx, [] { return Tile(kCellPx, 22, 1); }),
+        Make("shop_frame", kFramePx, Frame),
+        Make("shop_slot", kCellPx, Slot),
     };
 }
 

@@ -11,8 +11,26 @@
 namespace art {
 namespace {
 
-engine::SpriteRef Shape(const char* name, int w, int h, const std::function<float(float, float)>& sdf) {
-    return UiShapes::Shape(name, w, h, sdf);
+// Fills a white image whose alpha is the anti-aliased inside of a signed distance field
+// (negative inside, in pixels).
+engine::Image Fill(int w, int h, const std::function<float(float, float)>& sdf) {
+    engine::Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float d = sdf(x + 0.5f, y + 0.5f);
+            float a = std::clamp(0.5f - d, 0.0f, 1.0f);
+            std::uint8_t* p = image.At(x, y);
+            p[0] = p[1] = p[2] = 255;
+            p[3] = std::uint8_t(std::lround(a * 255));
+        }
+    return image;
+}
+
+// One shape is one group of the cache: each is painted when first drawn.
+engine::SpriteRef Shape(engine::SpriteCache& cache, const char* name, int w, int h,
+                        std::function<float(float, float)> sdf) {
+    auto paint = [w, h, sdf = std::move(sdf)] { return std::vector<engine::Image>{Fill(w, h, sdf)}; };
+    return cache.AddGroup({{name, w, h, 128.0f}}, std::move(paint)).front();
 }
 
 float RoundedRect(float x, float y, float w, float h, float r) { return UiShapes::RoundedRect(x, y, w, h, r); }
@@ -32,17 +50,17 @@ float KnifeIcon(float x, float y) {
 
 }  // namespace
 
-std::vector<engine::SpriteRef> UiArt::Build() {
+std::vector<engine::SpriteRef> UiArt::Build(engine::SpriteCache& cache) {
     std::vector<engine::SpriteRef> sprites = {
-        Shape("ui_panel", 96, 96, [](float x, float y) { return RoundedRect(x, y, 96, 96, 28); }),
-        Shape("ui_button", 160, 64, [](float x, float y) { return RoundedRect(x, y, 160, 64, 31); }),
-        Shape("ui_dot", 48, 48, [](float x, float y) { return std::hypot(x - 24, y - 24) - 22; }),
-        Shape("ui_white", 8, 8, [](float, float) { return -4.0f; }),
-        Shape("ui_ring", 64, 64, [](float x, float y) { return std::fabs(std::hypot(x - 32, y - 32) - 28) - 3; }),
-        Shape("ui_knife_icon", 24, 96, KnifeIcon),
+        Shape(cache, "ui_panel", 96, 96, [](float x, float y) { return RoundedRect(x, y, 96, 96, 28); }),
+        Shape(cache, "ui_button", 160, 64, [](float x, float y) { return RoundedRect(x, y, 160, 64, 31); }),
+        Shape(cache, "ui_dot", 48, 48, [](float x, float y) { return std::hypot(x - 24, y - 24) - 22; }),
+        Shape(cache, "ui_white", 8, 8, [](float, float) { return -4.0f; }),
+        Shape(cache, "ui_ring", 64, 64, [](float x, float y) { return std::fabs(std::hypot(x - 32, y - 32) - 28) - 3; }),
+        Shape(cache, "ui_knife_icon", 24, 96, KnifeIcon),
         // Panels drawn at the size they are shown, so their corners stay round.
-        Shape("ui_panel_popup", 600, 620, [](float x, float y) { return RoundedRect(x, y, 600, 620, 40); }),
-        Shape("ui_panel_score", 560, 360, [](float x, float y) { return RoundedRect(x, y, 560, 360, 40); }),
+        Shape(cache, "ui_panel_popup", 600, 620, [](float x, float y) { return RoundedRect(x, y, 600, 620, 40); }),
+        Shape(cache, "ui_panel_score", 560, 360, [](float x, float y) { return RoundedRect(x, y, 560, 360, 40); }),
     };
     for (auto& icon : UiIcons::Build()) sprites.push_back(icon);
     for (auto& picture : ChallengeArt::Build()) sprites.push_back(picture);

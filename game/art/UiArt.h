@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Sprite.h"
+#include "engine/SpriteCache.h"
 
 namespace art {
 
@@ -12,7 +13,8 @@ namespace art {
 // Build also returns the role icons (UiIcons) and the challenge pictures (ChallengeArt).
 class UiArt {
 public:
-    static std::vector<engine::SpriteRef> Build();
+    // Declared at once, painted by `cache` when first drawn.
+    static std::vector<engine::SpriteRef> Build(engine::SpriteCache& cache);
 };
 
 }  // namespace art

@@ -7,18 +7,17 @@
 namespace art {
 
 engine::SpriteRef UiShapes::Shape(const std::string& name, int w, int h, const std::function<float(float, float)>& sdf) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = name;
-    sprite->image = engine::Image(w, h);
-    sprite->pixelsPerUnit = 128.0f;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float a = std::clamp(0.5f - sdf(float(x) + 0.5f, float(y) + 0.5f), 0.0f, 1.0f);
-            std::uint8_t* p = sprite->image.At(x, y);
-            p[0] = p[1] = p[2] = 255;
-            p[3] = std::uint8_t(std::lround(a * 255));
-        }
-    return sprite;
+    return engine::Sprite::Painted(name, w, h, 128.0f, [w, h, sdf] {
+        engine::Image image(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float a = std::clamp(0.5f - sdf(float(x) + 0.5f, float(y) + 0.5f), 0.0f, 1.0f);
+                std::uint8_t* p = image.At(x, y);
+                p[0] = p[1] = p[2] = 255;
+                p[3] = std::uint8_t(std::lround(a * 255));
+            }
+        return image;
+    });
 }
 
 float UiShapes::RoundedRect(float x, float y, float w, float h, float r) {

@@ -226,7 +226,6 @@ Synth::Buffer MusicTheme::Render(int sampleRate) {
     AddPercussion(bus);
 
     SynthReverb room(sampleRate, 0.82f, 0.35f);
-    const Synth::Buffer wet = room.ProcessLoop(bus.send, kReverbWarmUpSeconds);
-    for (std::size_t i = 0; i < bus.dry.size(); ++i) bus.dry[i] += wet[i] * kReverbWetGain;
-    return bus.dry;
+    room.MixLoopInto(bus.send, kReverbWarmUpSeconds, kReverbWetGain, bus.dry);
+    return std::move(bus.dry);
 }

@@ -60,18 +60,23 @@ int CheckedSampleRate(int sampleRate) {
     return SoundSynth::kDefaultSampleRate;
 }
 
+void Make(const Recipe& recipe, int sampleRate, engine::AudioClip& clip) {
+    clip.sampleRate = sampleRate;
+    clip.loop = recipe.loop;
+    std::vector<float> samples = recipe.render(sampleRate);
+    const float loudness = Synth::Loudness(samples, sampleRate);
+    const float peak = Synth::Peak(samples);
+    if (loudness > 0.0f && peak > 0.0f) {
+        const float gain = std::min(recipe.loudness / loudness, kPeakCeiling / peak);
+        for (float& s : samples) s *= gain;
+    }
+    clip.SetSamples(samples);  // levelled in floats, kept in 16 bits
+}
+
 engine::AudioClipRef Make(const Recipe& recipe, int sampleRate) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = recipe.name;
-    clip->sampleRate = sampleRate;
-    clip->samples = recipe.render(sampleRate);
-    clip->loop = recipe.loop;
-    const float loudness = Synth::Loudness(clip->samples, sampleRate);
-    const float peak = Synth::Peak(clip->samples);
-    if (loudness > 0.0f && peak > 0.0f) {
-        const float gain = std::min(recipe.loudness / loudness, kPeakCeiling / peak);
-        for (float& s : clip->samples) s *= gain;
-    }
+    Make(recipe, sampleRate, *clip);
     return clip;
 }
 
@@ -83,6 +88,17 @@ std::vector<engine::AudioClipRef> SoundSynth::SynthesizeAll(int sampleRate) {
     clips.reserve(Recipes().size());
     for (const Recipe& recipe : Recipes()) clips.push_back(Make(recipe, rate));
     return clips;
+}
+
+bool SoundSynth::Fill(engine::AudioClip& clip, int sampleRate) {
+    for (const Recipe& recipe : Recipes()) {
+        if (recipe.name == clip.name) {
+            Make(recipe, CheckedSampleRate(sampleRate), clip);
+            return true;
+        }
+    }
+    engine::Log::Warning("Sound synthesis: no recipe for sound \"" + clip.name + "\"");
+    return false;
 }
 
 engine::AudioClipRef SoundSynth::Synthesize(const std::string& name, int sampleRate) {

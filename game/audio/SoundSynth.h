@@ -19,4 +19,7 @@ public:
     static std::vector<engine::AudioClipRef> SynthesizeAll(int sampleRate = kDefaultSampleRate);
     // A single clip; nullptr (and a warning) for a name that is not in the catalogue.
     static engine::AudioClipRef Synthesize(const std::string& name, int sampleRate = kDefaultSampleRate);
+    // Makes the clip named clip.name in place (no copy of its samples on the way); false,
+    // with a warning, for a name that is not in the catalogue.
+    static bool Fill(engine::AudioClip& clip, int sampleRate = kDefaultSampleRate);
 };

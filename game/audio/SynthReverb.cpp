@@ -86,20 +86,31 @@ void SynthReverb::Process(const float* in, float* out, std::size_t n) {
 }
 
 Synth::Buffer SynthReverb::ProcessLoop(const Synth::Buffer& loop, double warmUpSeconds) {
-    Synth::Buffer wet(loop.size());
-    if (loop.empty()) return wet;
+    Synth::Buffer wet(loop.size(), 0.0f);
+    MixLoopInto(loop, warmUpSeconds, 1.0f, wet);
+    return wet;
+}
+
+void SynthReverb::MixLoopInto(const Synth::Buffer& loop, double warmUpSeconds, float gain, Synth::Buffer& into) {
+    if (loop.empty()) return;
+    // Each line carries its state from block to block, so blocks give the same samples
+    // as one long call.
+    Synth::Buffer block(std::min(kBlockSamples, loop.size()));
     // Play the loop's end (lapping it as often as needed for a loop shorter than the
     // warm-up) so the room holds what it would hold after the previous pass.
     std::size_t warm = Synth::SecondsToSamples(sampleRate, warmUpSeconds);
     std::size_t from = (loop.size() - warm % loop.size()) % loop.size();
     while (warm > 0) {
-        const std::size_t n = std::min(warm, loop.size() - from);
-        Process(loop.data() + from, wet.data(), n);  // output discarded
+        const std::size_t n = std::min({warm, loop.size() - from, block.size()});
+        Process(loop.data() + from, block.data(), n);  // output discarded
         warm -= n;
-        from = 0;
+        from = (from + n) % loop.size();
     }
-    Process(loop.data(), wet.data(), loop.size());
-    return wet;
+    for (std::size_t at = 0; at < loop.size(); at += block.size()) {
+        const std::size_t n = std::min(block.size(), loop.size() - at);
+        Process(loop.data() + at, block.data(), n);
+        for (std::size_t i = 0; i < n; ++i) into[at + i] += block[i] * gain;
+    }
 }
 
 Synth::Buffer SynthReverb::ProcessOneShot(const Synth::Buffer& input, double tailSeconds) {

@@ -19,10 +19,15 @@ public:
     // tail of the last bar is already ringing when the first bar starts. The warm-up
     // should outlast the room's decay.
     Synth::Buffer ProcessLoop(const Synth::Buffer& loop, double warmUpSeconds);
+    // The same wet signal times gain, added onto `into` (as long as the loop) a block at a
+    // time, so no loop-long wet buffer is made.
+    void MixLoopInto(const Synth::Buffer& loop, double warmUpSeconds, float gain, Synth::Buffer& into);
     // Wet signal of a one-shot, tailSeconds longer than the input so the room can decay.
     Synth::Buffer ProcessOneShot(const Synth::Buffer& input, double tailSeconds);
 
 private:
+    static constexpr std::size_t kBlockSamples = 4096;
+
     struct Line {
         std::vector<float> samples;
         std::size_t pos = 0;

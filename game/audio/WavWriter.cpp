@@ -16,7 +16,6 @@ constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kBitsPerSample = 16;
 constexpr std::uint32_t kFmtChunkBytes = 16;
 constexpr std::uint32_t kSmplChunkBytes = 36 + 24;  // header plus one loop record
-constexpr float kFullScale = 32767.0f;
 
 void PutU16(std::string& out, std::uint16_t v) {
     out.push_back(char(v & 0xFF));
@@ -73,10 +72,7 @@ std::string Encode(const engine::AudioClip& clip) {
     }
     out += "data";
     PutU32(out, dataBytes);
-    for (float s : clip.samples) {
-        const float clamped = std::clamp(std::isfinite(s) ? s : 0.0f, -1.0f, 1.0f);
-        PutU16(out, std::uint16_t(std::int16_t(std::lround(clamped * kFullScale))));
-    }
+    for (std::int16_t s : clip.samples) PutU16(out, std::uint16_t(s));
     return out;
 }
 
@@ -144,7 +140,7 @@ bool WavWriter::Read(const std::string& path, engine::AudioClip& clip, std::stri
     clip.loop = looped;
     clip.samples.resize(dataBytes / 2);
     for (std::size_t i = 0; i < clip.samples.size(); ++i)
-        clip.samples[i] = float(std::int16_t(GetU16(in, dataAt + 2 * i))) / kFullScale;
+        clip.samples[i] = std::int16_t(GetU16(in, dataAt + 2 * i));
     return true;
 }
 

@@ -258,6 +258,30 @@ bool ControlGame::CheckBoss(int stageRow) const {
     return GameManager::ins->dataTarget.at(stageRow)->typeTarget == TypeTarget::Boss;
 }
 
+// A skin's target, shadow and break pieces are painted together, so asking for the
+// shadow readies the whole skin: the pieces are there when the target breaks.
+void ControlGame::PrefetchSkin(const DataBoss& skin) {
+    if (engine::SpriteRef s = engine().sprites().Find(skin.shadowSprite)) s->Prefetch();
+}
+
+// The skins the next stage may show, painted while this one is played. A boss of the
+// normal ladder is drawn at random when its stage starts, so it is painted then.
+void ControlGame::PrefetchNextSkins(int stageRow) {
+    GameManager* gm = GameManager::ins;
+    if (modePlay == ModePlay::Normal) {
+        int next = stageRow + 1;
+        if (next < int(gm->dataTarget.size()) && gm->dataTarget.at(next)->typeTarget != TypeTarget::Boss) {
+            for (int a : {0, 1}) PrefetchSkin(*gm->dataBosses.at(a));
+        }
+    } else if (stageChallenge + 1 >= 5) {
+        const DataChallenge& ladder = *gm->dataChallenges.at(idChallenge);
+        if (ladder.levelBoss >= 0 && ladder.levelBoss < int(ladder.idBoss.size()) && ladder.idBoss[ladder.levelBoss])
+            PrefetchSkin(*ladder.idBoss[ladder.levelBoss]);
+    } else {
+        PrefetchSkin(*gm->dataBosses.at(2));
+    }
+}
+
 void ControlGame::SpawnTarget(int stageRow) {
     GameManager* gm = GameManager::ins;
     engine::Vec3 centre = engine::Vec3{0, kTargetCentreY, 0} * ScaleX();
@@ -272,6 +296,7 @@ void ControlGame::SpawnTarget(int stageRow) {
     engine::Transform* t = &obj->transform;
 
     auto applySkin = [&](const DataBoss& skin) {
+        PrefetchSkin(skin);
         target->anim->SetSkin(std::to_string(skin.id));
         target->anim->SetToSetupPose();
         if (auto* r = target->shadow->GetComponent<engine::SpriteRenderer>())
@@ -320,6 +345,8 @@ void ControlGame::SpawnTarget(int stageRow) {
             applySkin(*gm->dataBosses.at(2));
         }
     }
+
+    PrefetchNextSkins(stageRow);
 
     const std::vector<float>* layouts[4] = {&row->posApple1, &row->posApple2, &row->posApple3, &row->posApple4};
     int v = engine().random().Range(0, 3);

@@ -9,6 +9,8 @@
 #include "game/play/GameStatus.h"
 #include "game/play/ModePlay.h"
 
+struct DataBoss;
+
 class ControlDola;
 class ControlKnife;
 class ControlApple;
@@ -96,6 +98,8 @@ private:
     void FinishRun();
     void StartNextTarget();
     void StartEndlessStretch();
+    void PrefetchSkin(const DataBoss& skin);
+    void PrefetchNextSkins(int stageRow);
     void UpdateHighStage();
     void ResetChildScales();
     // Closes the experience popup and its double badge once the run goes on.

@@ -170,6 +170,7 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     SocialLinks links;
     if (!SocialLinks::Load(options.contentDir, links, error)) return false;
     const SceneAssets& assets = SceneAssets::Get();
+    assets.StartSound();
     assets.RegisterSprites(e.sprites());
 
     engine::Scene::Batch batch(e.scene());

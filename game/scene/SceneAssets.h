@@ -1,5 +1,8 @@
 #pragma once
+#include <future>
+#include <mutex>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/AudioClip.h"
@@ -21,8 +24,12 @@ public:
     static const SceneAssets& Get();
 
     const art::ArtLibrary& art() const { return *art_; }
-    const std::vector<engine::AudioClipRef>& clips() const { return clips_; }
+    // Clips may not be Ready() yet: they are synthesised while the game starts.
     engine::AudioClipRef Clip(const std::string& name) const;
+    // Starts making the clips (once; later calls do nothing). A window starts it once it
+    // shows, so the synthesis does not compete with opening it.
+    void StartSound() const;
+    void WaitForClips() const;  // starts them too; for tools, tests and benchmarks
     const engine::SkeletonLook& targetLook() const { return *targetLook_; }
     const engine::SkeletonLook& appleLook() const { return *appleLook_; }
 
@@ -31,9 +38,13 @@ public:
 
 private:
     SceneAssets();
+    ~SceneAssets();
+    static void Synthesize(const std::vector<std::shared_ptr<engine::AudioClip>>& clips);
     std::unique_ptr<art::ArtLibrary> art_;
     std::vector<engine::SpriteRef> uiSprites_;
-    std::vector<engine::AudioClipRef> clips_;
+    std::vector<std::shared_ptr<engine::AudioClip>> clips_;
+    mutable std::once_flag soundStarted_;
+    mutable std::future<void> synthesis_;
     std::unique_ptr<engine::SkeletonLook> targetLook_;
     std::unique_ptr<engine::SkeletonLook> appleLook_;
 };

@@ -16,7 +16,7 @@ engine::AudioClipRef Tone(const std::string& name, float seconds, bool loop = fa
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = name;
     clip->loop = loop;
-    clip->samples.assign(size_t(seconds * 44100), 0.25f);
+    clip->samples.assign(size_t(seconds * 44100), engine::AudioClip::Quantize(0.25f));
     return clip;
 }
 

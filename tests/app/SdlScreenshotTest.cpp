@@ -26,38 +26,34 @@ struct Rgb {
 };
 
 engine::SpriteRef MakeCircle(const std::string& name, int diameterPx, engine::Color color) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = name;
-    sprite->image = engine::Image(diameterPx, diameterPx);
+    engine::Image image(diameterPx, diameterPx);
     float r = diameterPx * 0.5f;
     for (int y = 0; y < diameterPx; ++y)
         for (int x = 0; x < diameterPx; ++x) {
             float dx = x + 0.5f - r, dy = y + 0.5f - r;
             if (dx * dx + dy * dy > r * r) continue;
-            std::uint8_t* p = sprite->image.At(x, y);
+            std::uint8_t* p = image.At(x, y);
             p[0] = std::uint8_t(color.r * 255);
             p[1] = std::uint8_t(color.g * 255);
             p[2] = std::uint8_t(color.b * 255);
             p[3] = 255;
         }
-    return sprite;
+    return engine::Sprite::FromImage(name, std::move(image));
 }
 
 // A 2 x 0.2 unit bar, blue with a green right end: shows which way a turn goes.
 engine::SpriteRef MakeArrow() {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = "arrow";
-    sprite->image = engine::Image(200, 20);
+    engine::Image image(200, 20);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 200; ++x) {
-            std::uint8_t* p = sprite->image.At(x, y);
+            std::uint8_t* p = image.At(x, y);
             bool tip = x >= 150;
             p[0] = 0;
             p[1] = tip ? 255 : 0;
             p[2] = tip ? 0 : 255;
             p[3] = 255;
         }
-    return sprite;
+    return engine::Sprite::FromImage("arrow", std::move(image));
 }
 
 class Picture {

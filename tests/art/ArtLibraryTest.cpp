@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/art/AppleLook.h"
+#include "game/art/BackgroundArt.h"
 #include "game/art/TargetBreaker.h"
 #include "game/art/TargetLook.h"
 
@@ -17,9 +18,10 @@ namespace {
 using art::ArtLibrary;
 using engine::SpriteRef;
 
-// Building every sprite is the costly part, so all tests share one library.
+// Painting every sprite is the costly part, so all tests share one library, with room
+// to keep every picture once painted.
 const ArtLibrary& Library() {
-    static const ArtLibrary library;
+    static const ArtLibrary library(size_t(1) << 30);
     return library;
 }
 
@@ -122,9 +124,8 @@ TEST(ArtLibrary, EveryRequiredSpriteExistsWithItsSize) {
     for (const Expect& e : expected) {
         SpriteRef s = Library().Find(e.name);
         ASSERT_NE(s, nullptr) << e.name;
-        EXPECT_EQ(s->image.width, e.width) << e.name;
-        EXPECT_EQ(s->image.height, e.height) << e.name;
-        EXPECT_EQ(s->image.rgba.size(), size_t(e.width) * e.height * 4) << e.name;
+        EXPECT_EQ(s->width, e.width) << e.name;
+        EXPECT_EQ(s->height, e.height) << e.name;
     }
     // The background is exactly the visible world.
     engine::Vec2 world = Library().Find("bg")->WorldSize();
@@ -134,7 +135,13 @@ TEST(ArtLibrary, EveryRequiredSpriteExistsWithItsSize) {
 
 TEST(ArtLibrary, NoSpriteIsBlankAndPicturesHaveSolidParts) {
     for (const std::string& name : Library().Names()) {
-        const engine::Image& img = Library().Find(name)->image;
+        SpriteRef sprite = Library().Find(name);
+        std::shared_ptr<const engine::Image> pixels = sprite->Pixels();
+        const engine::Image& img = *pixels;
+        // The size declared before painting is the size painted.
+        ASSERT_EQ(img.width, sprite->width) << name;
+        ASSERT_EQ(img.height, sprite->height) << name;
+        ASSERT_EQ(img.rgba.size(), size_t(img.width) * img.height * 4) << name;
         int visible = 0, solid = 0;
         for (size_t i = 3; i < img.rgba.size(); i += 4) {
             visible += img.rgba[i] > 0;
@@ -152,7 +159,8 @@ TEST(ArtLibrary, RoundSpritesHaveClearCornersSolidCentresAndSoftEdges) {
     std::vector<std::string> round = {"apple", "coin"};
     for (int skin = 0; skin < ArtLibrary::kSkinCount; ++skin) round.push_back(ArtLibrary::TargetName(skin));
     for (const std::string& name : round) {
-        const engine::Image& img = Library().Find(name)->image;
+        std::shared_ptr<const engine::Image> pixels = Library().Find(name)->Pixels();
+        const engine::Image& img = *pixels;
         int w = img.width, h = img.height;
         for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) {
             EXPECT_EQ(Alpha(img, x, y), 0) << name << " corner " << x << "," << y;
@@ -177,8 +185,10 @@ TEST(ArtLibrary, ShadowsAreDarkTranslucentSilhouettes) {
     for (int id = 0; id < ArtLibrary::kKnifeCount; id += 7) pairs.push_back({ArtLibrary::KnifeName(id), ArtLibrary::KnifeShadowName(id)});
     for (int skin = 0; skin < ArtLibrary::kSkinCount; ++skin) pairs.push_back({ArtLibrary::TargetName(skin), ArtLibrary::TargetShadowName(skin)});
     for (const auto& [pictureName, shadowName] : pairs) {
-        const engine::Image& picture = Library().Find(pictureName)->image;
-        const engine::Image& shadow = Library().Find(shadowName)->image;
+        std::shared_ptr<const engine::Image> picturePixels = Library().Find(pictureName)->Pixels();
+        std::shared_ptr<const engine::Image> shadowPixels = Library().Find(shadowName)->Pixels();
+        const engine::Image& picture = *picturePixels;
+        const engine::Image& shadow = *shadowPixels;
         ASSERT_EQ(shadow.width, picture.width) << shadowName;
         int maxAlpha = 0, brightest = 0;
         for (size_t i = 0; i < shadow.rgba.size(); i += 4) {
@@ -195,7 +205,7 @@ TEST(ArtLibrary, ShadowsAreDarkTranslucentSilhouettes) {
 
 TEST(ArtLibrary, TargetSkinsDifferPairwise) {
     std::vector<std::vector<float>> sigs;
-    for (int skin = 0; skin < ArtLibrary::kSkinCount; ++skin) sigs.push_back(Signature(Library().Find(ArtLibrary::TargetName(skin))->image, 12, 12));
+    for (int skin = 0; skin < ArtLibrary::kSkinCount; ++skin) sigs.push_back(Signature(*Library().Find(ArtLibrary::TargetName(skin))->Pixels(), 12, 12));
     int a = 0, b = 0;
     float closest = ClosestPair(sigs, a, b);
     EXPECT_GT(closest, 10.0f) << "skins " << a << " and " << b << " look alike";
@@ -203,7 +213,7 @@ TEST(ArtLibrary, TargetSkinsDifferPairwise) {
 
 TEST(ArtLibrary, KnivesDifferPairwise) {
     std::vector<std::vector<float>> sigs;
-    for (const SpriteRef& knife : Library().KnifeSprites()) sigs.push_back(Signature(knife->image, 4, 24));
+    for (const SpriteRef& knife : Library().KnifeSprites()) sigs.push_back(Signature(*knife->Pixels(), 4, 24));
     int a = 0, b = 0;
     float closest = ClosestPair(sigs, a, b);
     EXPECT_GT(closest, 4.0f) << "knives " << a << " and " << b << " look alike";
@@ -234,7 +244,8 @@ TEST(ArtLibrary, SpriteListsMatchTheContentNamingRules) {
 // the pieces share their cut lines exactly, so nothing is lost or doubled along a crack.
 TEST(ArtLibrary, BreakPiecesTileTheirSkin) {
     for (int skin : {0, 21, 32}) {
-        const engine::Image& whole = Library().Find(ArtLibrary::TargetName(skin))->image;
+        std::shared_ptr<const engine::Image> wholePixels = Library().Find(ArtLibrary::TargetName(skin))->Pixels();
+        const engine::Image& whole = *wholePixels;
         for (int n = 1; n <= ArtLibrary::kBreakAnimationCount; ++n) {
             const art::BreakPattern& pattern = art::TargetBreaker::Pattern(n);
             ASSERT_EQ(pattern.pieces.size(), size_t(n + 1));
@@ -244,9 +255,10 @@ TEST(ArtLibrary, BreakPiecesTileTheirSkin) {
                 ASSERT_NE(piece, nullptr) << ArtLibrary::PieceName(skin, n, int(k));
                 EXPECT_FLOAT_EQ(piece->pixelsPerUnit, 64.0f);
                 const art::BreakPiece& info = pattern.pieces[k];
-                ASSERT_EQ(piece->image.width, info.boxWidth);
+                std::shared_ptr<const engine::Image> pieceImage = piece->Pixels();
+                ASSERT_EQ(pieceImage->width, info.boxWidth);
                 for (int y = 0; y < info.boxHeight; ++y) {
-                    for (int x = 0; x < info.boxWidth; ++x) alpha[(info.boxY + y) * 256 + info.boxX + x] += Alpha(piece->image, x, y) / 255.0f;
+                    for (int x = 0; x < info.boxWidth; ++x) alpha[(info.boxY + y) * 256 + info.boxX + x] += Alpha(*pieceImage, x, y) / 255.0f;
                 }
             }
             float worst = 0.0f;
@@ -304,7 +316,7 @@ TEST(ArtLibrary, SilhouettesThatCanShareAShopPageDiffer) {
     int a = 0, b = 0;
     for (size_t i = 0; i < shadows.size(); ++i)
         for (size_t j = i + 1; j < std::min(shadows.size(), i + kPage); ++j) {
-            float d = BladeDifference(shadows[i]->image, shadows[j]->image);
+            float d = BladeDifference(*shadows[i]->Pixels(), *shadows[j]->Pixels());
             if (d < closest) {
                 closest = d;
                 a = int(i);
@@ -313,6 +325,16 @@ TEST(ArtLibrary, SilhouettesThatCanShareAShopPageDiffer) {
         }
     // Two blades of one shape differ by well under 0.03 when only their lengths vary a little.
     EXPECT_GT(closest, 0.03f) << "knives " << a << " and " << b << " have alike silhouettes";
+}
+
+// The backdrop is painted in bands to save memory; the bands must join into exactly the
+// picture painted whole (a band offset by a row would show as a seam of grain).
+TEST(BackgroundArt, BandsMakeThePictureExactlyAsWhole) {
+    engine::Image whole = art::BackgroundArt::Paint().ToImage();
+    engine::Image banded = art::BackgroundArt::PaintImage();
+    ASSERT_EQ(banded.width, whole.width);
+    ASSERT_EQ(banded.height, whole.height);
+    EXPECT_TRUE(banded.rgba == whole.rgba);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ TEST(PowerUpIcons, EachPowerUpRecordFindsItsOwnIcon) {
     for (const auto& item : items) {
         engine::SpriteRef icon = h.engine().sprites().Find(item->spriteItem);
         ASSERT_TRUE(icon) << item->spriteItem << " is not drawn";
-        EXPECT_EQ(icon->image.width, art::PowerUpIcons::kSizePx);
+        EXPECT_EQ(icon->Pixels()->width, art::PowerUpIcons::kSizePx);
         for (const engine::SpriteRef& other : icons)
-            EXPECT_NE(icon->image.rgba, other->image.rgba) << item->spriteItem << " looks like " << other->name;
+            EXPECT_NE(icon->Pixels()->rgba, other->Pixels()->rgba) << item->spriteItem << " looks like " << other->name;
         icons.push_back(icon);
     }
 }

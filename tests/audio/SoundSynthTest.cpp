@@ -51,9 +51,7 @@ protected:
         ASSERT_TRUE(WavWriter::WriteAll(folder->string(), *clips, error)) << error;
         decoded = new std::map<std::string, engine::AudioClip>();
         for (const std::string& name : SoundName::All()) {
-            engine::AudioClip clip;
-            ASSERT_TRUE(WavWriter::Read((*folder / (name + ".wav")).string(), clip, error)) << error;
-            (*decoded)[name] = clip;
+            ASSERT_TRUE(WavWriter::Read((*folder / (name + ".wav")).string(), (*decoded)[name], error)) << error;
         }
     }
     static void TearDownTestSuite() {
@@ -117,11 +115,12 @@ TEST_F(SoundSynthTest, WrittenClipsAreAudibleUnclippedAndOfFittingLength) {
         EXPECT_EQ(clip.sampleRate, SoundSynth::kDefaultSampleRate);
         EXPECT_GE(clip.Seconds(), c.minSeconds);
         EXPECT_LE(clip.Seconds(), c.maxSeconds);
-        EXPECT_LE(Peak(clip.samples), 0.98f);
-        EXPECT_GT(LoudestWindowRms(clip.samples, 2205), 0.05);
+        const std::vector<float> samples = clip.ToFloat();
+        EXPECT_LE(Peak(samples), 0.98f);
+        EXPECT_GT(LoudestWindowRms(samples, 2205), 0.05);
         // A one-shot must not stop on a click.
         if (!clip.loop) {
-            EXPECT_LT(std::fabs(clip.samples.back()), 0.01f);
+            EXPECT_LT(std::fabs(samples.back()), 0.01f);
         }
     }
 }
@@ -149,7 +148,7 @@ TEST_F(SoundSynthTest, ClipsArePairwiseDistinct) {
 TEST_F(SoundSynthTest, LoudnessIsBalancedAcrossTheCatalogue) {
     std::map<std::string, float> measured;
     for (const std::string& name : SoundName::All())
-        measured[name] = Synth::Loudness(Decoded(name).samples, Decoded(name).sampleRate);
+        measured[name] = Synth::Loudness(Decoded(name).ToFloat(), Decoded(name).sampleRate);
     auto loudness = [&](const std::string& name) { return measured.at(name); };
     const float hit = loudness(SoundName::TargetHit1);  // the sound heard most often
     for (const std::string& name : SoundName::All()) {
@@ -179,7 +178,7 @@ TEST_F(SoundSynthTest, ThemeLoopsAndItsEndJoinsItsStartWithoutASeam) {
     ASSERT_TRUE(theme.loop);
     ASSERT_GE(theme.Seconds(), 20.0);
     ASSERT_EQ(theme.samples.size(), MusicTheme::LoopSamples(rate));
-    const auto& s = theme.samples;
+    const std::vector<float> s = theme.ToFloat();
     const std::size_t n = s.size();
 
     // Sample level: the step from the last sample to the first is no bigger than the

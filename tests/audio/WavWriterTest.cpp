@@ -28,7 +28,7 @@ protected:
         auto clip = std::make_shared<engine::AudioClip>();
         clip->name = name;
         clip->sampleRate = 22050;
-        clip->samples = std::move(samples);
+        clip->SetSamples(samples);
         clip->loop = loop;
         return clip;
     }
@@ -49,7 +49,7 @@ TEST_F(WavWriterTest, RoundTripKeepsSamplesRateAndLoop) {
     EXPECT_TRUE(back.loop);
     const std::vector<float> expected = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 1.0f, -1.0f, 0.0f};  // clamped, rounded
     ASSERT_EQ(back.samples.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(back.samples[i], expected[i], 1.0 / 32767) << i;
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(back.Sample(i), expected[i], 1.0 / 32767) << i;
 
     const auto once = Clip("Once", {0.25f});
     ASSERT_TRUE(WavWriter::Write(PathOf("Once.wav"), *once, error)) << error;

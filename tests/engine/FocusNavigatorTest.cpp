@@ -128,10 +128,7 @@ TEST_F(FocusNavigatorTest, WithNoButtonThrowKeysPressTheScreenAndBackKeysGoBack)
 
 TEST_F(FocusNavigatorTest, TheRingShowsOnlyAfterTheKeyboardWasUsedLast) {
     for (const char* name : {"ui_focus_corner", "ui_white"}) {
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = name;
-        sprite->image = engine::Image(4, 4);
-        host.engine().sprites().Add(sprite);
+        host.engine().sprites().Add(engine::Sprite::FromImage(name, engine::Image(4, 4)));
     }
     auto ringParts = [&] {
         engine::DrawList list;
