@@ -254,6 +254,15 @@ void UIShop::ActiveIconDot() {
     int page = CurrentPage();
     for (int i = 0; i < int(groupIconDot.size()); ++i) SetShown(groupIconDot[i], i == page);
     UpdateListKinfe();
+    PaintPagesAhead(page);
+}
+
+// The knives of the pages either side are painted ahead, so a drag shows them at once.
+void UIShop::PaintPagesAhead(int page) {
+    for (int near : {page - 1, page + 1})
+        for (ShopKnifeItem* item : CellsOfPage(near))
+            for (engine::UIImage* image : {item->imageKnife, item->imageShadow})
+                if (image && image->sprite) image->sprite->Prefetch();
 }
 
 void UIShop::UpdateListKinfe() {

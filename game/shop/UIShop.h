@@ -105,6 +105,7 @@ public:
     void CheckBoder(int value);
     void SetImageKnifeSelect(int id);
     void ActiveIconDot();
+    void PaintPagesAhead(int page);
     void UpdateListKinfe();
     bool KnifeUnlockFullInPage() const;
     void UpdateSlider();
