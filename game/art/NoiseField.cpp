@@ -17,7 +17,8 @@ float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
 }  // namespace
 
 const NoiseField& NoiseField::Shared() {
-    static const NoiseField field;
+    // NOTE: never destroyed: a worker painting or synthesising at exit may still read it.
+    static const NoiseField& field = *new NoiseField();
     return field;
 }
 

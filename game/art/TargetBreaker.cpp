@@ -35,11 +35,12 @@ std::vector<Vec2> Crack(ArtRandom& rng, Vec2 junction, float angleDeg) {
 }  // namespace
 
 const BreakPattern& TargetBreaker::Pattern(int animation) {
-    static const std::array<BreakPattern, kAnimationCount> patterns = [] {
+    // NOTE: never destroyed: a worker painting or synthesising at exit may still read it.
+    static const auto& patterns = *new std::array<BreakPattern, kAnimationCount>([] {
         std::array<BreakPattern, kAnimationCount> all;
         for (int n = 1; n <= kAnimationCount; ++n) all[n - 1] = Build(n);
         return all;
-    }();
+    }());
     if (animation < 1 || animation > kAnimationCount) animation = 1;
     return patterns[animation - 1];
 }

@@ -116,7 +116,8 @@ void AddPads(Bus& bus) {
 
 // Marimba bar: fundamental, the overtone tuned near two octaves up, and a brief high ping.
 Synth::Buffer Marimba(int sampleRate, int midi) {
-    static const std::vector<SynthPartial> kBar = {{1.0, 1.0f, 0.32}, {3.93, 0.22f, 0.07}, {9.2, 0.06f, 0.02}};
+    // NOTE: never destroyed: a worker painting or synthesising at exit may still read it.
+    static const auto& kBar = *new std::vector<SynthPartial>{{1.0, 1.0f, 0.32}, {3.93, 0.22f, 0.07}, {9.2, 0.06f, 0.02}};
     Synth::Buffer note = SynthInstrument::Struck(sampleRate, Synth::MidiToHz(midi), kBar, 1.2, 0.002);
     Synth::FadeOut(note, sampleRate, 0.1);  // a felt-covered damp rather than a cut
     return note;
@@ -181,7 +182,7 @@ void AddBass(Bus& bus) {
 void AddPercussion(Bus& bus) {
     const int sr = bus.sampleRate;
     const Synth::Buffer kick = SynthInstrument::Drum(sr, 120.0, 48.0, 0.025, 0.11, 0.15f, 0x4B1C);
-    static const std::vector<SynthPartial> kBlock = {{1.0, 1.0f, 0.025}, {2.71, 0.5f, 0.012}, {4.9, 0.2f, 0.006}};
+    static const auto& kBlock = *new std::vector<SynthPartial>{{1.0, 1.0f, 0.025}, {2.71, 0.5f, 0.012}, {4.9, 0.2f, 0.006}};
     const Synth::Buffer rim = SynthInstrument::Struck(sr, 820.0, kBlock, 0.12, 0.0008);
     SynthInstrument::NoiseSpec shake;
     shake.seed = 0x5A4B;

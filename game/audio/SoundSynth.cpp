@@ -24,7 +24,8 @@ constexpr float kPeakCeiling = 0.92f;
 // countdown unobtrusive, and the music about 7 dB under the hits so it sits beneath play.
 const std::vector<Recipe>& Recipes() {
     using E = SynthEffects;
-    static const std::vector<Recipe> recipes = {
+    // NOTE: never destroyed: a worker painting or synthesising at exit may still read it.
+    static const auto& recipes = *new std::vector<Recipe>{
         {SoundName::AppleHit1, [](int sr) { return E::AppleHit(sr, 1); }, 0.19f, false},
         {SoundName::AppleHit2, [](int sr) { return E::AppleHit(sr, 2); }, 0.19f, false},
         {SoundName::KnifeHit1, [](int sr) { return E::KnifeHit(sr, 1); }, 0.19f, false},
