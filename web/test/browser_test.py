@@ -181,7 +181,17 @@ def main():
 
             # Throws until the first apples are cut (each stage's rim carries apples).
             first_score, taps = t["score"], 0
-            while trace(page)["apples"] == 0 and taps < 80:
+            while trace(page)["apples"] == 0 and taps < 120:
+                t = trace(page)
+                if t["gameStatus"] != "Play":
+                    # On a slow machine a throw can meet a stuck knife: decline, play again.
+                    for name in ("btnNoThanks", "btnRestart"):
+                        if name in t.get("buttons", []):
+                            click(page, *button_point(page, name))
+                            break
+                    first_score = 0
+                    time.sleep(0.3)
+                    continue
                 tap(page, *THROW_POINT)
                 taps += 1
                 time.sleep(0.25)
