@@ -87,7 +87,10 @@ bool Scene::Contains(const GameObject* object) const {
     return false;
 }
 
-void Scene::Register(Component* component) { components_.push_back(component); }
+void Scene::Register(Component* component) {
+    components_.push_back(component);
+    unstarted_.push_back(component);
+}
 
 void Scene::Unregister(Component* component) {
     auto it = std::find(components_.begin(), components_.end(), component);
@@ -95,24 +98,34 @@ void Scene::Unregister(Component* component) {
         *it = nullptr;
         ++removedComponents_;
     }
+    if (!component->started_)
+        std::replace(unstarted_.begin(), unstarted_.end(), component, static_cast<Component*>(nullptr));
 }
 
 void Scene::RunStarts() {
-    size_t count = components_.size();
+    // Components created by a Start join the end of the list and wait for the next tick.
+    // Those kept move down as the walk goes, so each still appears exactly once.
+    size_t count = unstarted_.size();
+    size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->IsActiveAndEnabled()) {
+        Component* c = unstarted_[i];
+        if (!c) continue;
+        unstarted_[i] = nullptr;
+        if (!c->started_ && Live(*c)) {
             c->started_ = true;
             c->Start();
+        } else if (!c->started_) {
+            unstarted_[kept++] = c;
         }
     }
+    unstarted_.erase(unstarted_.begin() + long(kept), unstarted_.begin() + long(count));
 }
 
 void Scene::RunUpdates() {
     size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();
+        if (c && c->started_ && Live(*c)) c->Update();
     }
 }
 

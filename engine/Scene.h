@@ -59,7 +59,7 @@ public:
     void ForEachActiveComponent(F&& fn) {
         size_t count = components_.size();
         for (size_t i = 0; i < count; ++i)
-            if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) fn(*c);
+            if (Component* c = components_[i]; c && Live(*c)) fn(*c);
     }
 
     size_t ComponentCount() const { return components_.size(); }
@@ -71,6 +71,8 @@ private:
     void Register(Component* component);
     void Unregister(Component* component);
     bool InBatch() const { return batchDepth_ > 0; }
+    // Component::IsActiveAndEnabled, inlined for the per-tick walks.
+    static bool Live(const Component& c) { return c.enabled_ && c.awoken_ && c.owner_->activeInHierarchy_; }
     void QueueAwake(Component* component) { pendingAwake_.push_back(component); }
     void DestroyNow(GameObject* object);
 
@@ -80,6 +82,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null where removed
     std::vector<Component*> pendingAwake_;
+    // Components not yet started, in creation order, each once; null where removed.
+    // Saves RunStarts a walk over every component.
+    std::vector<Component*> unstarted_;
     std::vector<GameObject*> destroyQueue_;
     size_t removedComponents_ = 0;
 };
