@@ -36,6 +36,7 @@ void GameObject::RefreshActiveInHierarchy() {
         // An unchanged object leaves its whole subtree unchanged.
         if (now == o->activeInHierarchy_) continue;
         o->activeInHierarchy_ = now;
+        scene_.NoteActivityChanged();
         for (Transform* child : o->transform.children()) stack.push_back(&child->gameObject());
     }
 }

@@ -32,6 +32,7 @@ GameObject* Scene::Instantiate(const Template& tmpl, Vec3 position, float rotati
 
 void Scene::EndBatch() {
     if (--batchDepth_ > 0) return;
+    NoteActivityChanged();
     // Awake may create further components; they join the end of the queue.
     for (size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* c = pendingAwake_[i];
@@ -88,8 +89,10 @@ bool Scene::Contains(const GameObject* object) const {
 }
 
 void Scene::Register(Component* component) {
+    component->serial_ = nextSerial_++;
     components_.push_back(component);
     unstarted_.push_back(component);
+    NoteActivityChanged();
 }
 
 void Scene::Unregister(Component* component) {
@@ -98,11 +101,27 @@ void Scene::Unregister(Component* component) {
         *it = nullptr;
         ++removedComponents_;
     }
-    if (!component->started_)
+    if (!component->started_) {
         std::replace(unstarted_.begin(), unstarted_.end(), component, static_cast<Component*>(nullptr));
+        return;
+    }
+    auto at = std::lower_bound(started_.begin(), started_.end(), component->serial_,
+                               [](const Started& s, std::uint64_t serial) { return s.serial < serial; });
+    if (at != started_.end() && at->component == component) {
+        at->component = nullptr;
+        ++removedStarted_;
+    }
+}
+
+void Scene::AddStarted(Component* component) {
+    auto at = std::lower_bound(started_.begin(), started_.end(), component->serial_,
+                               [](const Started& s, std::uint64_t serial) { return s.serial < serial; });
+    started_.insert(at, Started{component->serial_, component});
 }
 
 void Scene::RunStarts() {
+    if (!startsDue_) return;
+    startsDue_ = false;
     // Components created by a Start join the end of the list and wait for the next tick.
     // Those kept move down as the walk goes, so each still appears exactly once.
     size_t count = unstarted_.size();
@@ -113,6 +132,7 @@ void Scene::RunStarts() {
         unstarted_[i] = nullptr;
         if (!c->started_ && Live(*c)) {
             c->started_ = true;
+            AddStarted(c);
             c->Start();
         } else if (!c->started_) {
             unstarted_[kept++] = c;
@@ -122,10 +142,19 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-    size_t count = components_.size();
+    // Compacted here, not when objects are destroyed, as a destruction may happen
+    // during this walk.
+    if (removedStarted_ * 2 > started_.size()) {
+        started_.erase(std::remove_if(started_.begin(), started_.end(),
+                                      [](const Started& s) { return !s.component; }),
+                       started_.end());
+        removedStarted_ = 0;
+    }
+    // Nothing starts during this phase, so the list does not grow while it is walked.
+    size_t count = started_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && Live(*c)) c->Update();
+        Component* c = started_[i].component;
+        if (c && Live(*c)) c->Update();
     }
 }
 

@@ -68,8 +68,12 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
+    // Something may have made an unstarted component active and enabled.
+    void NoteActivityChanged() { startsDue_ = true; }
     void Register(Component* component);
     void Unregister(Component* component);
+    void AddStarted(Component* component);
     bool InBatch() const { return batchDepth_ > 0; }
     // Component::IsActiveAndEnabled, inlined for the per-tick walks.
     static bool Live(const Component& c) { return c.enabled_ && c.awoken_ && c.owner_->activeInHierarchy_; }
@@ -83,8 +87,20 @@ private:
     std::vector<Component*> components_;  // creation order; null where removed
     std::vector<Component*> pendingAwake_;
     // Components not yet started, in creation order, each once; null where removed.
-    // Saves RunStarts a walk over every component.
+    // Saves RunStarts a walk over every component; and when nothing was created,
+    // activated or enabled since the last walk, none of them can be due, so RunStarts
+    // skips the walk.
     std::vector<Component*> unstarted_;
+    bool startsDue_ = false;
+    // Started components in creation order (by serial), the only ones RunUpdates visits;
+    // the pointer is null where removed, the serial stays so the list stays sorted.
+    struct Started {
+        std::uint64_t serial;
+        Component* component;
+    };
+    std::vector<Started> started_;
+    size_t removedStarted_ = 0;
+    std::uint64_t nextSerial_ = 1;
     std::vector<GameObject*> destroyQueue_;
     size_t removedComponents_ = 0;
 };
