@@ -90,33 +90,34 @@ bool Scene::Contains(const GameObject* object) const {
 
 void Scene::Register(Component* component) {
     component->serial_ = nextSerial_++;
-    components_.push_back(component);
+    components_.push_back(Entry{component->serial_, component});
     unstarted_.push_back(component);
     NoteActivityChanged();
 }
 
 void Scene::Unregister(Component* component) {
-    auto it = std::find(components_.begin(), components_.end(), component);
-    if (it != components_.end()) {
-        *it = nullptr;
+    if (Entry* e = FindEntry(components_, component)) {
+        e->component = nullptr;
         ++removedComponents_;
     }
     if (!component->started_) {
         std::replace(unstarted_.begin(), unstarted_.end(), component, static_cast<Component*>(nullptr));
         return;
     }
-    auto at = std::lower_bound(started_.begin(), started_.end(), component->serial_,
-                               [](const Started& s, std::uint64_t serial) { return s.serial < serial; });
-    if (at != started_.end() && at->component == component) {
-        at->component = nullptr;
+    if (Entry* e = FindEntry(started_, component)) {
+        e->component = nullptr;
         ++removedStarted_;
     }
 }
 
+Scene::Entry* Scene::FindEntry(std::vector<Entry>& list, const Component* component) {
+    auto at = std::lower_bound(list.begin(), list.end(), component->serial_, SerialBefore);
+    return at != list.end() && at->component == component ? &*at : nullptr;
+}
+
 void Scene::AddStarted(Component* component) {
-    auto at = std::lower_bound(started_.begin(), started_.end(), component->serial_,
-                               [](const Started& s, std::uint64_t serial) { return s.serial < serial; });
-    started_.insert(at, Started{component->serial_, component});
+    auto at = std::lower_bound(started_.begin(), started_.end(), component->serial_, SerialBefore);
+    started_.insert(at, Entry{component->serial_, component});
 }
 
 void Scene::RunStarts() {
@@ -146,7 +147,7 @@ void Scene::RunUpdates() {
     // during this walk.
     if (removedStarted_ * 2 > started_.size()) {
         started_.erase(std::remove_if(started_.begin(), started_.end(),
-                                      [](const Started& s) { return !s.component; }),
+                                      [](const Entry& e) { return !e.component; }),
                        started_.end());
         removedStarted_ = 0;
     }
@@ -188,7 +189,9 @@ void Scene::FlushDestroyed() {
                                   [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; }),
                    objects_.end());
     if (removedComponents_ * 2 > components_.size()) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                         [](const Entry& e) { return !e.component; }),
+                          components_.end());
         removedComponents_ = 0;
     }
 }

@@ -59,7 +59,7 @@ public:
     void ForEachActiveComponent(F&& fn) {
         size_t count = components_.size();
         for (size_t i = 0; i < count; ++i)
-            if (Component* c = components_[i]; c && Live(*c)) fn(*c);
+            if (Component* c = components_[i].component; c && Live(*c)) fn(*c);
     }
 
     size_t ComponentCount() const { return components_.size(); }
@@ -84,7 +84,15 @@ private:
     std::uint64_t nextId_ = 1;
     int batchDepth_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // creation order; null where removed
+    // A component with its creation serial; the pointer is null where removed, the
+    // serial stays, so lists of these stay sorted and are searched by halving.
+    struct Entry {
+        std::uint64_t serial;
+        Component* component;
+    };
+    static bool SerialBefore(const Entry& e, std::uint64_t serial) { return e.serial < serial; }
+    static Entry* FindEntry(std::vector<Entry>& list, const Component* component);
+    std::vector<Entry> components_;  // creation order
     std::vector<Component*> pendingAwake_;
     // Components not yet started, in creation order, each once; null where removed.
     // Saves RunStarts a walk over every component; and when nothing was created,
@@ -92,13 +100,8 @@ private:
     // skips the walk.
     std::vector<Component*> unstarted_;
     bool startsDue_ = false;
-    // Started components in creation order (by serial), the only ones RunUpdates visits;
-    // the pointer is null where removed, the serial stays so the list stays sorted.
-    struct Started {
-        std::uint64_t serial;
-        Component* component;
-    };
-    std::vector<Started> started_;
+    // Started components in creation order, the only ones RunUpdates visits.
+    std::vector<Entry> started_;
     size_t removedStarted_ = 0;
     std::uint64_t nextSerial_ = 1;
     std::vector<GameObject*> destroyQueue_;
