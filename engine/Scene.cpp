@@ -90,12 +90,14 @@ bool Scene::Contains(const GameObject* object) const {
 
 void Scene::Register(Component* component) {
     component->serial_ = nextSerial_++;
+    ++hierarchyVersion_;
     components_.push_back(Entry{component->serial_, component});
     unstarted_.push_back(component);
     NoteActivityChanged();
 }
 
 void Scene::Unregister(Component* component) {
+    ++hierarchyVersion_;
     if (Entry* e = FindEntry(components_, component)) {
         e->component = nullptr;
         ++removedComponents_;

@@ -63,12 +63,16 @@ public:
     }
 
     size_t ComponentCount() const { return components_.size(); }
+    // Changes whenever a component comes or goes or an object changes parent, so that
+    // what was found by walking the hierarchy can be kept until it does.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
     // Destroys every object now; used when the engine shuts down.
     void DestroyAll();
 
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
     // Something may have made an unstarted component active and enabled.
     void NoteActivityChanged() { startsDue_ = true; }
     void Register(Component* component);
@@ -100,6 +104,7 @@ private:
     // skips the walk.
     std::vector<Component*> unstarted_;
     bool startsDue_ = false;
+    std::uint64_t hierarchyVersion_ = 0;
     // Started components in creation order, the only ones RunUpdates visits.
     std::vector<Entry> started_;
     size_t removedStarted_ = 0;

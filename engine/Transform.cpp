@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace engine {
 
@@ -78,6 +79,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ++owner_.scene().hierarchyVersion_;
     owner_.RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -107,6 +109,7 @@ void Transform::DetachSilently() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ++owner_.scene().hierarchyVersion_;
     owner_.RefreshActiveInHierarchy();
 }
 
