@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/Scene.h"
 
 namespace engine {
 
@@ -18,9 +19,13 @@ float Collider2D::WorldShape::BoundingRadius() const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    for (const Transform* t = &transform(); t; t = t->parent())
-        if (auto* body = t->gameObject().GetComponent<Rigidbody2D>()) return body;
-    return nullptr;
+    std::uint64_t version = gameObject().scene().HierarchyVersion();
+    if (version == bodyVersion_) return body_;
+    body_ = nullptr;
+    for (const Transform* t = &transform(); t && !body_; t = t->parent())
+        body_ = t->gameObject().GetComponent<Rigidbody2D>();
+    bodyVersion_ = version;
+    return body_;
 }
 
 const std::string& Collider2D::tag() const { return gameObject().tag; }

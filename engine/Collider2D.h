@@ -56,6 +56,10 @@ protected:
 private:
     friend class Physics2D;
     std::uint64_t physicsId_ = 0;  // registration serial; contacts are keyed by it
+    // attachedRigidbody as last found, and the scene's hierarchy version then: physics
+    // asks it of every collider every step.
+    mutable Rigidbody2D* body_ = nullptr;
+    mutable std::uint64_t bodyVersion_ = ~std::uint64_t(0);
 };
 
 }  // namespace engine

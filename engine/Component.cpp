@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    owner_->scene().NoteActivityChanged();
     if (!awoken_ || !owner_->ActiveInHierarchy()) return;
     if (value && !enableNotified_) {
         enableNotified_ = true;

@@ -12,16 +12,11 @@ GameObject::~GameObject() = default;
 
 Engine& GameObject::engine() const { return scene_.engine(); }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
-}
-
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (wasActive != ActiveInHierarchy()) PropagateActive(!wasActive);
 }
 
@@ -29,6 +24,21 @@ void GameObject::AfterReparent(bool wasActive) {
     if (destroyed_) return;
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) PropagateActive(nowActive);
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        const Transform* parent = o->transform.parent();
+        bool now = o->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+        // An unchanged object leaves its whole subtree unchanged.
+        if (now == o->activeInHierarchy_) continue;
+        o->activeInHierarchy_ = now;
+        scene_.NoteActivityChanged();
+        for (Transform* child : o->transform.children()) stack.push_back(&child->gameObject());
+    }
 }
 
 void GameObject::PropagateActive(bool nowActive) {

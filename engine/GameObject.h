@@ -32,7 +32,9 @@ public:
     Engine& engine() const;
 
     bool activeSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and re-parenting, since the scene asks it of every
+    // component every tick.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyed_; }
 
@@ -71,14 +73,20 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform;  // re-parenting refreshes the cached hierarchy state
     void Attach(std::unique_ptr<Component> component);
     // Runs the activation hooks of this object and its descendants after the effective
     // active state changed.
     void PropagateActive(bool nowActive);
+    // Recomputes the cached hierarchy state after this object's own flag or parent
+    // changed, descending only where a value actually changed. Runs before any hook so
+    // hooks see the new state throughout the tree.
+    void RefreshActiveInHierarchy();
 
     Scene& scene_;
     std::uint64_t id_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
     std::vector<std::unique_ptr<Component>> components_;

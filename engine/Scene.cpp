@@ -32,6 +32,7 @@ GameObject* Scene::Instantiate(const Template& tmpl, Vec3 position, float rotati
 
 void Scene::EndBatch() {
     if (--batchDepth_ > 0) return;
+    NoteActivityChanged();
     // Awake may create further components; they join the end of the queue.
     for (size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* c = pendingAwake_[i];
@@ -87,32 +88,76 @@ bool Scene::Contains(const GameObject* object) const {
     return false;
 }
 
-void Scene::Register(Component* component) { components_.push_back(component); }
+void Scene::Register(Component* component) {
+    component->serial_ = nextSerial_++;
+    ++hierarchyVersion_;
+    components_.push_back(Entry{component->serial_, component});
+    unstarted_.push_back(component);
+    NoteActivityChanged();
+}
 
 void Scene::Unregister(Component* component) {
-    auto it = std::find(components_.begin(), components_.end(), component);
-    if (it != components_.end()) {
-        *it = nullptr;
+    ++hierarchyVersion_;
+    if (Entry* e = FindEntry(components_, component)) {
+        e->component = nullptr;
         ++removedComponents_;
     }
+    if (!component->started_) {
+        std::replace(unstarted_.begin(), unstarted_.end(), component, static_cast<Component*>(nullptr));
+        return;
+    }
+    if (Entry* e = FindEntry(started_, component)) {
+        e->component = nullptr;
+        ++removedStarted_;
+    }
+}
+
+Scene::Entry* Scene::FindEntry(std::vector<Entry>& list, const Component* component) {
+    auto at = std::lower_bound(list.begin(), list.end(), component->serial_, SerialBefore);
+    return at != list.end() && at->component == component ? &*at : nullptr;
+}
+
+void Scene::AddStarted(Component* component) {
+    auto at = std::lower_bound(started_.begin(), started_.end(), component->serial_, SerialBefore);
+    started_.insert(at, Entry{component->serial_, component});
 }
 
 void Scene::RunStarts() {
-    size_t count = components_.size();
+    if (!startsDue_) return;
+    startsDue_ = false;
+    // Components created by a Start join the end of the list and wait for the next tick.
+    // Those kept move down as the walk goes, so each still appears exactly once.
+    size_t count = unstarted_.size();
+    size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->IsActiveAndEnabled()) {
+        Component* c = unstarted_[i];
+        if (!c) continue;
+        unstarted_[i] = nullptr;
+        if (!c->started_ && Live(*c)) {
             c->started_ = true;
+            AddStarted(c);
             c->Start();
+        } else if (!c->started_) {
+            unstarted_[kept++] = c;
         }
     }
+    unstarted_.erase(unstarted_.begin() + long(kept), unstarted_.begin() + long(count));
 }
 
 void Scene::RunUpdates() {
-    size_t count = components_.size();
+    // Compacted here, not when objects are destroyed, as a destruction may happen
+    // during this walk.
+    if (removedStarted_ * 2 > started_.size()) {
+        started_.erase(std::remove_if(started_.begin(), started_.end(),
+                                      [](const Entry& e) { return !e.component; }),
+                       started_.end());
+        removedStarted_ = 0;
+    }
+    // Nothing starts during this phase, so the list does not grow while it is walked.
+    size_t count = started_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();
+        Component* c = started_[i].component;
+        if (c && Live(*c)) c->Update();
     }
 }
 
@@ -146,7 +191,9 @@ void Scene::FlushDestroyed() {
                                   [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; }),
                    objects_.end());
     if (removedComponents_ * 2 > components_.size()) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                         [](const Entry& e) { return !e.component; }),
+                          components_.end());
         removedComponents_ = 0;
     }
 }

@@ -59,18 +59,28 @@ public:
     void ForEachActiveComponent(F&& fn) {
         size_t count = components_.size();
         for (size_t i = 0; i < count; ++i)
-            if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) fn(*c);
+            if (Component* c = components_[i].component; c && Live(*c)) fn(*c);
     }
 
     size_t ComponentCount() const { return components_.size(); }
+    // Changes whenever a component comes or goes or an object changes parent, so that
+    // what was found by walking the hierarchy can be kept until it does.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
     // Destroys every object now; used when the engine shuts down.
     void DestroyAll();
 
 private:
     friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    // Something may have made an unstarted component active and enabled.
+    void NoteActivityChanged() { startsDue_ = true; }
     void Register(Component* component);
     void Unregister(Component* component);
+    void AddStarted(Component* component);
     bool InBatch() const { return batchDepth_ > 0; }
+    // Component::IsActiveAndEnabled, inlined for the per-tick walks.
+    static bool Live(const Component& c) { return c.enabled_ && c.awoken_ && c.owner_->activeInHierarchy_; }
     void QueueAwake(Component* component) { pendingAwake_.push_back(component); }
     void DestroyNow(GameObject* object);
 
@@ -78,8 +88,27 @@ private:
     std::uint64_t nextId_ = 1;
     int batchDepth_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // creation order; null where removed
+    // A component with its creation serial; the pointer is null where removed, the
+    // serial stays, so lists of these stay sorted and are searched by halving.
+    struct Entry {
+        std::uint64_t serial;
+        Component* component;
+    };
+    static bool SerialBefore(const Entry& e, std::uint64_t serial) { return e.serial < serial; }
+    static Entry* FindEntry(std::vector<Entry>& list, const Component* component);
+    std::vector<Entry> components_;  // creation order
     std::vector<Component*> pendingAwake_;
+    // Components not yet started, in creation order, each once; null where removed.
+    // Saves RunStarts a walk over every component; and when nothing was created,
+    // activated or enabled since the last walk, none of them can be due, so RunStarts
+    // skips the walk.
+    std::vector<Component*> unstarted_;
+    bool startsDue_ = false;
+    std::uint64_t hierarchyVersion_ = 0;
+    // Started components in creation order, the only ones RunUpdates visits.
+    std::vector<Entry> started_;
+    size_t removedStarted_ = 0;
+    std::uint64_t nextSerial_ = 1;
     std::vector<GameObject*> destroyQueue_;
     size_t removedComponents_ = 0;
 };

@@ -2,14 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace engine {
 
+Vec2 Transform::Turn(Vec2 v, float deg, TurnMemo& memo) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &deg, sizeof bits);  // by bits: 0 and -0 have sines of opposite sign
+    if (!memo.valid || bits != memo.degBits) {
+        float r = deg * kDegToRad;
+        memo = {true, bits, std::cos(r), std::sin(r)};
+    }
+    // As RotateDeg computes it.
+    return {v.x * memo.cos - v.y * memo.sin, v.x * memo.sin + v.y * memo.cos};
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
     Vec3 s = lossyScale();
-    Vec2 r = RotateDeg({local.x * s.x, local.y * s.y}, rotation());
+    Vec2 r = Turn({local.x * s.x, local.y * s.y}, rotation(), toWorld_);
     Vec3 p = position();
     return {p.x + r.x, p.y + r.y, p.z + local.z * s.z};
 }
@@ -17,7 +30,7 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 p = position();
     Vec3 s = lossyScale();
-    Vec2 r = RotateDeg({world.x - p.x, world.y - p.y}, -rotation());
+    Vec2 r = Turn({world.x - p.x, world.y - p.y}, -rotation(), toLocal_);
     auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; };
     return {div(r.x, s.x), div(r.y, s.y), div(world.z - p.z, s.z)};
 }
@@ -66,6 +79,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ++owner_.scene().hierarchyVersion_;
+    owner_.RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -94,6 +109,8 @@ void Transform::DetachSilently() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ++owner_.scene().hierarchyVersion_;
+    owner_.RefreshActiveInHierarchy();
 }
 
 }  // namespace engine

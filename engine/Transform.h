@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
@@ -54,10 +55,21 @@ public:
 
 private:
     friend class Scene;
+    // The cosine and sine of the last angle a point was turned through. World points of
+    // everything under a turning object turn through the same angle many times a tick,
+    // and sine and cosine are dear (in the browser build above all).
+    struct TurnMemo {
+        bool valid = false;
+        std::uint32_t degBits = 0;
+        float cos = 1.0f, sin = 0.0f;
+    };
+    // RotateDeg(v, deg), remembering the last angle in memo.
+    static Vec2 Turn(Vec2 v, float deg, TurnMemo& memo);
     void DetachSilently();
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable TurnMemo toWorld_, toLocal_;
 };
 
 }  // namespace engine

@@ -27,33 +27,48 @@ void WriteBehindFileStore::WriterLoop() {
         if (waiting_.empty()) return;  // stopping, and nothing left to write
         // Let a burst gather: the newest content of each file is all that gets written.
         if (!hurry_ && !stop_) wake_.wait_for(lock, kGather, [this] { return hurry_ || stop_; });
-        while (!waiting_.empty()) {
-            auto next = waiting_.extract(waiting_.begin());
-            inFlightPath_ = next.key();
-            inFlightData_ = std::move(next.mapped());
-            busy_ = true;
-            lock.unlock();
-            // NOTE: the game thread only reads inFlightPath_/inFlightData_ (under the lock)
-            // while this thread writes them out, so they stay untouched until relocked.
-            std::string error;
-            bool written = disk_.WriteAtomic(inFlightPath_, inFlightData_, &error);
-            lock.lock();
-            busy_ = false;
-            if (written) {
-                ++diskWrites_;
-                known_[inFlightPath_] = std::move(inFlightData_);
-            } else {
-                failures_.push_back("Could not save " + inFlightPath_ + ", the previous file is kept: " + error);
-                known_.erase(inFlightPath_);  // the previous file, whatever it held
-            }
-            inFlightPath_.clear();
-            inFlightData_.clear();
-        }
+        WriteAll(lock);
         idle_.notify_all();
     }
 }
 
+void WriteBehindFileStore::WriteAll(std::unique_lock<std::mutex>& lock) const {
+    while (!waiting_.empty()) {
+        auto next = waiting_.extract(waiting_.begin());
+        inFlightPath_ = next.key();
+        inFlightData_ = std::move(next.mapped());
+        busy_ = true;
+        lock.unlock();
+        // NOTE: the game thread only reads inFlightPath_/inFlightData_ (under the lock)
+        // while this thread writes them out, so they stay untouched until relocked.
+        std::string error;
+        bool written = disk_.WriteAtomic(inFlightPath_, inFlightData_, &error);
+        lock.lock();
+        busy_ = false;
+        if (written) {
+            ++diskWrites_;
+            known_[inFlightPath_] = std::move(inFlightData_);
+        } else {
+            failures_.push_back("Could not save " + inFlightPath_ + ", the previous file is kept: " + error);
+            known_.erase(inFlightPath_);  // the previous file, whatever it held
+        }
+        inFlightPath_.clear();
+        inFlightData_.clear();
+    }
+}
+
+void WriteBehindFileStore::WriteWaiting() {
+    if constexpr (!kHaveThreads) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        WriteAll(lock);
+    }
+}
+
 void WriteBehindFileStore::WaitIdle(std::unique_lock<std::mutex>& lock) const {
+    if constexpr (!kHaveThreads) {
+        WriteAll(lock);
+        return;
+    }
     if (waiting_.empty() && !busy_) return;
     hurry_ = true;
     wake_.notify_all();
@@ -100,9 +115,8 @@ std::optional<std::string> WriteBehindFileStore::Read(const std::string& path, s
     return content;
 }
 
-bool WriteBehindFileStore::WriteAtomic(const std::string& path, std::string_view data, std::string* error) {
+bool WriteBehindFileStore::WriteAtomic(const std::string& path, std::string_view data, std::string* /*error*/) {
     ReportFailures();
-    if constexpr (!kHaveThreads) return disk_.WriteAtomic(path, data, error);
     bool wasIdle;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -111,7 +125,7 @@ bool WriteBehindFileStore::WriteAtomic(const std::string& path, std::string_view
     }
     // A writer with work waiting is gathering and needs no wake-up (a wake-up is a system
     // call, and a burst of saves would pay it each time).
-    if (wasIdle) wake_.notify_one();
+    if (kHaveThreads && wasIdle) wake_.notify_one();
     return true;
 }
 

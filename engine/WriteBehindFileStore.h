@@ -38,7 +38,9 @@ namespace engine {
 //   points past the best score, apples cut in a row) reaches the disk once. A kill loses
 //   at most that long of changes; every file stays a whole old or new record.
 //
-// Without threads (see engine/Threads.h) every write is done at once, inline.
+// Without threads (see engine/Threads.h) the host plays the writer: writes wait, as they
+// would for the thread, until it calls WriteWaiting between frames (or a Flush, a List or
+// another call that needs the disk up to date), so a tick never pays for a disk.
 class WriteBehindFileStore : public FileStore {
 public:
     static constexpr std::chrono::milliseconds kGather{250};
@@ -58,6 +60,9 @@ public:
     bool CreateDirectories(const std::string& path, std::string* error) override;
     std::vector<std::string> List(const std::string& dir) const override;
     void Flush() override;
+    // Without threads: writes out what is waiting, on the calling thread. With a writer
+    // thread it has nothing to do.
+    void WriteWaiting();
 
     // Files replaced on the disk so far (a burst counts once): for tests and benchmarks.
     unsigned long long DiskWrites() const;
@@ -66,6 +71,9 @@ private:
     void WriterLoop();
     // Blocks until nothing is waiting or in flight. Needs `lock` held on mutex_.
     void WaitIdle(std::unique_lock<std::mutex>& lock) const;
+    // Writes out everything waiting, one file after another. Needs mutex_ held, and only
+    // one thread at a time writing (the writer thread, or the only thread).
+    void WriteAll(std::unique_lock<std::mutex>& lock) const;
     // Waits for the writer, then drops what is known of `paths`: the disk is about to
     // change there behind the writer.
     void Forget(std::initializer_list<std::string> paths);
@@ -79,16 +87,16 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable wake_;   // the writer: work arrived, or stop
     mutable std::condition_variable idle_;   // the game: the writer ran out of work
-    std::map<std::string, std::string> waiting_;  // path -> newest content not yet taken
-    std::string inFlightPath_, inFlightData_;
+    mutable std::map<std::string, std::string> waiting_;  // path -> newest content not yet taken
+    mutable std::string inFlightPath_, inFlightData_;
     // path -> what the disk holds there, as last written or read; bounded by the files the
     // game uses (a few small ones).
     mutable std::map<std::string, std::string> known_;
-    bool busy_ = false;
+    mutable bool busy_ = false;
     bool stop_ = false;
     mutable bool hurry_ = false;  // a flush is waiting: no gathering
     mutable std::vector<std::string> failures_;
-    unsigned long long diskWrites_ = 0;
+    mutable unsigned long long diskWrites_ = 0;
     std::thread writer_;
 };
 

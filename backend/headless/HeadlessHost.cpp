@@ -111,6 +111,7 @@ void HeadlessHost::Tick() {
     audio_.SetTick(tick);
     clock_.Advance(engine::Engine::kTickSeconds);
     engine_->Tick(frame);
+    saves_.WriteWaiting();  // a build without threads writes its saves here
     if (observer_) observer_(tick);
 }
 

@@ -30,11 +30,14 @@ constexpr float kMaxPitch = 10.0f;
 std::vector<std::int16_t> Resample(const engine::AudioClip& clip, int rate, int channels, float pitch) {
     std::vector<std::int16_t> out;
     const std::vector<std::int16_t>& in = clip.samples;
-    if (in.empty() || clip.sampleRate <= 0 || rate <= 0 || pitch <= 0) return out;
+    if (in.empty() || clip.sampleRate <= 0 || rate <= 0 || pitch <= 0 || channels <= 0) return out;
     double step = double(clip.sampleRate) * pitch / double(rate);  // input samples per output
     size_t frames = size_t(std::floor(double(in.size()) / step));
     if (frames == 0) frames = 1;
-    out.reserve(frames * channels);
+    // NOTE: a clip is converted on its first play, inside a tick; this loop is written for
+    // speed (sized once, rounded without a library call), the samples are the same.
+    out.resize(frames * size_t(channels));
+    std::int16_t* o = out.data();
     for (size_t i = 0; i < frames; ++i) {
         double pos = double(i) * step;
         size_t a = size_t(pos);
@@ -42,8 +45,10 @@ std::vector<std::int16_t> Resample(const engine::AudioClip& clip, int rate, int 
         // A looping clip wraps to its start so the join stays seamless; a one-shot holds.
         size_t b = a + 1 < in.size() ? a + 1 : (clip.loop ? 0 : a);
         float t = float(pos - double(a));
-        auto s = static_cast<std::int16_t>(std::lround(float(in[a]) + float(in[b] - in[a]) * t));
-        for (int c = 0; c < channels; ++c) out.push_back(s);
+        float v = float(in[a]) + float(in[b] - in[a]) * t;
+        // Half away from zero, as lround, without the library call.
+        auto s = static_cast<std::int16_t>(std::trunc(v + (v < 0 ? -0.5f : 0.5f)));
+        for (int c = 0; c < channels; ++c) *o++ = s;
     }
     return out;
 }

@@ -486,6 +486,8 @@ void SdlHost::BrowserFrame() {
     if (!quit_) UpdateHold();
     if (!quit_ && !holding_) AdvanceFrame(frameStart - lastFrameSeconds_);
     lastFrameSeconds_ = frameStart;
+    // The page has no writer thread: the frame's saves are written after its ticks.
+    files_.WriteWaiting();
     if (quit_) {
         // The game's own quit (a quit button): its last tick, then the picture stays.
         Finish();

@@ -14,6 +14,8 @@ std::vector<std::string> journal;
 
 class Probe : public engine::Component {
 public:
+    Probe() = default;
+    explicit Probe(std::string name) : id(std::move(name)) {}
     std::string id = "p";
     void Awake() override { journal.push_back(id + ".Awake"); }
     void Start() override { journal.push_back(id + ".Start"); }
@@ -86,6 +88,84 @@ TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivation) {
     EXPECT_TRUE(journal.empty());
     parent->SetActive(true);
     EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+}
+
+// Starts wait for whatever makes a component live (its object switched on, the component
+// enabled), however many quiet ticks pass first; Updates keep creation order whatever
+// order the components started in; one created during a Start waits for the next tick.
+TEST_F(LifecycleTest, LateStartsRunOnceLiveAndUpdatesKeepCreationOrder) {
+    struct Spawner : Probe {
+        using Probe::Probe;
+        void Start() override {
+            Probe::Start();
+            gameObject().AddComponent<Probe>("n");
+        }
+    };
+    auto* holder = scene().CreateObject("holder");
+    holder->SetActive(false);
+    scene().CreateObject("a", &holder->transform)->AddComponent<Probe>("a");
+    scene().CreateObject("b")->AddComponent<Probe>("b");
+    auto* c = scene().CreateObject("c")->AddComponent<Probe>("c");
+    c->SetEnabled(false);
+    // Never started, then gone: later walks must not reach it.
+    auto* doomed = scene().CreateObject("doomed");
+    doomed->SetActive(false);
+    doomed->AddComponent<Probe>("d");
+    scene().Destroy(doomed);
+    host.RunTicks(5);
+    journal.clear();
+
+    c->SetEnabled(true);
+    host.Tick();
+    holder->SetActive(true);
+    scene().CreateObject("s")->AddComponent<Spawner>("s");
+    host.Tick();
+    host.Tick();
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "c.OnEnable", "c.Start", "b.Update", "c.Update",          //
+                           "a.Awake", "a.OnEnable", "s.Awake", "s.OnEnable",        //
+                           "a.Start", "s.Start", "n.Awake", "n.OnEnable",           //
+                           "a.Update", "b.Update", "c.Update", "s.Update",          //
+                           "n.Start", "a.Update", "b.Update", "c.Update", "s.Update", "n.Update"}));
+}
+
+// The hierarchy state is settled for the whole subtree before any hook runs, and follows
+// re-parenting under an inactive object and back.
+TEST_F(LifecycleTest, ActiveInHierarchyIsSettledBeforeHooksRun) {
+    struct Watcher : engine::Component {
+        engine::GameObject* watched = nullptr;
+        std::vector<bool> seen;
+        void OnEnable() override { Note(); }
+        void OnDisable() override { Note(); }
+        void Note() {
+            if (watched) seen.push_back(watched->ActiveInHierarchy());
+        }
+    };
+    auto* root = scene().CreateObject("root");
+    auto* mid = scene().CreateObject("mid", &root->transform);
+    auto* leaf = scene().CreateObject("leaf", &mid->transform);
+    auto* watcher = root->AddComponent<Watcher>();
+    watcher->watched = leaf;
+    auto* shelf = scene().CreateObject("shelf");
+    shelf->SetActive(false);
+
+    root->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    root->SetActive(true);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    EXPECT_EQ(watcher->seen, (std::vector<bool>{false, true})) << "the root's hooks saw the leaf's new state";
+
+    mid->transform.SetParent(&shelf->transform);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    EXPECT_TRUE(mid->activeSelf());
+    leaf->SetActive(false);
+    shelf->SetActive(true);
+    EXPECT_TRUE(mid->ActiveInHierarchy());
+    EXPECT_FALSE(leaf->ActiveInHierarchy()) << "its own flag still holds it off";
+    leaf->SetActive(true);
+    shelf->SetActive(false);
+    mid->transform.SetParent(&root->transform);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
 }
 
 TEST_F(LifecycleTest, QuitEventReachesComponentsAndAsksTheLoopToStop) {

@@ -73,6 +73,27 @@ constexpr double kTick30 = 1.0 / 30.0;
 
 float Y(const Component* c) { return c->transform().position().y; }
 
+// The body a collider moves with is the nearest up its parents, however the hierarchy
+// changed since it was last asked.
+TEST(PhysicsTest, AttachedBodyFollowsBodiesAddedAndReparenting) {
+    World w;
+    GameObject* holder = w.Object("Holder");
+    GameObject* other = w.Object("Other");
+    Rigidbody2D* otherBody = World::MakeBody(other);
+    CircleCollider2D* c = w.Circle("Knife", {}, 0.5f, holder);
+    EXPECT_EQ(c->attachedRigidbody(), nullptr);
+    Rigidbody2D* holderBody = World::MakeBody(holder);
+    EXPECT_EQ(c->attachedRigidbody(), holderBody);
+    c->transform().SetParent(&other->transform);
+    EXPECT_EQ(c->attachedRigidbody(), otherBody);
+    c->transform().SetParent(nullptr);
+    EXPECT_EQ(c->attachedRigidbody(), nullptr);
+    c->transform().SetParent(&holder->transform);
+    EXPECT_EQ(c->attachedRigidbody(), holderBody);
+    Rigidbody2D* own = World::MakeBody(&c->gameObject());
+    EXPECT_EQ(c->attachedRigidbody(), own);
+}
+
 // The tutorial case, then every way a contact can end and begin again.
 TEST(PhysicsTest, EachNewOverlapEntersOnce) {
     World w;
