@@ -46,7 +46,7 @@ void Group(UIPowerUp* screen, engine::GameObject* group, engine::Vec2 from) {
 
 void BuildHeader(UiKit& kit, engine::GameObject* root, UIPowerUp* screen) {
     UiBuilder& b = kit.builder();
-    auto* header = b.Rect(root, "groupHeader", {0, 410}, {720, 80});
+    auto* header = b.Rect(root, "groupHeader", {0, 398}, {720, 80});
     kit.Box(header, "Strip", {0, 0}, {660, 64}, Palette::kPanelInset, 32);
     screen->txtLevel = b.Text(header, "txtLevel", "LEVEL 0", {-214, 0}, TypeScale::kCaption + 2, Palette::kCream,
                               engine::TextAlign::Center, 190);
@@ -127,7 +127,7 @@ UIPowerUp* PowerUpLayout::Build(UiKit& kit, engine::GameObject* parent) {
     auto* root = b.Fill(parent, "UIPowerUp");
     auto* screen = root->AddComponent<UIPowerUp>();
     // The top strip stays clear for the apple counter above.
-    b.Image(root, "Backdrop", "ui_white", {0, -90}, {720, 1180}, kBackdrop)->raycastTarget = true;
+    b.Image(root, "Backdrop", "ui_white", {0, -65}, {720, 1230}, kBackdrop)->raycastTarget = true;
     kit.ScreenFrame(root, "Frame", "POWER-UPS", Palette::kPurple, [] {
         if (UI::ins) UI::ins->ChangeUI(MenuUI::Home);
     });
