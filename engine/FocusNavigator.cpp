@@ -14,10 +14,21 @@ void FocusNavigator::Refresh(Engine& engine) {
     focusIndex_ = -1;
     for (size_t i = 0; i < spots_.size(); ++i)
         if (spots_[i].button == focusedButton_) focusIndex_ = int(i);
-    if (focusIndex_ >= 0 || spots_.empty()) {
-        if (spots_.empty()) focusedButton_ = nullptr;
+    if (focusIndex_ >= 0) return;
+    // The focused button left: remember it, for when its layer comes back.
+    if (focusedButton_) {
+        left_.push_back(focusedButton_);
+        if (left_.size() > kLeftKept) left_.erase(left_.begin());
+    }
+    if (spots_.empty()) {
+        focusedButton_ = nullptr;
         return;
     }
+    // A layer came back (a popup closed, a screen was left): the button that had the
+    // focus there, so the player goes on where they were.
+    for (auto it = left_.rbegin(); it != left_.rend(); ++it)
+        for (size_t i = 0; i < spots_.size(); ++i)
+            if (spots_[i].button == *it) return SetFocus(int(i), tick_);
     // A new layer came up: its main action, else its first button.
     int pick = 0;
     for (size_t i = 0; i < spots_.size(); ++i)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -61,6 +62,10 @@ private:
     std::vector<ButtonSpot> spots_;
     int focusIndex_ = -1;
     const Button* focusedButton_ = nullptr;  // compared only, never dereferenced
+    // The buttons that had the focus when their layer went away, the latest last; compared
+    // only, never dereferenced.
+    static constexpr size_t kLeftKept = 8;
+    std::vector<const Button*> left_;
     bool ringVisible_ = false;
     std::uint64_t focusTick_ = 0;
     std::uint64_t tick_ = 0;

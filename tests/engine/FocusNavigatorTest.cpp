@@ -106,7 +106,7 @@ TEST_F(FocusNavigatorTest, APopupTakesTheFocusAndGivesItBack) {
     popup->SetActive(false);
     host.Tick();
     nav().Refresh(host.engine());
-    EXPECT_EQ(Focused(), "a") << "back on the screen, whose layer came up again";
+    EXPECT_EQ(Focused(), "b") << "back on the screen, on the button that had the focus there";
 }
 
 TEST_F(FocusNavigatorTest, WithNoButtonThrowKeysPressTheScreenAndBackKeysGoBack) {
