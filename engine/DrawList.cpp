@@ -148,6 +148,9 @@ void AddPressHint(Engine& engine, const UiWalk& walk, const FocusNavigator& nav,
         if (!clear(second)) return;
         at = second;
     }
+    // A button at the edge keeps its hint on the screen.
+    const float edge = RectTransform::kCanvasWidth / 2 - half.x;
+    at.x = std::clamp(at.x, -edge, edge);
     float u = walk.unitsPerCanvas;
     DrawCommand hint;
     hint.kind = DrawCommand::Kind::Text;
