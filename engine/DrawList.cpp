@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -195,7 +196,7 @@ void AddFocusRing(Engine& engine, const UiWalk& walk, DrawList& out) {
     };
     Vec2 m = spot->center;
     // A round button gets a round ring.
-    const bool round = std::fabs(spot->size.x - spot->size.y) < 0.15f * spot->size.x;
+    const bool round = spot->button->round;
     const float d = 2 * std::max(halfW, halfH);
     if (SpriteRef disc = engine.sprites().Find("ui_focus_round"); round && disc) {
         add(disc, m, {d, d}, 0);

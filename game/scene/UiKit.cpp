@@ -69,6 +69,7 @@ engine::Button* UiKit::Button(engine::GameObject* parent, const std::string& nam
         Title(root, name + "Caption", look.caption, {0, -size.y / 2 - depth - 22}, TypeScale::kSmall,
               Palette::kCream, size.x + 60);
     auto* button = root->AddComponent<engine::Button>();
+    button->round = look.round;
     button->onClick = [fn = std::move(onClick), sound = look.clickSound] {
         if (sound && UI::ins) UI::ins->Click();
         if (fn) fn();

@@ -192,4 +192,32 @@ TEST_F(FocusNavigatorTest, ThePressHintMovesOffAButtonStackedUnderTheFocus) {
     EXPECT_EQ(hintSide(), 1) << "the button under it keeps its face clear";
 }
 
+TEST_F(FocusNavigatorTest, OnlyARoundButtonGetsTheRoundRing) {
+    for (const char* name : {"ui_focus_corner", "ui_focus_round", "ui_white"}) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = name;
+        sprite->image = engine::Image(4, 4);
+        host.engine().sprites().Add(sprite);
+    }
+    canvas->SetActive(false);
+    auto* row = scene().CreateObject("Row");
+    row->AddComponent<engine::Canvas>();
+    Add(row, "tile", {-150, 0}, {200, 200});  // a square chest tile with rounded corners
+    Add(row, "disc", {150, 0}, {200, 210})->round = true;
+    host.Tick();
+    nav().Refresh(host.engine());
+    auto ring = [&] {
+        engine::DrawList list;
+        engine::CollectDrawList(host.engine(), list);
+        for (auto& c : list.commands)
+            if (c.sprite && (c.sprite->name == "ui_focus_round" || c.sprite->name == "ui_focus_corner"))
+                return c.sprite->name;
+        return std::string();
+    };
+    EXPECT_EQ(After(Key::Right), "disc");
+    EXPECT_EQ(ring(), "ui_focus_round");
+    EXPECT_EQ(After(Key::Left), "tile");
+    EXPECT_EQ(ring(), "ui_focus_corner") << "square is not round";
+}
+
 }  // namespace
