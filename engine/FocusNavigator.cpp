@@ -10,11 +10,35 @@ namespace engine {
 
 void FocusNavigator::Refresh(Engine& engine) {
     tick_ = engine.tickCount();
+    std::vector<ButtonSpot> before = std::move(spots_);
+    const int focusedBefore = focusIndex_;
     spots_ = TopLayerButtons(engine);
     focusIndex_ = -1;
     for (size_t i = 0; i < spots_.size(); ++i)
         if (spots_[i].button == focusedButton_) focusIndex_ = int(i);
     if (focusIndex_ >= 0) return;
+    // The focused button went away but its layer stayed (a chest opened, a tile sold):
+    // the nearest button left, not the layer's first.
+    const bool wasFocused = focusedBefore >= 0 && size_t(focusedBefore) < before.size() &&
+                            before[size_t(focusedBefore)].button == focusedButton_;
+    if (wasFocused) {
+        const Vec2 from = before[size_t(focusedBefore)].center;
+        bool sameLayer = false;
+        for (const ButtonSpot& old : before)
+            for (const ButtonSpot& now : spots_) sameLayer = sameLayer || old.button == now.button;
+        if (sameLayer) {
+            int nearest = 0;
+            float best = std::numeric_limits<float>::max();
+            for (size_t i = 0; i < spots_.size(); ++i) {
+                float dx = spots_[i].center.x - from.x, dy = spots_[i].center.y - from.y;
+                if (dx * dx + dy * dy < best) {
+                    best = dx * dx + dy * dy;
+                    nearest = int(i);
+                }
+            }
+            return SetFocus(nearest, tick_);
+        }
+    }
     // The focused button left: remember it, for when its layer comes back.
     if (focusedButton_) {
         left_.push_back(focusedButton_);

@@ -109,6 +109,14 @@ TEST_F(FocusNavigatorTest, APopupTakesTheFocusAndGivesItBack) {
     EXPECT_EQ(Focused(), "b") << "back on the screen, on the button that had the focus there";
 }
 
+TEST_F(FocusNavigatorTest, AButtonThatGoesAwayHandsTheFocusToItsNearestNeighbour) {
+    EXPECT_EQ(After(Key::BackTab), "e");
+    scene().Find("e")->SetActive(false);  // spent, like an opened chest
+    host.Tick();
+    nav().Refresh(host.engine());
+    EXPECT_EQ(Focused(), "c") << "the row above it, not the screen's first button";
+}
+
 TEST_F(FocusNavigatorTest, WithNoButtonThrowKeysPressTheScreenAndBackKeysGoBack) {
     canvas->SetActive(false);
     int backs = 0, pauses = 0;
