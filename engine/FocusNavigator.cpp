@@ -14,6 +14,14 @@ void FocusNavigator::Refresh(Engine& engine) {
     const int focusedBefore = focusIndex_;
     spots_ = TopLayerButtons(engine);
     focusIndex_ = -1;
+    if (pending_) {
+        for (size_t i = 0; i < spots_.size(); ++i)
+            if (spots_[i].button == pending_) {
+                pending_ = nullptr;
+                return SetFocus(int(i), tick_);
+            }
+        if (tick_ > pendingTick_ + kPendingTicks) pending_ = nullptr;
+    }
     for (size_t i = 0; i < spots_.size(); ++i)
         if (spots_[i].button == focusedButton_) focusIndex_ = int(i);
     if (focusIndex_ >= 0) return;
