@@ -71,7 +71,11 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
     host.ads().SetDefaultOutcome(o.ads == GameOptions::Ads::Success ? Outcome::Success
                                  : o.ads == GameOptions::Ads::Fail  ? Outcome::Failure
                                                                     : Outcome::Held);
-    host.SetInputFilter([&](engine::InputFrame& frame) { session.BeforeTick(host.engine(), frame); });
+    bool quitHeard = false;  // a quit event reached the game (scripted, replayed or ours)
+    host.SetInputFilter([&](engine::InputFrame& frame) {
+        session.BeforeTick(host.engine(), frame);
+        quitHeard = quitHeard || frame.appQuit;
+    });
     TraceWriter trace;
     if (!o.traceFile.empty() && !trace.Open(o.traceFile, error)) return Fail(error, 1);
     engine::Log::TakeLines();
@@ -82,8 +86,10 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
     std::chrono::steady_clock::duration tickTime{};
     QuitSignals quitSignals;
     for (std::uint64_t i = 0; i < ticks; ++i) {
-        // Interrupted: this tick is the last one, and the game hears that it quits.
-        const bool last = QuitSignals::Requested();
+        // Interrupted, or the game asked to quit (a quit button, Esc at home): this tick is
+        // the last one, and the game hears that it quits, as the window's game does. A
+        // quit event the game has already heard lets the script go on.
+        const bool last = QuitSignals::Requested() || (host.engine().quitRequested() && !quitHeard);
         if (last) host.QuitAt(host.nextTick());
         const std::uint64_t before = host.engine().tickCount();
         auto tickStart = std::chrono::steady_clock::now();

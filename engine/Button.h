@@ -15,6 +15,9 @@ public:
     // The button the keyboard focus lands on first when its layer comes up (a screen's
     // main action); otherwise the first in reading order.
     bool defaultFocus = false;
+    // Drawn as a disc: the focus ring is a circle round it. A square tile keeps the
+    // rounded-corner ring.
+    bool round = false;
     std::function<void()> onClick;
 
     void Click();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -15,6 +16,8 @@
 
 namespace engine {
 namespace {
+
+constexpr Vec2 kPressHintSize{240, 26};  // canvas units
 
 struct Sorted {
     int order;
@@ -125,6 +128,42 @@ struct UiWalk {
     }
 };
 
+// The keys that press the focused button (the menu key and the player's throw key), in
+// small letters next to the ring: under it when that space is clear, else above it, and
+// not at all when a neighbouring button sits on both sides (stacked buttons would have
+// the hint written over their faces).
+void AddPressHint(Engine& engine, const UiWalk& walk, const FocusNavigator& nav, Vec2 first, Vec2 second,
+                  Color color, DrawList& out) {
+    const Vec2 half{kPressHintSize.x / 2, kPressHintSize.y / 2};
+    auto clear = [&](Vec2 at) {
+        for (const ButtonSpot& other : nav.spots()) {
+            if (&other == nav.focused()) continue;
+            if (std::fabs(other.center.x - at.x) < other.size.x / 2 + half.x &&
+                std::fabs(other.center.y - at.y) < other.size.y / 2 + half.y)
+                return false;
+        }
+        return true;
+    };
+    Vec2 at = first;
+    if (!clear(at)) {
+        if (!clear(second)) return;
+        at = second;
+    }
+    // A button at the edge keeps its hint on the screen.
+    const float edge = RectTransform::kCanvasWidth / 2 - half.x;
+    at.x = std::clamp(at.x, -edge, edge);
+    float u = walk.unitsPerCanvas;
+    DrawCommand hint;
+    hint.kind = DrawCommand::Kind::Text;
+    hint.text = "ENTER / " + KeyBindings::DisplayName(engine.bindings().For(Action::Throw).key);
+    hint.center = walk.ToWorld(at);
+    hint.size = {kPressHintSize.x * u, kPressHintSize.y * u};
+    hint.lineHeight = 22 * u;
+    hint.color = color;
+    hint.bold = true;
+    out.commands.push_back(std::move(hint));
+}
+
 // The focus ring: four quarter rings at the corners of the focused button and four bars
 // between them, so its corners stay round whatever the button's shape. It pops out a
 // little when the focus moves and breathes while it rests.
@@ -156,22 +195,13 @@ void AddFocusRing(Engine& engine, const UiWalk& walk, DrawList& out) {
         out.commands.push_back(std::move(c));
     };
     Vec2 m = spot->center;
-    // Under the ring, the keys that press it: the menu key and the player's throw key.
-    DrawCommand hint;
-    hint.kind = DrawCommand::Kind::Text;
-    hint.text = "ENTER / " + KeyBindings::DisplayName(engine.bindings().For(Action::Throw).key);
-    hint.center = walk.ToWorld({m.x, m.y - halfH - 24});
-    hint.size = {240 * u, 26 * u};
-    hint.lineHeight = 22 * u;
-    hint.color = color;
-    hint.bold = true;
     // A round button gets a round ring.
-    if (SpriteRef round = engine.sprites().Find("ui_focus_round");
-        round && std::fabs(spot->size.x - spot->size.y) < 0.15f * spot->size.x) {
-        float d = 2 * std::max(halfW, halfH);
-        add(round, m, {d, d}, 0);
-        hint.center = walk.ToWorld({m.x, m.y + d / 2 + 22});  // round buttons have captions below
-        out.commands.push_back(std::move(hint));
+    const bool round = spot->button->round;
+    const float d = 2 * std::max(halfW, halfH);
+    if (SpriteRef disc = engine.sprites().Find("ui_focus_round"); round && disc) {
+        add(disc, m, {d, d}, 0);
+        // Round buttons have captions below, so their hint goes above.
+        AddPressHint(engine, walk, nav, {m.x, m.y + d / 2 + 22}, {m.x, m.y + d / 2 + 22}, color, out);
         return;
     }
     float ix = std::max(0.0f, halfW - radius), iy = std::max(0.0f, halfH - radius);
@@ -183,7 +213,7 @@ void AddFocusRing(Engine& engine, const UiWalk& walk, DrawList& out) {
     add(bar, {m.x, m.y - halfH}, {2 * ix, thickness}, 0);
     add(bar, {m.x - halfW, m.y}, {thickness, 2 * iy}, 0);
     add(bar, {m.x + halfW, m.y}, {thickness, 2 * iy}, 0);
-    out.commands.push_back(std::move(hint));
+    AddPressHint(engine, walk, nav, {m.x, m.y - halfH - 24}, {m.x, m.y + halfH + 24}, color, out);
 }
 
 }  // namespace

@@ -10,14 +10,57 @@ namespace engine {
 
 void FocusNavigator::Refresh(Engine& engine) {
     tick_ = engine.tickCount();
+    std::vector<ButtonSpot> before = std::move(spots_);
+    const int focusedBefore = focusIndex_;
     spots_ = TopLayerButtons(engine);
     focusIndex_ = -1;
+    if (pending_) {
+        for (size_t i = 0; i < spots_.size(); ++i)
+            if (spots_[i].button == pending_) {
+                pending_ = nullptr;
+                return SetFocus(int(i), tick_);
+            }
+        if (tick_ > pendingTick_ + kPendingTicks) pending_ = nullptr;
+    }
     for (size_t i = 0; i < spots_.size(); ++i)
         if (spots_[i].button == focusedButton_) focusIndex_ = int(i);
-    if (focusIndex_ >= 0 || spots_.empty()) {
-        if (spots_.empty()) focusedButton_ = nullptr;
+    if (focusIndex_ >= 0) return;
+    // The focused button went away but its layer stayed (a chest opened, a tile sold):
+    // the nearest button left, not the layer's first.
+    const bool wasFocused = focusedBefore >= 0 && size_t(focusedBefore) < before.size() &&
+                            before[size_t(focusedBefore)].button == focusedButton_;
+    if (wasFocused) {
+        const Vec2 from = before[size_t(focusedBefore)].center;
+        bool sameLayer = false;
+        for (const ButtonSpot& old : before)
+            for (const ButtonSpot& now : spots_) sameLayer = sameLayer || old.button == now.button;
+        if (sameLayer) {
+            int nearest = 0;
+            float best = std::numeric_limits<float>::max();
+            for (size_t i = 0; i < spots_.size(); ++i) {
+                float dx = spots_[i].center.x - from.x, dy = spots_[i].center.y - from.y;
+                if (dx * dx + dy * dy < best) {
+                    best = dx * dx + dy * dy;
+                    nearest = int(i);
+                }
+            }
+            return SetFocus(nearest, tick_);
+        }
+    }
+    // The focused button left: remember it, for when its layer comes back.
+    if (focusedButton_) {
+        left_.push_back(focusedButton_);
+        if (left_.size() > kLeftKept) left_.erase(left_.begin());
+    }
+    if (spots_.empty()) {
+        focusedButton_ = nullptr;
         return;
     }
+    // A layer came back (a popup closed, a screen was left): the button that had the
+    // focus there, so the player goes on where they were.
+    for (auto it = left_.rbegin(); it != left_.rend(); ++it)
+        for (size_t i = 0; i < spots_.size(); ++i)
+            if (spots_[i].button == *it) return SetFocus(int(i), tick_);
     // A new layer came up: its main action, else its first button.
     int pick = 0;
     for (size_t i = 0; i < spots_.size(); ++i)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -39,7 +40,11 @@ public:
 
     // Moves the focus to a button that is (or, by the next refresh, will be) on the top
     // layer, such as the matching tile of a page the player turned to.
-    void FocusOn(const Button* button) { focusedButton_ = button; }
+    void FocusOn(const Button* button) {
+        focusedButton_ = button;
+        pending_ = button;
+        pendingTick_ = tick_;
+    }
     // Reads the top layer again (and moves the focus to its default when the focused
     // button left it). Done on every tick with keys, and by the drawing while the ring
     // shows.
@@ -61,6 +66,15 @@ private:
     std::vector<ButtonSpot> spots_;
     int focusIndex_ = -1;
     const Button* focusedButton_ = nullptr;  // compared only, never dereferenced
+    // The buttons that had the focus when their layer went away, the latest last; compared
+    // only, never dereferenced.
+    static constexpr size_t kLeftKept = 8;
+    std::vector<const Button*> left_;
+    // A button asked for by FocusOn that may still be growing in (at scale 0 it is not on
+    // the layer yet): it takes the focus as soon as it shows, within a second.
+    static constexpr std::uint64_t kPendingTicks = 60;
+    const Button* pending_ = nullptr;
+    std::uint64_t pendingTick_ = 0;
     bool ringVisible_ = false;
     std::uint64_t focusTick_ = 0;
     std::uint64_t tick_ = 0;

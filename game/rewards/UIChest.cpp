@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Advertising.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -78,9 +79,14 @@ void UIChest::Show(bool value) {
 void UIChest::ShowChest() { UI::ins->ChangeUI(MenuUI::Chest); }
 
 void UIChest::ActiveButton() {
+    // The keyboard's focus moves off the spent chests onto the choice that now appears.
+    auto focusOn = [this](engine::RectTransform* rect) {
+        if (rect) engine().navigator().FocusOn(rect->gameObject().GetComponent<engine::Button>());
+    };
     if (isWatchVideo) {
         ShowAt(btnNext, 0);
         if (btnNext) engine().tweens().Scale(btnNext->transform(), engine::Vec3::One(), buttonScaleSeconds);
+        focusOn(btnNext);
         return;
     }
     for (engine::RectTransform* b : btn) {
@@ -88,6 +94,7 @@ void UIChest::ActiveButton() {
         b->gameObject().SetActive(true);
         engine().tweens().Scale(b->transform(), engine::Vec3::One(), buttonScaleSeconds);
     }
+    if (!btn.empty()) focusOn(btn[0]);
 }
 
 void UIChest::WatchVideo() {

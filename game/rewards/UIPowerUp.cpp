@@ -98,7 +98,8 @@ void UIPowerUp::InitItem() {
         expSlider->maxValue = levels->expNextLevel;
         expSlider->value = levels->currentExp;
     }
-    if (txtLevel) txtLevel->text = "LEVEL " + std::to_string(level);
+    // Shown counting from 1, as the experience card after a boss shows it.
+    if (txtLevel) txtLevel->text = "LEVEL " + std::to_string(level + 1);
     const bool canUpgrade = level >= kUpgradeLevel;
     if (btnUngrage.size() > 0 && btnUngrage[0]) btnUngrage[0]->SetActive(canUpgrade);
     if (btnUngrage.size() > 1 && btnUngrage[1]) btnUngrage[1]->SetActive(!canUpgrade);

@@ -21,7 +21,7 @@ namespace {
 
 // One card per ladder, stacked under the header; they slide in from alternate sides.
 constexpr int kCards = art::ChallengeArt::kPictureCount;
-constexpr float kFirstCardY = 320;
+constexpr float kFirstCardY = 302;
 constexpr float kCardGap = 214;
 constexpr engine::Vec2 kCardSize{620, 192};
 constexpr float kOffScreenX = 760;
@@ -83,7 +83,7 @@ void BuildCard(UiKit& kit, engine::GameObject* root, UIChallenge* screen, int i)
 UIChallenge* ChallengeLayout::Build(UiKit& kit, engine::GameObject* parent) {
     auto* root = kit.ScreenFrame(parent, "UIChallenge", "CHALLENGES", Palette::kOrange, [] { UI::ins->home->ShowHome(); });
     auto* screen = root->AddComponent<UIChallenge>();
-    kit.Title(root, "Hint", "FIVE TARGETS A RUNG  ·  BEAT THE BOSS", {0, 438}, TypeScale::kCaption, Palette::kMuted, 640);
+    kit.Title(root, "Hint", "FIVE TARGETS A RUNG  ·  BEAT THE BOSS", {0, 422}, TypeScale::kCaption, Palette::kMuted, 640);
     for (int i = 0; i < kCards; ++i) BuildCard(kit, root, screen, i);
     root->SetActive(false);
     return screen;

@@ -46,7 +46,7 @@ ControlsPage* ControlsLayout::Build(UiKit& kit, engine::GameObject* popupRoot, e
         // The key chip is the button: press it, then the new key.
         auto look = UiKit::RoleLook("", "", Palette::kSlate, kKeySize);
         auto* chip = kit.Button(row, "btnBind" + name, look, {kKeyX, 0}, [page, action] { page->Listen(action); });
-        auto* keys = kit.Title(chip->gameObject().FindChild("Face"), "txtKeys", "", {0, 0}, TypeScale::kSmall + 2,
+        auto* keys = kit.Title(chip->gameObject().FindChild("Face"), "txtKeys", "", {0, 0}, TypeScale::kSmall,
                                Palette::kGold, kKeySize.x - 16);
         page->rows.push_back({action, keys});
         y -= kRowStep;

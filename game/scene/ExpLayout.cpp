@@ -36,9 +36,10 @@ engine::Slider* Bar(UiKit& kit, engine::GameObject* parent, const char* name, en
 
 void BuildCard(UiKit& kit, engine::GameObject* root, ExpPopup* popup) {
     auto* card = kit.Panel(root, "ExpCard", kCardPos, kCardSize);
-    auto* ribbon = kit.Box(card, "Ribbon", {0, kCardSize.y / 2}, {440, 96}, Palette::kPurple, 28);
-    kit.Box(ribbon, "RibbonShine", {0, 16}, {420, 34}, {1, 1, 1, 0.15f}, 16);
-    kit.Title(ribbon, "Title", "BOSS DEFEATED!", {0, 0}, TypeScale::kHeading - 8, Palette::kCream, 430);
+    // Wide enough for its lettering: "BOSS DEFEATED!" is the longest ribbon title.
+    auto* ribbon = kit.Box(card, "Ribbon", {0, kCardSize.y / 2}, {520, 96}, Palette::kPurple, 28);
+    kit.Box(ribbon, "RibbonShine", {0, 16}, {500, 34}, {1, 1, 1, 0.15f}, 16);
+    kit.Title(ribbon, "Title", "BOSS DEFEATED!", {0, 0}, TypeScale::kHeading - 8, Palette::kCream, 500);
 
     auto* labels = card->AddComponent<ExpPopupLabels>();
     labels->txtLevel = kit.Title(card, "txtLevel", "LEVEL 1", {-100, 40}, TypeScale::kHeading, Palette::kGold, 300);

@@ -46,9 +46,9 @@ void Group(UIPowerUp* screen, engine::GameObject* group, engine::Vec2 from) {
 
 void BuildHeader(UiKit& kit, engine::GameObject* root, UIPowerUp* screen) {
     UiBuilder& b = kit.builder();
-    auto* header = b.Rect(root, "groupHeader", {0, 410}, {720, 80});
+    auto* header = b.Rect(root, "groupHeader", {0, 398}, {720, 80});
     kit.Box(header, "Strip", {0, 0}, {660, 64}, Palette::kPanelInset, 32);
-    screen->txtLevel = b.Text(header, "txtLevel", "LEVEL 0", {-214, 0}, TypeScale::kCaption + 2, Palette::kCream,
+    screen->txtLevel = b.Text(header, "txtLevel", "LEVEL 1", {-214, 0}, TypeScale::kCaption + 2, Palette::kCream,
                               engine::TextAlign::Center, 190);
     auto* bar = b.Rect(header, "expSlider", {90, 0}, {400, 26});
     kit.Box(bar, "Back", {0, 0}, {400, 26}, uistyle::Hex(0x0b0e1a), 13);
@@ -93,7 +93,7 @@ void BuildFooter(UiKit& kit, engine::GameObject* root, UIPowerUp* screen) {
     // The locked look is no button: focus and taps pass it by.
     auto* locked = kit.Box(footer, "btnUpgradeLocked", {0, 20}, {480, 112}, Palette::kSlate, 30);
     b.Image(locked, "Lock", "ui_lock", {-192, 2}, {44, 52});
-    b.Text(locked, "Label", "UPGRADES AT LEVEL " + std::to_string(UIPowerUp::kUpgradeLevel), {28, 0},
+    b.Text(locked, "Label", "UPGRADES AT LEVEL " + std::to_string(UIPowerUp::kUpgradeLevel + 1), {28, 0},
            TypeScale::kCaption, Palette::kMuted, engine::TextAlign::Center, 380);
     screen->btnUngrage = {&upgrade->gameObject(), locked};
     Group(screen, footer, {0, -kSlideFrom * 0.5f});
@@ -127,7 +127,7 @@ UIPowerUp* PowerUpLayout::Build(UiKit& kit, engine::GameObject* parent) {
     auto* root = b.Fill(parent, "UIPowerUp");
     auto* screen = root->AddComponent<UIPowerUp>();
     // The top strip stays clear for the apple counter above.
-    b.Image(root, "Backdrop", "ui_white", {0, -90}, {720, 1180}, kBackdrop)->raycastTarget = true;
+    b.Image(root, "Backdrop", "ui_white", {0, -65}, {720, 1230}, kBackdrop)->raycastTarget = true;
     kit.ScreenFrame(root, "Frame", "POWER-UPS", Palette::kPurple, [] {
         if (UI::ins) UI::ins->ChangeUI(MenuUI::Home);
     });

@@ -149,7 +149,7 @@ void BuildLifetime(UiKit& kit, engine::GameObject* page, UIRecords* records) {
 UIRecords* RecordsLayout::Build(UiKit& kit, engine::GameObject* parent) {
     auto* root = kit.ScreenFrame(parent, "UIRecords", "RECORDS", Palette::kRed, nullptr);
     auto* records = root->AddComponent<UIRecords>();
-    kit.IconButton(root, "btnBack", "icon_back", Palette::kSlate, {-290, 520}, 96, [records] { records->Back(); });
+    kit.IconButton(root, "btnBack", "icon_back", Palette::kSlate, {-290, UiKit::kScreenHeaderY}, 96, [records] { records->Back(); });
     BuildTabs(kit, root, records);
     auto* panel = kit.Panel(root, "Panel", kPagePos, kPageSize);
     panel->AddComponent<EntryMotion>()->kind = EntryMotion::Kind::Rise;

@@ -60,7 +60,7 @@ engine::GameObject* SwitchLook(UiKit& kit, engine::GameObject* parent, bool on) 
 
 void BuildSwitchRow(UiKit& kit, engine::GameObject* panel, const SwitchRow& row, float y) {
     auto* back = kit.Box(panel, std::string(row.name) + "Row", {0, y}, kRowSize, Palette::kPanelInset, 26);
-    auto* caption = kit.builder().Text(back, "Caption", row.caption, {-70, 0}, TypeScale::kBody, Palette::kCream,
+    auto* caption = kit.builder().Text(back, "Caption", row.caption, {-70, 0}, TypeScale::kBody - 4, Palette::kCream,
                                        engine::TextAlign::Left, 340);
     caption->shadowColor = uistyle::WithAlpha(Palette::kInk, 0.6f);
     auto* hit = kit.builder().Rect(back, std::string("btn") + row.name, {kSwitchX, 0}, kSwitchSize);

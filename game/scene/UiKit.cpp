@@ -69,6 +69,7 @@ engine::Button* UiKit::Button(engine::GameObject* parent, const std::string& nam
         Title(root, name + "Caption", look.caption, {0, -size.y / 2 - depth - 22}, TypeScale::kSmall,
               Palette::kCream, size.x + 60);
     auto* button = root->AddComponent<engine::Button>();
+    button->round = look.round;
     button->onClick = [fn = std::move(onClick), sound = look.clickSound] {
         if (sound && UI::ins) UI::ins->Click();
         if (fn) fn();
@@ -148,9 +149,9 @@ UiKit::Popup UiKit::PopupFrame(engine::GameObject* parent, const std::string& na
 engine::GameObject* UiKit::ScreenFrame(engine::GameObject* parent, const std::string& name, const std::string& title,
                                        engine::Color accent, std::function<void()> back) {
     auto* root = builder_.Fill(parent, name);
-    auto* ribbon = Box(root, "Header", {0, 520}, {460, 104}, accent, 30);
-    Box(ribbon, "HeaderShine", {0, 18}, {440, 36}, {1, 1, 1, 0.15f}, 18);
+    auto* ribbon = Box(root, "Header", {0, kScreenHeaderY}, {460, 96}, accent, 30);
+    Box(ribbon, "HeaderShine", {0, 16}, {440, 34}, {1, 1, 1, 0.15f}, 17);
     Title(ribbon, "Title", title, {0, 0}, TypeScale::kHeading, Palette::kCream, 440);
-    if (back) IconButton(root, "btnBack", "icon_back", Palette::kSlate, {-290, 520}, 96, std::move(back));
+    if (back) IconButton(root, "btnBack", "icon_back", Palette::kSlate, {-290, kScreenHeaderY}, 96, std::move(back));
     return root;
 }

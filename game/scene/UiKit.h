@@ -63,7 +63,9 @@ public:
                      engine::Color accent);
 
     // A full screen with a header: the title on a ribbon, and a back button at the top
-    // left when back is given.
+    // left when back is given. The ribbon sits just under the apple counter and the coin
+    // slots, which stay in the top right corner over every screen.
+    static constexpr float kScreenHeaderY = 500;
     engine::GameObject* ScreenFrame(engine::GameObject* parent, const std::string& name, const std::string& title,
                                     engine::Color accent, std::function<void()> back);
 

@@ -258,6 +258,34 @@ TEST(GameApp, QuitThenComeBackLaterAndClaimTheGiftTripled) {
     EXPECT_EQ(ticks.back()["popup"], "None");
 }
 
+// The game's own ways of quitting end a headless run as they end the window's: one more
+// tick in which the game hears that it quits, and a run under way is recorded.
+TEST(GameApp, TheQuitButtonAndEscAtHomeEndTheHeadlessRun) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> input;
+        int lastTick, runsPlayed;
+    };
+    const Case cases[] = {
+        {"quit on the pause card", {"--tap", "10:btnPlay,130:btnQuit", "--key", "100:Esc"}, 131, 1},
+        {"Esc on the home screen", {"--key", "50:Esc"}, 51, 0},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempDir dir;
+        std::string trace = dir.File("run.jsonl");
+        std::vector<std::string> args{"--headless", "--ticks", "400", "--data-dir", dir.path(), "--trace", trace};
+        args.insert(args.end(), c.input.begin(), c.input.end());
+        Result r = RunGame(args);
+        ASSERT_EQ(r.code, 0) << c.what << ": " << r.err;
+        std::ifstream in(trace);
+        std::string line, last;
+        while (std::getline(in, line)) last = line;
+        auto j = nlohmann::json::parse(last);
+        EXPECT_EQ(j["tick"], c.lastTick) << c.what;
+        EXPECT_EQ(j["stats"]["runsPlayed"], c.runsPlayed) << c.what;
+    }
+}
+
 TEST(GameApp, AnAdvanceMovesTheClockAtItsTick) {
     testsupport::TempDir dir;
     // The clock jumps ten minutes just before the quit, so the quit stores 09:10.

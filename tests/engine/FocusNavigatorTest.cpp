@@ -2,6 +2,7 @@
 // a popup over it, and the keys a desktop player uses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,7 +106,15 @@ TEST_F(FocusNavigatorTest, APopupTakesTheFocusAndGivesItBack) {
     popup->SetActive(false);
     host.Tick();
     nav().Refresh(host.engine());
-    EXPECT_EQ(Focused(), "a") << "back on the screen, whose layer came up again";
+    EXPECT_EQ(Focused(), "b") << "back on the screen, on the button that had the focus there";
+}
+
+TEST_F(FocusNavigatorTest, AButtonThatGoesAwayHandsTheFocusToItsNearestNeighbour) {
+    EXPECT_EQ(After(Key::BackTab), "e");
+    scene().Find("e")->SetActive(false);  // spent, like an opened chest
+    host.Tick();
+    nav().Refresh(host.engine());
+    EXPECT_EQ(Focused(), "c") << "the row above it, not the screen's first button";
 }
 
 TEST_F(FocusNavigatorTest, WithNoButtonThrowKeysPressTheScreenAndBackKeysGoBack) {
@@ -146,6 +155,74 @@ TEST_F(FocusNavigatorTest, TheRingShowsOnlyAfterTheKeyboardWasUsedLast) {
     host.Tick();
     EXPECT_FALSE(nav().ringVisible());
     EXPECT_EQ(ringParts(), 0);
+}
+
+TEST_F(FocusNavigatorTest, ThePressHintMovesOffAButtonStackedUnderTheFocus) {
+    for (const char* name : {"ui_focus_corner", "ui_white"}) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = name;
+        sprite->image = engine::Image(4, 4);
+        host.engine().sprites().Add(sprite);
+    }
+    canvas->SetActive(false);
+    auto* stack = scene().CreateObject("Stack");
+    stack->AddComponent<engine::Canvas>();
+    Add(stack, "top", {0, 200}, {400, 100});
+    Add(stack, "middle", {0, 70}, {400, 100});
+    Add(stack, "bottom", {0, -60}, {400, 100});
+    host.Tick();
+    nav().Refresh(host.engine());
+    // Where the hint is drawn against the ring: +1 above it, -1 under it, 0 not drawn.
+    auto hintSide = [&] {
+        engine::DrawList list;
+        engine::CollectDrawList(host.engine(), list);
+        float ringTop = -1e9f, ringBottom = 1e9f;
+        const engine::DrawCommand* hint = nullptr;
+        for (auto& c : list.commands) {
+            if (c.sprite && c.sprite->name == "ui_focus_corner") {
+                ringTop = std::max(ringTop, c.center.y);
+                ringBottom = std::min(ringBottom, c.center.y);
+            }
+            if (c.kind == engine::DrawCommand::Kind::Text && c.text.rfind("ENTER", 0) == 0) hint = &c;
+        }
+        if (!hint) return 0;
+        return hint->center.y > ringTop ? 1 : hint->center.y < ringBottom ? -1 : 99;
+    };
+    // The focus starts on the top button; the first Tab moves it on.
+    EXPECT_EQ(After(Key::Tab), "middle");
+    EXPECT_EQ(hintSide(), 0) << "buttons on both sides: no room for it";
+    EXPECT_EQ(After(Key::Tab), "bottom");
+    EXPECT_EQ(hintSide(), -1) << "free space under it";
+    EXPECT_EQ(After(Key::Tab), "top");
+    EXPECT_EQ(hintSide(), 1) << "the button under it keeps its face clear";
+}
+
+TEST_F(FocusNavigatorTest, OnlyARoundButtonGetsTheRoundRing) {
+    for (const char* name : {"ui_focus_corner", "ui_focus_round", "ui_white"}) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = name;
+        sprite->image = engine::Image(4, 4);
+        host.engine().sprites().Add(sprite);
+    }
+    canvas->SetActive(false);
+    auto* row = scene().CreateObject("Row");
+    row->AddComponent<engine::Canvas>();
+    Add(row, "tile", {-150, 0}, {200, 200});  // a square chest tile with rounded corners
+    Add(row, "disc", {150, 0}, {200, 210})->round = true;
+    host.Tick();
+    nav().Refresh(host.engine());
+    auto ring = [&] {
+        engine::DrawList list;
+        engine::CollectDrawList(host.engine(), list);
+        for (auto& c : list.commands)
+            if (c.sprite && (c.sprite->name == "ui_focus_round" || c.sprite->name == "ui_focus_corner"))
+                return c.sprite->name;
+        return std::string();
+    };
+    EXPECT_EQ(After(Key::Right), "disc");
+    EXPECT_EQ(ring(), "ui_focus_round");
+    EXPECT_EQ(After(Key::Left), "tile");
+    EXPECT_EQ(ring(), "ui_focus_corner") << "square is not round";
 }
 
 }  // namespace

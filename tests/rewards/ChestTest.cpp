@@ -209,6 +209,21 @@ TEST_F(ChestTest, AKeyboardPlayerOpensAChestAndLeaves) {
     EXPECT_EQ(UI::ins->current, MenuUI::EndGame);
 }
 
+TEST_F(ChestTest, EnterAloneOpensEveryChestThenReachesTheVideo) {
+    Visit(3, 0);
+    rolls = {10, 50, 75};  // three different slots
+    for (int i = 0; i < 3; ++i) {
+        h.Key(engine::Key::Enter);  // the focus moves on to a closed chest each time
+        h.RunSeconds(0.3);
+    }
+    ASSERT_EQ(chest().opened.size(), 3u);
+    h.RunSeconds(0.3);  // the choice buttons grow in
+    h.engine().navigator().Refresh(h.engine());
+    const engine::ButtonSpot* spot = h.engine().navigator().focused();
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(spot->button->gameObject().name, "btnChestVideo") << "not a spent chest";
+}
+
 TEST_F(ChestTest, AKnifeRollWhenEveryChestKnifeIsOwnedUnlocksItAgainAndGivesNothingElse) {
     for (int id = 80; id < 120; ++id) gm().dataKnife.at(id)->isUnlock = true;
     const int apples = gm().countApple;

@@ -137,6 +137,7 @@ TEST_F(PowerUpTest, ALevelUpRedrawsTheOpenScreen) {
     LevelSystem::ins->AddExp(int(LevelSystem::ins->expNextLevel), nullptr);
     h.RunSeconds(3);
     ASSERT_EQ(LevelSystem::ins->level, 1);
+    EXPECT_EQ(screen().txtLevel->text, "LEVEL 2") << "counted from 1, as the experience card counts it";
     EXPECT_EQ(Value(0), std::to_string(record(0).baseRate) + record(0).description2);
     EXPECT_FALSE(entry(0).imageItemLock->gameObject().activeSelf());
 }

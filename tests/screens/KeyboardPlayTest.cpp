@@ -45,11 +45,14 @@ TEST(KeyboardPlay, TabAndEnterReachAScreenAndEscGoesBackThenQuits) {
     EXPECT_EQ(h.Popup(), MenuPopup::None) << "Esc closes the top popup";
     EXPECT_EQ(h.Screen(), MenuUI::Home);
 
-    h.Key(Key::Tab);  // the home layer came back: its play button, then the next
+    EXPECT_EQ(Focused(h), "btnSetting") << "the focus is back on the button that opened the popup";
+    h.Key(Key::Up);
+    EXPECT_EQ(Focused(h), "btnChallenge");
     h.Key(Key::Enter);
     EXPECT_EQ(h.Screen(), MenuUI::Challenge);
     h.Key(Key::Escape);
     EXPECT_EQ(h.Screen(), MenuUI::Home) << "Esc leaves a screen for home";
+    EXPECT_EQ(Focused(h), "btnChallenge") << "and the player goes on from the button they left by";
     EXPECT_FALSE(h.engine().quitRequested());
     h.Key(Key::Escape);
     EXPECT_TRUE(h.engine().quitRequested()) << "Esc on the home screen quits";
