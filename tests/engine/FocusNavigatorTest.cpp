@@ -159,10 +159,7 @@ TEST_F(FocusNavigatorTest, TheRingShowsOnlyAfterTheKeyboardWasUsedLast) {
 
 TEST_F(FocusNavigatorTest, ThePressHintMovesOffAButtonStackedUnderTheFocus) {
     for (const char* name : {"ui_focus_corner", "ui_white"}) {
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = name;
-        sprite->image = engine::Image(4, 4);
-        host.engine().sprites().Add(sprite);
+        host.engine().sprites().Add(engine::Sprite::FromImage(name, engine::Image(4, 4)));
     }
     canvas->SetActive(false);
     auto* stack = scene().CreateObject("Stack");
@@ -199,10 +196,7 @@ TEST_F(FocusNavigatorTest, ThePressHintMovesOffAButtonStackedUnderTheFocus) {
 
 TEST_F(FocusNavigatorTest, OnlyARoundButtonGetsTheRoundRing) {
     for (const char* name : {"ui_focus_corner", "ui_focus_round", "ui_white"}) {
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = name;
-        sprite->image = engine::Image(4, 4);
-        host.engine().sprites().Add(sprite);
+        host.engine().sprites().Add(engine::Sprite::FromImage(name, engine::Image(4, 4)));
     }
     canvas->SetActive(false);
     auto* row = scene().CreateObject("Row");
