@@ -181,20 +181,27 @@ def main():
 
             # Throws until the first apples are cut (each stage's rim carries apples).
             first_score, taps = t["score"], 0
-            while trace(page)["apples"] == 0 and taps < 120:
+            while trace(page)["apples"] == 0 and taps < 80:
                 t = trace(page)
                 if t["gameStatus"] != "Play":
-                    # On a slow machine a throw can meet a stuck knife: decline, play again.
-                    for name in ("btnNoThanks", "btnRestart"):
-                        if name in t.get("buttons", []):
-                            click(page, *button_point(page, name))
-                            break
+                    # A throw met a stuck knife: let the revive offer run out, play again.
+                    if "btnRestart" in t.get("buttons", []):
+                        click(page, *button_point(page, "btnRestart"))
                     first_score = 0
-                    time.sleep(0.3)
+                    time.sleep(0.5)
                     continue
+                score = t["score"]
                 tap(page, *THROW_POINT)
                 taps += 1
-                time.sleep(0.25)
+                # The next knife only once this one has landed (or failed): taps bunched
+                # together by a slow machine's frames would throw two knives into each other.
+                deadline = time.monotonic() + 3
+                while time.monotonic() < deadline:
+                    now = trace(page)
+                    if now["score"] != score or now["gameStatus"] != "Play":
+                        break
+                    time.sleep(0.05)
+                time.sleep(0.2)
             t = trace(page)
             assert t["score"] > first_score, "taps threw no knife: %s" % t
             assert t["apples"] > 0, "no apple cut after %d throws: %s" % (taps, t)
