@@ -22,6 +22,7 @@
 #include "engine/DateTime.h"
 #include "engine/Preferences.h"
 #include "game/data/Keys.h"
+#include "support/GameAppRun.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 
@@ -29,23 +30,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int code;
-    std::string out, err;
-};
+using Result = testsupport::GameAppRun;
 
-Result RunGame(std::vector<std::string> args) {
-    args.insert(args.begin(), "whirlwood");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    std::ostringstream out, err;
-    auto* oldOut = std::cout.rdbuf(out.rdbuf());
-    auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-    int code = GameApp::Run(int(argv.size()), argv.data());
-    std::cout.rdbuf(oldOut);
-    std::cerr.rdbuf(oldErr);
-    return {code, out.str(), err.str()};
-}
+Result RunGame(const std::vector<std::string>& args) { return testsupport::GameAppRun::With(args); }
 
 TEST(GameApp, HeadlessTraceShowsTheRunStatesInOrder) {
     testsupport::TempDir dir;
