@@ -16,6 +16,11 @@
 #include "game/art/TargetSkins.h"
 
 namespace art {
+namespace {
+// A target's shadow is painted at half its skin's size (see TargetSkins::Shadow).
+constexpr int kShadowSizePx = SkinKit::kSizePx / 2;
+constexpr float kShadowPixelsPerUnit = ArtLibrary::kPixelsPerUnit / 2;
+}  // namespace
 
 ArtLibrary::ArtLibrary(size_t budgetBytes) : cache_(std::make_unique<engine::SpriteCache>(budgetBytes)) {
     // What painters share (the noise field, the break patterns) is made here, once, so it
@@ -77,7 +82,7 @@ std::vector<engine::SpriteCache::Shape> ArtLibrary::KnifeShapes(int id) {
 
 std::vector<engine::SpriteCache::Shape> ArtLibrary::SkinShapes(int skin) {
     std::vector<engine::SpriteCache::Shape> shapes{{TargetName(skin), SkinKit::kSizePx, SkinKit::kSizePx, kPixelsPerUnit},
-                                                   {TargetShadowName(skin), SkinKit::kSizePx, SkinKit::kSizePx, kPixelsPerUnit}};
+                                                   {TargetShadowName(skin), kShadowSizePx, kShadowSizePx, kShadowPixelsPerUnit}};
     float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
     for (int animation = 1; animation <= kBreakAnimationCount; ++animation) {
         const std::vector<BreakPiece>& pieces = TargetBreaker::Pattern(animation).pieces;
@@ -101,7 +106,7 @@ std::vector<engine::SpriteCache::Shape> ArtLibrary::EffectShapes() {
 }
 
 std::vector<engine::SpriteCache::Shape> ArtLibrary::BackgroundShapes() {
-    return {{"bg", BackgroundArt::kWidthPx, BackgroundArt::kHeightPx, kPixelsPerUnit}};
+    return {{"bg", BackgroundArt::kWidthPx, BackgroundArt::kHeightPx, BackgroundArt::kPixelsPerUnit}};
 }
 
 void ArtLibrary::BuildKnives(int first, int last, std::vector<Built>& out) {
@@ -115,7 +120,7 @@ void ArtLibrary::BuildKnives(int first, int last, std::vector<Built>& out) {
 void ArtLibrary::BuildSkin(int skin, std::vector<Built>& out) {
     Canvas target = TargetSkins::Paint(skin);
     out.push_back({TargetName(skin), target.ToImage(), kPixelsPerUnit});
-    out.push_back({TargetShadowName(skin), TargetSkins::Shadow(target), kPixelsPerUnit});
+    out.push_back({TargetShadowName(skin), TargetSkins::Shadow(target), kShadowPixelsPerUnit});
     Canvas half = target.Downsampled();
     float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
     for (int animation = 1; animation <= kBreakAnimationCount; ++animation) {
@@ -143,7 +148,7 @@ void ArtLibrary::BuildEffects(std::vector<Built>& out) {
 }
 
 void ArtLibrary::BuildBackground(std::vector<Built>& out) {
-    out.push_back({"bg", BackgroundArt::PaintImage(), kPixelsPerUnit});
+    out.push_back({"bg", BackgroundArt::PaintImage(), BackgroundArt::kPixelsPerUnit});
 }
 
 bool ArtLibrary::WriteContactSheet(const std::string& path, const std::vector<std::string>& names, int cellPx,

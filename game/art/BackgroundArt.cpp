@@ -12,9 +12,11 @@ namespace art {
 namespace {
 
 // The target's centre sits 1.5 units above the middle of the screen.
-constexpr float kGlowX = 360.0f;
-constexpr float kGlowY = 640.0f - 1.5f * 128.0f;
-constexpr float kGlowRadiusPx = 520.0f;
+constexpr float kGlowX = 0.5f * BackgroundArt::kWidthPx;
+constexpr float kGlowY = 0.5f * BackgroundArt::kHeightPx - 1.5f * BackgroundArt::kPixelsPerUnit;
+constexpr float kGlowRadiusPx = 4.0625f * BackgroundArt::kPixelsPerUnit;
+// The cloud texture's scale in the world, whatever the picture's density.
+constexpr float kCloudPerPx = 0.18f * 128.0f / BackgroundArt::kPixelsPerUnit;
 
 }  // namespace
 
@@ -48,7 +50,7 @@ Canvas BackgroundArt::PaintRows(int top, int rows) {
         float vx = (x - cx) / cx, vy = (y - cy) / cy;
         float vignette = 1.0f - 0.28f * std::min(1.0f, 0.5f * (vx * vx + vy * vy));
         // Cloudy texture and fine grain (the grain also hides gradient banding).
-        float cloud = noise.Sample(x * 0.18f, y * 0.18f);
+        float cloud = noise.Sample(x * kCloudPerPx, y * kCloudPerPx);
         float grain = ArtRandom::Hash01(int(x), int(y), 3) - 0.5f;
         float k = vignette * (0.94f + 0.1f * cloud) + 0.025f * grain;
         return Shade(col, k);

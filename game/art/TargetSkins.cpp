@@ -77,8 +77,9 @@ Canvas TargetSkins::Paint(int skin) {
 }
 
 engine::Image TargetSkins::Shadow(const Canvas& skin) {
-    // The silhouette is blurred at half size and scaled back up: a shadow this soft loses
-    // nothing, and it costs a quarter of the work.
+    // The silhouette is blurred at half size and kept at half size: a shadow this soft
+    // loses nothing when the renderer's filtering scales it up, and it holds a quarter of
+    // the memory and the work.
     int w = skin.Width() / 2, h = skin.Height() / 2;
     Canvas small(w, h);
     for (int y = 0; y < h; ++y) {
@@ -89,28 +90,13 @@ engine::Image TargetSkins::Shadow(const Canvas& skin) {
         }
     }
     small.BlurAlpha(kShadowBlurPx * 0.5f);
-    // Bilinear weights of each output column, computed once.
-    std::vector<int> x0(skin.Width()), x1(skin.Width());
-    std::vector<float> tx(skin.Width());
-    for (int x = 0; x < skin.Width(); ++x) {
-        float sx = std::clamp((float(x) + 0.5f) * 0.5f - 0.5f, 0.0f, float(w - 1));
-        x0[x] = int(sx);
-        x1[x] = std::min(w - 1, x0[x] + 1);
-        tx[x] = sx - float(x0[x]);
-    }
-    engine::Image image(skin.Width(), skin.Height());
+    engine::Image image(w, h);
     const std::uint8_t tint[3] = {8, 6, 10};
-    for (int y = 0; y < image.height; ++y) {
-        float sy = std::clamp((float(y) + 0.5f) * 0.5f - 0.5f, 0.0f, float(h - 1));
-        int y0 = int(sy), y1 = std::min(h - 1, y0 + 1);
-        float ty = sy - float(y0);
-        const float* r0 = small.Pixel(0, y0);
-        const float* r1 = small.Pixel(0, y1);
+    for (int y = 0; y < h; ++y) {
+        const float* row = small.Pixel(0, y);
         std::uint8_t* out = image.At(0, y);
-        for (int x = 0; x < image.width; ++x) {
-            float top = r0[x0[x] * 4 + 3] + (r0[x1[x] * 4 + 3] - r0[x0[x] * 4 + 3]) * tx[x];
-            float bottom = r1[x0[x] * 4 + 3] + (r1[x1[x] * 4 + 3] - r1[x0[x] * 4 + 3]) * tx[x];
-            float a = (top + (bottom - top) * ty) * kShadowOpacity;
+        for (int x = 0; x < w; ++x) {
+            float a = row[x * 4 + 3] * kShadowOpacity;
             if (a <= 0.002f) continue;
             std::uint8_t* p = out + x * 4;
             p[0] = tint[0];

@@ -111,7 +111,7 @@ TEST(ArtLibrary, EveryRequiredSpriteExistsWithItsSize) {
     std::vector<Expect> expected = {
         {"apple", 96, 96},       {"apple_shadow", 96, 96}, {"apple_half_left", 48, 96}, {"apple_half_right", 48, 96},
         {"coin", 80, 80},        {"coin_shadow", 80, 80},  {"spark", 128, 128},         {"hit_target", 128, 128},
-        {"bg", 720, 1280},
+        {"bg", 360, 640},
     };
     for (int id = 0; id < ArtLibrary::kKnifeCount; ++id) {
         expected.push_back({"knife_" + std::to_string(id), 40, 192});
@@ -119,7 +119,7 @@ TEST(ArtLibrary, EveryRequiredSpriteExistsWithItsSize) {
     }
     for (int skin = 0; skin < ArtLibrary::kSkinCount; ++skin) {
         expected.push_back({"target_" + std::to_string(skin), 512, 512});
-        expected.push_back({std::to_string(skin) + "_shadow", 512, 512});
+        expected.push_back({std::to_string(skin) + "_shadow", 256, 256});  // soft: half density
     }
     for (const Expect& e : expected) {
         SpriteRef s = Library().Find(e.name);
@@ -185,11 +185,13 @@ TEST(ArtLibrary, ShadowsAreDarkTranslucentSilhouettes) {
     for (int id = 0; id < ArtLibrary::kKnifeCount; id += 7) pairs.push_back({ArtLibrary::KnifeName(id), ArtLibrary::KnifeShadowName(id)});
     for (int skin = 0; skin < ArtLibrary::kSkinCount; ++skin) pairs.push_back({ArtLibrary::TargetName(skin), ArtLibrary::TargetShadowName(skin)});
     for (const auto& [pictureName, shadowName] : pairs) {
-        std::shared_ptr<const engine::Image> picturePixels = Library().Find(pictureName)->Pixels();
-        std::shared_ptr<const engine::Image> shadowPixels = Library().Find(shadowName)->Pixels();
-        const engine::Image& picture = *picturePixels;
+        // A shadow may be painted at a lower density, but it covers its picture exactly.
+        SpriteRef pictureSprite = Library().Find(pictureName), shadowSprite = Library().Find(shadowName);
+        EXPECT_FLOAT_EQ(shadowSprite->WorldSize().x, pictureSprite->WorldSize().x) << shadowName;
+        EXPECT_FLOAT_EQ(shadowSprite->WorldSize().y, pictureSprite->WorldSize().y) << shadowName;
+        std::shared_ptr<const engine::Image> shadowPixels = shadowSprite->Pixels();
         const engine::Image& shadow = *shadowPixels;
-        ASSERT_EQ(shadow.width, picture.width) << shadowName;
+        ASSERT_GT(shadow.width, 0) << shadowName;
         int maxAlpha = 0, brightest = 0;
         for (size_t i = 0; i < shadow.rgba.size(); i += 4) {
             maxAlpha = std::max<int>(maxAlpha, shadow.rgba[i + 3]);
