@@ -69,6 +69,32 @@ void AddSkeleton(std::vector<Sorted>& out, Engine& engine, const SkeletonAnimati
     }
 }
 
+// A sliced picture as nine pieces: the corners keep the border's size (`border`, world
+// units across and up), the edges stretch along themselves, the middle both ways. A
+// rectangle too small for two borders shrinks them alike, so the corners keep their shape.
+void AddSliced(std::vector<DrawCommand>& out, const DrawCommand& whole, Vec2 border) {
+    const Sprite& sprite = *whole.sprite;
+    const float w = std::fabs(whole.size.x), h = std::fabs(whole.size.y);
+    const float fit = std::min({1.0f, border.x > 0 ? w / (2 * border.x) : 1.0f, border.y > 0 ? h / (2 * border.y) : 1.0f});
+    const float bx = border.x * fit, by = border.y * fit;
+    const float ux = float(sprite.border) / float(sprite.width), vy = float(sprite.border) / float(sprite.height);
+    const float xs[4] = {0, bx, w - bx, w}, us[4] = {0, ux, 1 - ux, 1};
+    const float ys[4] = {0, by, h - by, h}, vs[4] = {0, vy, 1 - vy, 1};  // from the top
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const float pw = xs[col + 1] - xs[col], ph = ys[row + 1] - ys[row];
+            if (pw <= 0 || ph <= 0) continue;
+            DrawCommand piece = whole;
+            piece.uv = {us[col], vs[row], us[col + 1], vs[row + 1]};
+            piece.size = {pw, ph};
+            Vec2 offset{xs[col] + pw * 0.5f - w * 0.5f, h * 0.5f - ys[row] - ph * 0.5f};
+            offset = RotateDeg(offset, whole.rotationDeg);
+            piece.center = {whole.center.x + offset.x, whole.center.y + offset.y};
+            out.push_back(std::move(piece));
+        }
+    }
+}
+
 struct UiWalk {
     DrawList& out;
     float unitsPerCanvas;
@@ -102,7 +128,15 @@ struct UiWalk {
             c.color = img->color;
             c.color.a *= alpha;
             c.rotationDeg = obj.transform.rotation();
-            out.commands.push_back(std::move(c));
+            const Sprite& sprite = *img->sprite;
+            if (img->type == UIImage::Type::Sliced && sprite.border > 0 && sprite.width > 2 * sprite.border &&
+                sprite.height > 2 * sprite.border) {
+                // The border is painted at one pixel per canvas unit.
+                const float border = float(sprite.border) * unitsPerCanvas;
+                AddSliced(out.commands, c, {border * std::fabs(r.scale.x), border * std::fabs(r.scale.y)});
+            } else {
+                out.commands.push_back(std::move(c));
+            }
         }
         if (auto* txt = obj.GetComponent<UIText>(); txt && txt->enabled() && !txt->text.empty()) {
             DrawCommand c;

@@ -10,11 +10,18 @@ namespace engine {
 
 class Engine;
 
+// A part of a picture: fractions of its width and height, from its top-left corner.
+struct UvRect {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    bool Whole() const { return u0 == 0 && v0 == 0 && u1 == 1 && v1 == 1; }
+};
+
 // One thing to draw, in world units (the UI is mapped onto the camera's view).
 struct DrawCommand {
     enum class Kind { Sprite, Text };
     Kind kind = Kind::Sprite;
     SpriteRef sprite;
+    UvRect uv;             // the part of the sprite drawn
     Vec2 center{};
     Vec2 size{};           // world size; negative x mirrors
     float rotationDeg = 0;  // counter-clockwise

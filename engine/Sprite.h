@@ -37,6 +37,9 @@ struct Sprite {
     int height = 0;
     float pixelsPerUnit = 100.0f;
     Vec2 pivot{0.5f, 0.5f};
+    // Pixels at each edge that keep their size when the sprite is drawn sliced (see
+    // UIImage::Type): corners stay as painted, edges stretch one way, the middle both.
+    int border = 0;
     std::shared_ptr<SpritePixels> pixels;
 
     Vec2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }

@@ -14,6 +14,7 @@ struct SpriteCache::Group {
     std::vector<std::shared_ptr<const Image>> images;  // a null slot is not resident
     std::vector<bool> released;  // let go since the last paint: its holder has a copy
     size_t bytes = 0;
+    size_t declaredBytes = 0;  // of every picture, as declared
     std::uint64_t lastUse = 0;
     bool queued = false;
     bool painting = false;
@@ -71,6 +72,7 @@ std::vector<SpriteRef> SpriteCache::AddGroup(const std::vector<Shape>& shapes, P
     group->paint = std::move(paint);
     group->images.resize(shapes.size());
     group->released.resize(shapes.size());
+    for (const Shape& shape : shapes) group->declaredBytes += size_t(shape.width) * size_t(shape.height) * 4;
     std::vector<SpriteRef> sprites;
     for (size_t i = 0; i < shapes.size(); ++i) {
         auto sprite = std::make_shared<Sprite>();
@@ -234,17 +236,29 @@ void SpriteCache::EvictOverBudget(const Group* keep) {
     }
 }
 
+std::deque<SpriteCache::Group*>::iterator SpriteCache::NextPaintable() {
+    if (bigRunning_ == 0) return queue_.begin();
+    return std::find_if(queue_.begin(), queue_.end(), [](const Group* g) { return g->declaredBytes < kBigGroupBytes; });
+}
+
 void SpriteCache::WorkerLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stop_ || NextPaintable() != queue_.end(); });
         if (stop_) return;
-        Group* g = queue_.front();
-        queue_.pop_front();
+        auto next = NextPaintable();
+        Group* g = *next;
+        queue_.erase(next);
         g->queued = false;
         --idleWorkers_;
+        const bool big = g->declaredBytes >= kBigGroupBytes;
+        if (big) ++bigRunning_;
         if (!g->Satisfied()) PaintLocked(*g, lock);
         else done_.notify_all();
+        if (big) {
+            --bigRunning_;
+            wake_.notify_all();  // a big group held back may go now
+        }
         ++idleWorkers_;
     }
 }

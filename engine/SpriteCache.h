@@ -38,6 +38,11 @@ public:
 
     static constexpr size_t kDefaultBudgetBytes = size_t(12) << 20;  // about three skins
     static constexpr unsigned kMaxWorkers = 3;
+    // A group whose pictures add up to this much is big: painting one takes several times
+    // its size in working memory (float canvases, cut pieces), so the workers paint one big
+    // group at a time while small ones go on beside it. Memory peaks where three skins
+    // were painted at once.
+    static constexpr size_t kBigGroupBytes = size_t(1) << 20;
 
     explicit SpriteCache(size_t budgetBytes = kDefaultBudgetBytes);
     ~SpriteCache();  // waits for a paint in progress, drops the rest of the queue
@@ -68,6 +73,8 @@ private:
     void Release(Group& g, size_t index);
 
     void Enqueue(Group& g, std::unique_lock<std::mutex>& lock);
+    // The first queued group a worker may paint now; the queue's end when none may.
+    std::deque<Group*>::iterator NextPaintable();
     void PaintLocked(Group& g, std::unique_lock<std::mutex>& lock);
     void EvictOverBudget(const Group* keep);
     void WorkerLoop();
@@ -82,6 +89,7 @@ private:
     std::uint64_t useClock_ = 0;
     std::uint64_t paints_ = 0;
     int running_ = 0;
+    int bigRunning_ = 0;  // big groups being painted by workers
     bool paintAhead_ = false;
     bool stop_ = false;
     std::vector<std::thread> workers_;

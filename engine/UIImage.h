@@ -9,7 +9,13 @@ namespace engine {
 // buttons underneath.
 class UIImage : public Component {
 public:
+    // Simple stretches the whole picture over the rectangle. Sliced keeps the sprite's
+    // border at one canvas unit per pixel and stretches only what lies between (nine
+    // pieces), so one small picture of a rounded box serves boxes of every size.
+    enum class Type { Simple, Sliced };
+
     SpriteRef sprite;
+    Type type = Type::Simple;
     Color color = Color::White();
     bool preserveAspect = false;
     bool raycastTarget = false;

@@ -160,7 +160,26 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c, const View& view) {
     SDL_SetTextureAlphaMod(texture, ToByte(c.color.a));
     // The engine turns counter-clockwise with y up; SDL's angles run clockwise with y
     // down. Both describe the same turn on screen once the sign flips.
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -double(c.rotationDeg), nullptr,
+    // A part of the picture (a sliced box's piece) is a whole-pixel rectangle of it.
+    SDL_Rect source;
+    const SDL_Rect* part = nullptr;
+    if (!c.uv.Whole()) {
+        const int tw = c.sprite->width, th = c.sprite->height;
+        source.x = int(std::lround(c.uv.u0 * float(tw)));
+        source.y = int(std::lround(c.uv.v0 * float(th)));
+        source.w = int(std::lround(c.uv.u1 * float(tw))) - source.x;
+        source.h = int(std::lround(c.uv.v1 * float(th))) - source.y;
+        if (source.w <= 0 || source.h <= 0) return;
+        part = &source;
+        // Pieces of one picture meet edge to edge: on whole pixels they neither overlap
+        // (a translucent box would show a brighter seam) nor leave a gap.
+        if (c.rotationDeg == 0) {
+            const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+            dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+            if (dst.w <= 0 || dst.h <= 0) return;
+        }
+    }
+    SDL_RenderCopyExF(renderer_, texture, part, &dst, -double(c.rotationDeg), nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
 

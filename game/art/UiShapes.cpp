@@ -6,7 +6,10 @@
 
 namespace art {
 
-engine::SpriteRef UiShapes::Shape(const std::string& name, int w, int h, const std::function<float(float, float)>& sdf) {
+namespace {
+
+std::shared_ptr<engine::Sprite> PaintedShape(const std::string& name, int w, int h,
+                                             const std::function<float(float, float)>& sdf) {
     return engine::Sprite::Painted(name, w, h, 128.0f, [w, h, sdf] {
         engine::Image image(w, h);
         for (int y = 0; y < h; ++y)
@@ -20,24 +23,32 @@ engine::SpriteRef UiShapes::Shape(const std::string& name, int w, int h, const s
     });
 }
 
+}  // namespace
+
+engine::SpriteRef UiShapes::Shape(const std::string& name, int w, int h, const std::function<float(float, float)>& sdf) {
+    return PaintedShape(name, w, h, sdf);
+}
+
 float UiShapes::RoundedRect(float x, float y, float w, float h, float r) {
     float qx = std::fabs(x - w / 2) - (w / 2 - r), qy = std::fabs(y - h / 2) - (h / 2 - r);
     float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
     return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-std::string UiShapes::BoxName(int w, int h, int radius) {
-    return "ui_box_" + std::to_string(w) + "x" + std::to_string(h) + "_r" + std::to_string(radius);
-}
+std::string UiShapes::BoxName(int radius) { return "ui_box_r" + std::to_string(radius); }
 
 engine::SpriteRef UiShapes::Box(int w, int h, int radius) {
     // NOTE: process-wide, like the rest of the art; the game runs on one thread.
-    static std::map<std::string, engine::SpriteRef> made;
-    std::string name = BoxName(w, h, radius);
-    if (auto it = made.find(name); it != made.end()) return it->second;
-    int r = std::min(radius, std::min(w, h) / 2);
-    auto sprite = Shape(name, w, h, [=](float x, float y) { return RoundedRect(x, y, float(w), float(h), float(r)); });
-    made[name] = sprite;
+    static std::map<int, engine::SpriteRef> made;
+    const int r = std::max(0, std::min(radius, std::min(w, h) / 2));
+    if (auto it = made.find(r); it != made.end()) return it->second;
+    // The corners, and two solid pixels between them that the slicing stretches.
+    const int side = 2 * r + 2;
+    auto sprite = PaintedShape(BoxName(r), side, side, [=](float x, float y) {
+        return RoundedRect(x, y, float(side), float(side), float(r));
+    });
+    sprite->border = r;
+    made[r] = sprite;
     return sprite;
 }
 

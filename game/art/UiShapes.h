@@ -13,10 +13,11 @@ public:
     static engine::SpriteRef Shape(const std::string& name, int w, int h, const std::function<float(float, float)>& sdf);
     static float RoundedRect(float x, float y, float w, float h, float r);
 
-    // A rounded box drawn at the size it is shown, so its corners stay round: named
-    // "ui_box_WxH_rR" and made once per process.
+    // A rounded box for a w x h rectangle, to be drawn sliced (UIImage::Type::Sliced) so
+    // its corners stay round at any size: one small picture per corner radius (the radius
+    // held to half the shorter side), named "ui_box_rR" and made once per process.
     static engine::SpriteRef Box(int w, int h, int radius);
-    static std::string BoxName(int w, int h, int radius);
+    static std::string BoxName(int radius);
 };
 
 }  // namespace art

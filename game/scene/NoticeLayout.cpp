@@ -20,6 +20,7 @@ engine::Template NoticeLayout::NotEnough() {
                 engine::SpriteRef box = art::UiShapes::Box(440, 84, 42);
                 if (!e.sprites().Find(box->name)) e.sprites().Add(box);
                 pill->sprite = box;
+                pill->type = engine::UIImage::Type::Sliced;
                 pill->color = uistyle::WithAlpha(Palette::kRed, 0.95f);
                 auto* textObj = e.scene().CreateObject("Text", &obj->transform);
                 auto* trt = textObj->AddComponent<engine::RectTransform>();

@@ -22,7 +22,9 @@ engine::UIImage* UiKit::BoxImage(engine::GameObject* parent, const std::string& 
     int w = std::max(2, int(std::lround(size.x))), h = std::max(2, int(std::lround(size.y)));
     engine::SpriteRef sprite = art::UiShapes::Box(w, h, radius);
     if (!engine_.sprites().Find(sprite->name)) engine_.sprites().Add(sprite);
-    return builder_.Image(parent, name, sprite->name, pos, size, color);
+    engine::UIImage* image = builder_.Image(parent, name, sprite->name, pos, size, color);
+    image->type = engine::UIImage::Type::Sliced;
+    return image;
 }
 
 engine::GameObject* UiKit::Box(engine::GameObject* parent, const std::string& name, engine::Vec2 pos,

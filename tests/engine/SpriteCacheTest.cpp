@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Threads.h"
 
 namespace {
 
@@ -167,6 +169,35 @@ TEST(SpriteCache, ConcurrentRequestsShareOnePaint) {
     cache.WaitIdle();
     EXPECT_EQ(wrong, 0);
     for (const Painter& p : painters) EXPECT_EQ(*p.paints, 1);
+}
+
+TEST(SpriteCache, WorkersPaintOneBigGroupAtATimeAndSmallOnesBesideIt) {
+    if (!engine::kHaveThreads) GTEST_SKIP() << "paints run inline without threads";
+    SpriteCache cache(size_t(64) << 20);
+    cache.SetPaintAhead(true);
+    // Each paint holds on a moment so that paints asked for together would overlap.
+    std::atomic<int> bigNow{0}, bigMost{0}, smallBesideBig{0};
+    auto addGroup = [&](const std::string& name, int side, bool big) {
+        return cache.AddGroup({{name, side, side, 1.0f}}, [&, side, big] {
+            if (big) bigMost = std::max(bigMost.load(), ++bigNow);
+            else if (bigNow > 0) ++smallBesideBig;
+            std::this_thread::sleep_for(std::chrono::milliseconds(big ? 30 : 5));
+            if (big) --bigNow;
+            return std::vector<Image>{Image(side, side)};
+        });
+    };
+    const int bigSide = 520;  // 520 x 520 x 4 bytes: over the big-group line
+    static_assert(size_t(bigSide) * bigSide * 4 >= SpriteCache::kBigGroupBytes);
+    std::vector<SpriteRef> sprites;
+    for (int i = 0; i < 3; ++i) sprites.push_back(addGroup("big" + std::to_string(i), bigSide, true)[0]);
+    for (int i = 0; i < 3; ++i) sprites.push_back(addGroup("small" + std::to_string(i), 8, false)[0]);
+    for (const SpriteRef& s : sprites) s->Prefetch();
+    cache.WaitIdle();
+    for (const SpriteRef& s : sprites) EXPECT_NE(s->TryPixels(), nullptr) << s->name;
+    EXPECT_EQ(bigMost, 1);
+    if (std::thread::hardware_concurrency() > 2) {
+        EXPECT_GT(smallBesideBig, 0);
+    }
 }
 
 }  // namespace
