@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 400;
-constexpr std::uint64_t kUnusedFramesBeforeFontClose = 600;
 
 // One error line per process: a window and each screenshot make their own cache.
 void ReportMissingFont(const SdlFontFinder::Result& found) {
@@ -43,8 +42,8 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlTextCache::~SdlTextCache() {
     for (auto& [key, e] : lines_) SDL_DestroyTexture(e.texture);
     lines_.clear();
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
-    fonts_.clear();
+    for (Font* f : {&boldFont_, &regularFont_})
+        if (f->font) TTF_CloseFont(f->font);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -56,23 +55,30 @@ int SdlTextCache::RenderSize(int pixelSize) {
 }
 
 _TTF_Font* SdlTextCache::FontFor(int renderSize, bool bold) {
-    auto key = std::make_pair(renderSize, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.font;
+    // One open face per weight, set to each size as it is needed: a text that grows in an
+    // animation passes through a dozen sizes, and a face opened per size holds its own
+    // tables and glyph cache (they added up to megabytes on a level-up panel).
+    Font& f = bold ? boldFont_ : regularFont_;
+    if (f.failed) return nullptr;
+    if (f.font && f.size == renderSize) return f.font;
+    if (f.font && TTF_SetFontSize(f.font, renderSize) == 0) {
+        f.size = renderSize;
+        return f.font;
     }
+    if (f.font) TTF_CloseFont(f.font);
     // A missing weight falls back to the other file; a regular face is emboldened.
     const std::string& path = bold ? (boldPath_.empty() ? regularPath_ : boldPath_)
                                    : (regularPath_.empty() ? boldPath_ : regularPath_);
-    TTF_Font* font = TTF_OpenFont(path.c_str(), renderSize);
-    if (!font) {
-        // Remember the failure as a null font so the file is not re-read every frame.
+    f.font = TTF_OpenFont(path.c_str(), renderSize);
+    f.size = renderSize;
+    if (!f.font) {
+        // Remembered, so the file is not read again every frame.
         engine::Log::Error("cannot open font " + path + ": " + TTF_GetError());
+        f.failed = true;
     } else if (bold && path != boldPath_) {
-        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        TTF_SetFontStyle(f.font, TTF_STYLE_BOLD);
     }
-    fonts_[key] = {font, frame_};
-    return font;
+    return f.font;
 }
 
 SdlTextCache::Line SdlTextCache::Get(const std::string& line, int pixelSize, bool bold) {
@@ -113,15 +119,6 @@ void SdlTextCache::EndFrame() {
         if (frame_ - it->second.lastUsed > kUnusedFramesBeforeEvict) {
             SDL_DestroyTexture(it->second.texture);
             it = lines_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = fonts_.begin(); it != fonts_.end();) {
-        // A font that failed to open stays remembered, so the error is not logged again.
-        if (it->second.font && frame_ - it->second.lastUsed > kUnusedFramesBeforeFontClose) {
-            TTF_CloseFont(it->second.font);
-            it = fonts_.erase(it);
         } else {
             ++it;
         }

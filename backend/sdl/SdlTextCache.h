@@ -11,9 +11,9 @@ struct _TTF_Font;
 namespace backend {
 
 // Lines of text as textures for one renderer, drawn white so a colour modulation tints
-// them. Fonts open at the pixel size the current window needs (in coarse steps, so a
-// growing text does not open a font per frame); line textures are cached by text, size
-// and weight and dropped once they have not been drawn for a while.
+// them. One face per weight is open, set to the pixel size the current window needs (in
+// coarse steps, so a growing text does not render a new line every frame); line textures
+// are cached by text, size and weight and dropped once they have not been drawn for a while.
 class SdlTextCache {
 public:
     // Frames a line may go undrawn before its texture is dropped.
@@ -39,11 +39,11 @@ public:
     // pixelSize / renderedPixelSize to draw it at the exact size.
     Line Get(const std::string& line, int pixelSize, bool bold);
 
-    // Ends a drawn frame: drops lines and fonts that have not been used lately.
+    // Ends a drawn frame: drops lines that have not been drawn lately.
     void EndFrame();
 
-    // The pixel size a font is opened at for a wanted size: exact for small text, in
-    // steps of about 5% above, so scale animations reuse a handful of fonts.
+    // The pixel size a line is rendered at for a wanted size: exact for small text, in
+    // steps of about 5% above, so scale animations reuse a handful of renderings.
     static int RenderSize(int pixelSize);
 
 private:
@@ -55,7 +55,8 @@ private:
     };
     struct Font {
         _TTF_Font* font = nullptr;
-        std::uint64_t lastUsed = 0;
+        int size = 0;         // the pixel size it is set to
+        bool failed = false;  // the file would not open
     };
     using Key = std::tuple<std::string, int, bool>;
 
@@ -66,7 +67,8 @@ private:
     std::string boldPath_;
     std::string regularPath_;
     std::map<Key, Entry> lines_;
-    std::map<std::pair<int, bool>, Font> fonts_;
+    Font boldFont_;
+    Font regularFont_;
     std::uint64_t frame_ = 0;
 };
 
