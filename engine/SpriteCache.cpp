@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/Log.h"
 #include "engine/Threads.h"
@@ -191,6 +194,11 @@ void SpriteCache::PaintLocked(Group& g, std::unique_lock<std::mutex>& lock) {
             error = "unknown error";
         }
     }
+#ifdef __GLIBC__
+    // A paint's working memory (float canvases, cut pieces) is freed around pictures that
+    // stay: without a trim, the holes keep counting against the process for good.
+    malloc_trim(0);
+#endif
     lock.lock();
     const std::string& first = g.shapes.empty() ? std::string() : g.shapes.front().name;
     if (!error.empty()) {
