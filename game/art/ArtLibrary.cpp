@@ -118,10 +118,15 @@ void ArtLibrary::BuildKnives(int first, int last, std::vector<Built>& out) {
 }
 
 void ArtLibrary::BuildSkin(int skin, std::vector<Built>& out) {
-    Canvas target = TargetSkins::Paint(skin);
-    out.push_back({TargetName(skin), target.ToImage(), kPixelsPerUnit});
-    out.push_back({TargetShadowName(skin), TargetSkins::Shadow(target), kShadowPixelsPerUnit});
-    Canvas half = target.Downsampled();
+    Canvas half;
+    {
+        // The full-size float canvas is the biggest thing a paint holds: it goes before the
+        // pieces are cut, so the two never add up.
+        Canvas target = TargetSkins::Paint(skin);
+        out.push_back({TargetName(skin), target.ToImage(), kPixelsPerUnit});
+        out.push_back({TargetShadowName(skin), TargetSkins::Shadow(target), kShadowPixelsPerUnit});
+        half = target.Downsampled();
+    }
     float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
     for (int animation = 1; animation <= kBreakAnimationCount; ++animation) {
         std::vector<Canvas> pieces = TargetBreaker::Cut(half, TargetBreaker::Pattern(animation));
