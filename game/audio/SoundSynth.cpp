@@ -1,6 +1,8 @@
 #include "game/audio/SoundSynth.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "engine/Log.h"
@@ -65,6 +67,12 @@ int CheckedSampleRate(int sampleRate) {
     return SoundSynth::kDefaultSampleRate;
 }
 
+// The same as engine::AudioClip::Quantize, without its library call per sample.
+std::int16_t ToSample(float v) {
+    const float clamped = std::clamp(std::isfinite(v) ? v : 0.0f, -1.0f, 1.0f);
+    return std::int16_t(Synth::Round(clamped * engine::AudioClip::kFullScale));
+}
+
 void Make(const Recipe& recipe, int sampleRate, engine::AudioClip& clip) {
     clip.sampleRate = sampleRate;
     clip.loop = recipe.loop;
@@ -82,7 +90,7 @@ void Make(const Recipe& recipe, int sampleRate, engine::AudioClip& clip) {
         SynthLeveller::Gain(Synth::Loudness(samples, sampleRate), Synth::Peak(samples), recipe.loudness, kPeakCeiling);
     std::vector<std::int16_t>().swap(clip.samples);
     clip.samples.resize(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i) clip.samples[i] = engine::AudioClip::Quantize(samples[i] * gain);
+    for (std::size_t i = 0; i < samples.size(); ++i) clip.samples[i] = ToSample(samples[i] * gain);
 }
 
 engine::AudioClipRef Make(const Recipe& recipe, int sampleRate) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/AudioClip.h"
+#include "game/audio/Synth.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ namespace {
 constexpr double kProvisionalPeak = 0.8 * engine::AudioClip::kFullScale;
 
 std::int16_t Round(double v) {
-    return std::int16_t(std::lround(std::clamp(v, -double(engine::AudioClip::kFullScale),
-                                               double(engine::AudioClip::kFullScale))));
+    return std::int16_t(
+        Synth::Round(std::clamp(v, -double(engine::AudioClip::kFullScale), double(engine::AudioClip::kFullScale))));
 }
 
 }  // namespace
@@ -40,8 +41,10 @@ void SynthLeveller::Add(const float* samples, std::size_t count) {
             scale = wanted;
         }
     }
+    const std::size_t at = out.size();
+    out.resize(at + count);
     for (std::size_t i = 0; i < count; ++i)
-        out.push_back(std::isfinite(samples[i]) ? Round(double(samples[i]) * scale) : std::int16_t(0));
+        out[at + i] = std::isfinite(samples[i]) ? Round(double(samples[i]) * scale) : std::int16_t(0);
 }
 
 void SynthLeveller::Finish(float targetLoudness, float peakCeiling) {

@@ -24,17 +24,29 @@ SynthLoudnessMeter::SynthLoudnessMeter(int sampleRate)
       window(std::max<std::size_t>(1, Synth::SecondsToSamples(sampleRate, kWindowSeconds)), 0.0f) {}
 
 void SynthLoudnessMeter::Add(const float* samples, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i, ++added) {
-        bass = bassPole * (bass + samples[i] - bassIn);
-        bassIn = samples[i];
-        presence = presencePole * (presence + bass - presenceIn);
-        presenceIn = bass;
-        const float w = bass + kPresenceBoost * presence;
-        float& slot = window[added % window.size()];
-        sum += w * w;
-        if (added >= window.size()) sum -= slot;
-        slot = w * w;
-        loudest = std::max(loudest, sum);
+    // The filters run ahead over a short stretch and the window follows, so neither
+    // recursion waits on the other.
+    constexpr std::size_t kStretch = 256;
+    float squares[kStretch];
+    for (std::size_t done = 0; done < count;) {
+        const std::size_t n = std::min(kStretch, count - done);
+        for (std::size_t i = 0; i < n; ++i) {
+            const float x = samples[done + i];
+            bass = bassPole * (bass + x - bassIn);
+            bassIn = x;
+            presence = presencePole * (presence + bass - presenceIn);
+            presenceIn = bass;
+            const float w = bass + kPresenceBoost * presence;
+            squares[i] = w * w;
+        }
+        for (std::size_t i = 0; i < n; ++i, ++added) {
+            sum += squares[i];
+            if (added >= window.size()) sum -= window[ringAt];
+            window[ringAt] = squares[i];
+            if (++ringAt == window.size()) ringAt = 0;
+            loudest = std::max(loudest, sum);
+        }
+        done += n;
     }
 }
 

@@ -18,6 +18,7 @@ private:
     float presencePole;
     float bassIn = 0.0f, bass = 0.0f, presenceIn = 0.0f, presence = 0.0f;
     std::vector<float> window;  // the weighted squares of the last window, as a ring
+    std::size_t ringAt = 0;  // where the next square goes
     std::size_t added = 0;
     double sum = 0.0;
     double loudest = 0.0;
