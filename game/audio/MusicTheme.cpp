@@ -76,8 +76,13 @@ constexpr float kReverbWetGain = 0.55f;
 constexpr double kReverbWarmUpSeconds = 6.0;
 
 // The score: every note is played from a cache, so the piece's hundreds of notes cost
-// only its few dozen distinct ones. Pads, marimba bars and drums recur all through the
-// piece and are kept; melody and bass notes recur seldom and are made again when needed.
+// only its few dozen distinct ones (and a few made again). Pads are costly to make and
+// drums tiny, so both are kept throughout; marimba bars are kept from bar to bar; melody
+// and bass notes recur seldom and are made again when needed.
+constexpr double kPadKeepSeconds = SynthSequencer::kAlways;
+constexpr double kMarimbaKeepSeconds = 4.0;
+constexpr double kToneKeepSeconds = 2.0;
+constexpr double kDrumKeepSeconds = SynthSequencer::kAlways;
 struct Score {
     int sampleRate;
     std::size_t sixteenth;
@@ -88,7 +93,7 @@ struct Score {
     }
     double Seconds(int sixteenths) const { return double(sixteenths) * double(sixteenth) / sampleRate; }
     // The note for key, added on first use.
-    int Note(std::map<long, int>& notes, long key, SynthSequencer::Render render, double seconds, bool keep) {
+    int Note(std::map<long, int>& notes, long key, SynthSequencer::Render render, double seconds, double keep) {
         auto it = notes.find(key);
         if (it == notes.end()) it = notes.emplace(key, sequencer.AddNote(std::move(render), seconds, keep)).first;
         return it->second;
@@ -109,7 +114,7 @@ void AddPads(Score& score) {
                 for (int midi : chord.pad) hz.push_back(Synth::MidiToHz(midi));
                 return SynthInstrument::Pad(sr, hz, barSeconds - 0.25, kAttack, kRelease, 900.0, 7.0);
             },
-            barSeconds - 0.25 + kRelease, true);
+            barSeconds - 0.25 + kRelease, kPadKeepSeconds);
         score.sequencer.Play(pad, score.At(bar, 0), kPadGain, kPadSend);
     }
 }
@@ -135,7 +140,7 @@ void AddArpeggio(Score& score) {
             const int index = pattern[e];
             const int midi = index < 3 ? tones[index] : tones[0] + 12;
             const float accent = (e % 2 == 0 ? 1.0f : 0.75f) * humanise.Uniform(0.85f, 1.0f);
-            const int note = score.Note(notes, midi, [sr, midi] { return Marimba(sr, midi); }, kMarimbaSeconds, true);
+            const int note = score.Note(notes, midi, [sr, midi] { return Marimba(sr, midi); }, kMarimbaSeconds, kMarimbaKeepSeconds);
             score.sequencer.Play(note, score.At(bar, e * 2), kArpGain * accent, kArpSend);
         }
     }
@@ -153,7 +158,7 @@ void AddMelody(Score& score) {
                 Synth::FadeOut(tone, sr, 0.3);
                 return tone;
             },
-            held + 0.35, false);
+            held + 0.35, kToneKeepSeconds);
         // Phrasing: downbeats lean in, offbeat passing notes are lighter.
         const float accent = n.eighth == 0 ? 1.0f : n.eighth % 2 == 0 ? 0.88f : 0.78f;
         score.sequencer.Play(note, score.At(n.bar, n.eighth * 2), kMelodyGain * accent, kMelodySend);
@@ -182,7 +187,7 @@ void AddBass(Score& score) {
                     Synth::FadeOut(tone, sr, 0.04);
                     return tone;
                 },
-                shape.seconds, false);
+                shape.seconds, kToneKeepSeconds);
             score.sequencer.Play(note, score.At(bar, s.eighth * 2), kBassGain, 0.0f);
         }
     }
@@ -194,7 +199,7 @@ void AddPercussion(Score& score) {
     SynthSequencer& seq = score.sequencer;
     // The drum rings for six decay times.
     const int kick = seq.AddNote([sr] { return SynthInstrument::Drum(sr, 120.0, 48.0, 0.025, kKickDecay, 0.15f, 0x4B1C); },
-                                 kKickDecay * 6.0, true);
+                                 kKickDecay * 6.0, kDrumKeepSeconds);
     constexpr double kRimSeconds = 0.12;
     const int rim = seq.AddNote(
         [sr] {
@@ -202,7 +207,7 @@ void AddPercussion(Score& score) {
                 *new std::vector<SynthPartial>{{1.0, 1.0f, 0.025}, {2.71, 0.5f, 0.012}, {4.9, 0.2f, 0.006}};
             return SynthInstrument::Struck(sr, 820.0, kBlock, kRimSeconds, 0.0008);
         },
-        kRimSeconds, true);
+        kRimSeconds, kDrumKeepSeconds);
     SynthInstrument::NoiseSpec shake;
     shake.seed = 0x5A4B;
     shake.seconds = 0.09;
@@ -210,7 +215,7 @@ void AddPercussion(Score& score) {
     shake.decaySeconds = 0.025;
     shake.mode = SynthFilter::Mode::HighPass;
     shake.startHz = shake.endHz = 6500.0;
-    const int shaker = seq.AddNote([sr, shake] { return SynthInstrument::Noise(sr, shake); }, shake.seconds, true);
+    const int shaker = seq.AddNote([sr, shake] { return SynthInstrument::Noise(sr, shake); }, shake.seconds, kDrumKeepSeconds);
 
     for (int bar = 0; bar < MusicTheme::kBars; ++bar) {
         seq.Play(kick, score.At(bar, 0), kKickGain, 0.0f);

@@ -13,11 +13,11 @@ constexpr float kSteps = 32767.0f;  // 16-bit steps to a note's own peak
 
 SynthSequencer::SynthSequencer(int sampleRate_) : sampleRate(sampleRate_) {}
 
-int SynthSequencer::AddNote(Render render, double maxSeconds, bool keep) {
+int SynthSequencer::AddNote(Render render, double maxSeconds, double keepSeconds) {
     Note note;
     note.render = std::move(render);
     note.maxSamples = static_cast<long long>(Synth::SecondsToSamples(sampleRate, maxSeconds)) + 1;
-    note.keep = keep;
+    note.keepSeconds = keepSeconds;
     notes.push_back(std::move(note));
     return int(notes.size()) - 1;
 }
@@ -120,8 +120,7 @@ void SynthSequencer::Make(Note& note) {
 void SynthSequencer::ReleaseIfIdle(Note& note, long long now) {
     if (!note.made || note.sounding > 0) return;
     const bool playedAgain = note.started < note.starts.size();
-    const long long reuse = static_cast<long long>(Synth::SecondsToSamples(sampleRate, kReuseSeconds));
-    if (playedAgain && (note.keep || note.starts[note.started] - now <= reuse)) return;
+    if (playedAgain && double(note.starts[note.started] - now) <= note.keepSeconds * sampleRate) return;
     std::vector<std::int16_t>().swap(note.samples);
     note.made = false;
 }

@@ -11,8 +11,8 @@ class SynthReverb;
 // Plays a looping piece from a score of timed notes, a block at a time, so no loop-long
 // mix is ever held: only the notes sounding now and the ones about to recur. A note is
 // made once and reused for every time it is played; between uses it is kept (in 16 bits,
-// scaled to its own peak) while its next use is near, or always if it is marked to keep,
-// and otherwise made again when it is next needed.
+// scaled to its own peak) if its next use is near enough, and otherwise made again when it
+// is next needed: memory traded against the cost of making it.
 class SynthSequencer {
 public:
     using Render = std::function<Synth::Buffer()>;
@@ -20,10 +20,13 @@ public:
 
     explicit SynthSequencer(int sampleRate);
 
+    // Keep a note between all its uses, however far apart.
+    static constexpr double kAlways = 1e30;
+
     // A distinct note; render must give the same samples every time and no more than
-    // maxSeconds of them. keep: hold it between all its uses (for notes that recur all
-    // through the piece and are costly to make). Returns the note's id.
-    int AddNote(Render render, double maxSeconds, bool keep);
+    // maxSeconds of them. It is kept from one use to the next if that starts within
+    // keepSeconds of the end of the last. Returns the note's id.
+    int AddNote(Render render, double maxSeconds, double keepSeconds);
     // Plays a note from sample `at` of the loop: its samples times gain into the dry mix,
     // times gain * send into the room.
     void Play(int note, std::size_t at, float gain, float send);
@@ -39,13 +42,11 @@ public:
 
 private:
     static constexpr std::size_t kBlockSamples = 4096;
-    // A note that is not kept stays made if it is played again within this time.
-    static constexpr double kReuseSeconds = 2.0;
 
     struct Note {
         Render render;
         long long maxSamples;
-        bool keep;
+        double keepSeconds;
         std::vector<std::int16_t> samples;  // empty while not made
         float step = 0.0f;                  // the value of one 16-bit step
         bool made = false;
