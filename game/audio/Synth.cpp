@@ -49,8 +49,15 @@ void Synth::MixInto(Buffer& dst, const Buffer& src, std::size_t offset, float ga
 }
 
 float Synth::Peak(const Buffer& buffer) {
+    // Eight running maxima, so the compares do not wait on each other.
+    constexpr std::size_t kLanes = 8;
+    float lanes[kLanes] = {};
+    std::size_t i = 0;
+    for (; i + kLanes <= buffer.size(); i += kLanes)
+        for (std::size_t k = 0; k < kLanes; ++k) lanes[k] = std::max(lanes[k], std::fabs(buffer[i + k]));
     float peak = 0.0f;
-    for (float s : buffer) peak = std::max(peak, std::fabs(s));
+    for (; i < buffer.size(); ++i) peak = std::max(peak, std::fabs(buffer[i]));
+    for (float lane : lanes) peak = std::max(peak, lane);
     return peak;
 }
 

@@ -106,12 +106,7 @@ void SynthSequencer::Make(Note& note) {
     note.step = peak / kSteps;
     note.samples.resize(samples.size());
     const float toSteps = peak > 0.0f ? kSteps / peak : 0.0f;
-    // Truncating a value moved half a step away from zero: rounds as lround, in a loop the
-    // compiler can run several samples at a time.
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const float v = samples[i] * toSteps;
-        note.samples[i] = std::int16_t(int(v < 0.0f ? v - 0.5f : v + 0.5f));
-    }
+    for (std::size_t i = 0; i < samples.size(); ++i) note.samples[i] = std::int16_t(Synth::Round(samples[i] * toSteps));
     // The bound only decides which notes of the passes before can still be heard.
     note.maxSamples = std::max(note.maxSamples, static_cast<long long>(samples.size()));
     note.made = true;
