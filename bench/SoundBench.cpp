@@ -61,7 +61,8 @@ static void BM_SynthesisPeakMemory(benchmark::State& state) {
         state.counters["clips_mib"] = allClipBytes / kMiB;
         state.counters["transient_mib"] = transient;
         state.counters["goal_mib"] = kTransientGoalMiB;
-        std::printf("peak synthesis memory %.2f MiB above %.2f MiB of finished clips (goal <= %.1f MiB); most: %s %.2f MiB\n",
+        std::printf("peak synthesis memory %.2f MiB above %.2f MiB of finished clips (goal <= %.1f MiB); "
+                    "most: %s %.2f MiB\n",
                     transient, allClipBytes / kMiB, kTransientGoalMiB, largest.c_str(), largestMiB);
     }
 }

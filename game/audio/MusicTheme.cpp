@@ -83,6 +83,7 @@ constexpr double kPadKeepSeconds = SynthSequencer::kAlways;
 constexpr double kMarimbaKeepSeconds = 4.0;
 constexpr double kToneKeepSeconds = 2.0;
 constexpr double kDrumKeepSeconds = SynthSequencer::kAlways;
+
 struct Score {
     int sampleRate;
     std::size_t sixteenth;
@@ -93,9 +94,11 @@ struct Score {
     }
     double Seconds(int sixteenths) const { return double(sixteenths) * double(sixteenth) / sampleRate; }
     // The note for key, added on first use.
-    int Note(std::map<long, int>& notes, long key, SynthSequencer::Render render, double seconds, double keep) {
+    int Note(std::map<long, int>& notes, long key, SynthSequencer::Render render, double seconds,
+             double keepSeconds) {
         auto it = notes.find(key);
-        if (it == notes.end()) it = notes.emplace(key, sequencer.AddNote(std::move(render), seconds, keep)).first;
+        if (it == notes.end())
+            it = notes.emplace(key, sequencer.AddNote(std::move(render), seconds, keepSeconds)).first;
         return it->second;
     }
 };
@@ -140,7 +143,8 @@ void AddArpeggio(Score& score) {
             const int index = pattern[e];
             const int midi = index < 3 ? tones[index] : tones[0] + 12;
             const float accent = (e % 2 == 0 ? 1.0f : 0.75f) * humanise.Uniform(0.85f, 1.0f);
-            const int note = score.Note(notes, midi, [sr, midi] { return Marimba(sr, midi); }, kMarimbaSeconds, kMarimbaKeepSeconds);
+            const int note = score.Note(
+                notes, midi, [sr, midi] { return Marimba(sr, midi); }, kMarimbaSeconds, kMarimbaKeepSeconds);
             score.sequencer.Play(note, score.At(bar, e * 2), kArpGain * accent, kArpSend);
         }
     }
@@ -154,7 +158,8 @@ void AddMelody(Score& score) {
         const int note = score.Note(
             notes, n.midi * 100L + n.eighths,
             [sr, held, midi = n.midi] {
-                Synth::Buffer tone = SynthInstrument::FmBell(sr, Synth::MidiToHz(midi), 1.0, 1.6, 0.35, 1.1, held + 0.35);
+                Synth::Buffer tone =
+                    SynthInstrument::FmBell(sr, Synth::MidiToHz(midi), 1.0, 1.6, 0.35, 1.1, held + 0.35);
                 Synth::FadeOut(tone, sr, 0.3);
                 return tone;
             },
@@ -198,8 +203,9 @@ void AddPercussion(Score& score) {
     constexpr double kKickDecay = 0.11;
     SynthSequencer& seq = score.sequencer;
     // The drum rings for six decay times.
-    const int kick = seq.AddNote([sr] { return SynthInstrument::Drum(sr, 120.0, 48.0, 0.025, kKickDecay, 0.15f, 0x4B1C); },
-                                 kKickDecay * 6.0, kDrumKeepSeconds);
+    const int kick = seq.AddNote(
+        [sr] { return SynthInstrument::Drum(sr, 120.0, 48.0, 0.025, kKickDecay, 0.15f, 0x4B1C); }, kKickDecay * 6.0,
+        kDrumKeepSeconds);
     constexpr double kRimSeconds = 0.12;
     const int rim = seq.AddNote(
         [sr] {
@@ -215,7 +221,8 @@ void AddPercussion(Score& score) {
     shake.decaySeconds = 0.025;
     shake.mode = SynthFilter::Mode::HighPass;
     shake.startHz = shake.endHz = 6500.0;
-    const int shaker = seq.AddNote([sr, shake] { return SynthInstrument::Noise(sr, shake); }, shake.seconds, kDrumKeepSeconds);
+    const int shaker =
+        seq.AddNote([sr, shake] { return SynthInstrument::Noise(sr, shake); }, shake.seconds, kDrumKeepSeconds);
 
     for (int bar = 0; bar < MusicTheme::kBars; ++bar) {
         seq.Play(kick, score.At(bar, 0), kKickGain, 0.0f);
