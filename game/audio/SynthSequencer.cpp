@@ -35,9 +35,8 @@ std::vector<SynthSequencer::Event> SynthSequencer::Sweep(std::size_t loopSamples
     std::vector<Event> events;
     for (long long pass = passesBefore; pass >= 0; --pass) {
         for (const Event& p : plays) {
-            if (p.start >= loop) continue;
             Event e = p;
-            e.start -= pass * loop;
+            e.start = p.start % loop - pass * loop;  // a play past the end laps round
             if (e.start + notes[e.note].maxSamples > -warmUp) events.push_back(e);
         }
     }

@@ -27,8 +27,8 @@ public:
     // maxSeconds of them. It is kept from one use to the next if that starts within
     // keepSeconds of the end of the last. Returns the note's id.
     int AddNote(Render render, double maxSeconds, double keepSeconds);
-    // Plays a note from sample `at` of the loop: its samples times gain into the dry mix,
-    // times gain * send into the room.
+    // Plays a note from sample `at` of the loop (past its end: lapped round): its samples
+    // times gain into the dry mix, times gain * send into the room.
     void Play(int note, std::size_t at, float gain, float send);
 
     // One pass of the loop as it sounds on its second and later passes: the tails of the
