@@ -64,8 +64,8 @@ float Synth::Peak(const Buffer& buffer) {
 void Synth::FadeOut(Buffer& buffer, int sampleRate, double seconds) {
     const std::size_t n = std::min(buffer.size(), SecondsToSamples(sampleRate, seconds));
     const std::size_t start = buffer.size() - n;
-    for (std::size_t i = 0; i < n; ++i)
-        buffer[start + i] *= float(0.5 + 0.5 * Sine(0.25 + 0.5 * double(i + 1) / double(n)));
+    const double step = 0.5 / double(n);  // a multiply a sample rather than a divide
+    for (std::size_t i = 0; i < n; ++i) buffer[start + i] *= float(0.5 + 0.5 * Sine(0.25 + step * double(i + 1)));
 }
 
 float Synth::Loudness(const Buffer& buffer, int sampleRate) {
