@@ -95,6 +95,11 @@ void SynthSequencer::RenderLoop(std::size_t loopSamples, SynthReverb& room, doub
         }
         from = to;
     }
+    // Tails running on past the end belong to the next pass, which starts from scratch.
+    for (Note& note : notes) {
+        note.sounding = 0;
+        Forget(note);
+    }
 }
 
 void SynthSequencer::Make(Note& note) {
@@ -115,6 +120,10 @@ void SynthSequencer::ReleaseIfIdle(Note& note, long long now) {
     if (!note.made || note.sounding > 0) return;
     const bool playedAgain = note.started < note.starts.size();
     if (playedAgain && double(note.starts[note.started] - now) <= note.keepSeconds * sampleRate) return;
+    Forget(note);
+}
+
+void SynthSequencer::Forget(Note& note) {
     std::vector<std::int16_t>().swap(note.samples);
     note.made = false;
 }

@@ -63,6 +63,7 @@ private:
 
     void Make(Note& note);
     void ReleaseIfIdle(Note& note, long long now);
+    void Forget(Note& note);
     std::vector<Event> Sweep(std::size_t loopSamples, long long warmUp);
     void Mix(const Event& event, long long from, long long to, float* dry, float* send) const;
 
