@@ -8,6 +8,7 @@
 #include "game/audio/SynthInstrument.h"
 #include "game/audio/SynthNoise.h"
 #include "game/audio/SynthReverb.h"
+#include "game/audio/SynthSequencer.h"
 
 namespace {
 
@@ -74,58 +75,67 @@ constexpr float kShakerGain = 0.08f, kShakerSend = 0.2f;
 constexpr float kReverbWetGain = 0.55f;
 constexpr double kReverbWarmUpSeconds = 6.0;
 
-// Everything is mixed circularly into one loop-length bus plus a reverb send. Notes that
-// recur (the same chord, the same marimba pitch) are rendered once and reused: the piece
-// has hundreds of notes but only a few dozen distinct ones.
-struct Bus {
+// The score: every note is played from a cache, so the piece's hundreds of notes cost
+// only its few dozen distinct ones (and a few made again). Pads are costly to make and
+// drums tiny, so both are kept throughout; marimba bars are kept from bar to bar; melody
+// and bass notes recur seldom and are made again when needed.
+constexpr double kPadKeepSeconds = SynthSequencer::kAlways;
+constexpr double kMarimbaKeepSeconds = 4.0;
+constexpr double kToneKeepSeconds = 2.0;
+constexpr double kDrumKeepSeconds = SynthSequencer::kAlways;
+
+struct Score {
     int sampleRate;
     std::size_t sixteenth;
-    Synth::Buffer dry;
-    Synth::Buffer send;
+    SynthSequencer& sequencer;
 
     std::size_t At(int bar, int sixteenths) const {
         return (std::size_t(bar) * kSixteenthsPerBar + std::size_t(sixteenths)) * sixteenth;
     }
     double Seconds(int sixteenths) const { return double(sixteenths) * double(sixteenth) / sampleRate; }
-    void Add(const Synth::Buffer& note, std::size_t at, float gain, float sendLevel) {
-        Synth::MixInto(dry, note, at, gain, true);
-        if (sendLevel > 0.0f) Synth::MixInto(send, note, at, gain * sendLevel, true);
-    }
-    // The rendered note for key, made by render on first use.
-    template <typename Render>
-    const Synth::Buffer& Cached(std::map<long, Synth::Buffer>& cache, long key, Render render) {
-        auto it = cache.find(key);
-        if (it == cache.end()) it = cache.emplace(key, render()).first;
+    // The note for key, added on first use.
+    int Note(std::map<long, int>& notes, long key, SynthSequencer::Render render, double seconds,
+             double keepSeconds) {
+        auto it = notes.find(key);
+        if (it == notes.end())
+            it = notes.emplace(key, sequencer.AddNote(std::move(render), seconds, keepSeconds)).first;
         return it->second;
     }
 };
 
-void AddPads(Bus& bus) {
-    const double barSeconds = bus.Seconds(kSixteenthsPerBar);
-    std::map<long, Synth::Buffer> chords;
+void AddPads(Score& score) {
+    const double barSeconds = score.Seconds(kSixteenthsPerBar);
+    constexpr double kAttack = 0.45, kRelease = 0.9;
+    std::map<long, int> chords;
     for (int bar = 0; bar < MusicTheme::kBars; ++bar) {
         const Chord& chord = kProgression[bar];
-        const auto& pad = bus.Cached(chords, chord.bassRoot, [&] {
-            std::vector<double> hz;
-            for (int midi : chord.pad) hz.push_back(Synth::MidiToHz(midi));
-            return SynthInstrument::Pad(bus.sampleRate, hz, barSeconds - 0.25, 0.45, 0.9, 900.0, 7.0);
-        });
-        bus.Add(pad, bus.At(bar, 0), kPadGain, kPadSend);
+        const int sr = score.sampleRate;
+        const int pad = score.Note(
+            chords, chord.bassRoot,
+            [sr, barSeconds, chord] {
+                std::vector<double> hz;
+                for (int midi : chord.pad) hz.push_back(Synth::MidiToHz(midi));
+                return SynthInstrument::Pad(sr, hz, barSeconds - 0.25, kAttack, kRelease, 900.0, 7.0);
+            },
+            barSeconds - 0.25 + kRelease, kPadKeepSeconds);
+        score.sequencer.Play(pad, score.At(bar, 0), kPadGain, kPadSend);
     }
 }
 
 // Marimba bar: fundamental, the overtone tuned near two octaves up, and a brief high ping.
+constexpr double kMarimbaSeconds = 1.2;
 Synth::Buffer Marimba(int sampleRate, int midi) {
     // NOTE: never destroyed: a worker painting or synthesising at exit may still read it.
     static const auto& kBar = *new std::vector<SynthPartial>{{1.0, 1.0f, 0.32}, {3.93, 0.22f, 0.07}, {9.2, 0.06f, 0.02}};
-    Synth::Buffer note = SynthInstrument::Struck(sampleRate, Synth::MidiToHz(midi), kBar, 1.2, 0.002);
+    Synth::Buffer note = SynthInstrument::Struck(sampleRate, Synth::MidiToHz(midi), kBar, kMarimbaSeconds, 0.002);
     Synth::FadeOut(note, sampleRate, 0.1);  // a felt-covered damp rather than a cut
     return note;
 }
 
-void AddArpeggio(Bus& bus) {
+void AddArpeggio(Score& score) {
     SynthNoise humanise(0x7A3E);
-    std::map<long, Synth::Buffer> notes;
+    std::map<long, int> notes;
+    const int sr = score.sampleRate;
     for (int bar = 0; bar < MusicTheme::kBars; ++bar) {
         const auto& tones = kProgression[bar].arp;
         const auto& pattern = bar < MusicTheme::kBars / 2 ? kArpPatternA : kArpPatternB;
@@ -133,57 +143,77 @@ void AddArpeggio(Bus& bus) {
             const int index = pattern[e];
             const int midi = index < 3 ? tones[index] : tones[0] + 12;
             const float accent = (e % 2 == 0 ? 1.0f : 0.75f) * humanise.Uniform(0.85f, 1.0f);
-            const auto& note = bus.Cached(notes, midi, [&] { return Marimba(bus.sampleRate, midi); });
-            bus.Add(note, bus.At(bar, e * 2), kArpGain * accent, kArpSend);
+            const int note = score.Note(
+                notes, midi, [sr, midi] { return Marimba(sr, midi); }, kMarimbaSeconds, kMarimbaKeepSeconds);
+            score.sequencer.Play(note, score.At(bar, e * 2), kArpGain * accent, kArpSend);
         }
     }
 }
 
-void AddMelody(Bus& bus) {
-    std::map<long, Synth::Buffer> notes;
+void AddMelody(Score& score) {
+    std::map<long, int> notes;
+    const int sr = score.sampleRate;
     for (const Note& n : kMelody) {
-        const auto& note = bus.Cached(notes, n.midi * 100L + n.eighths, [&] {
-            const double held = bus.Seconds(n.eighths * 2);
-            Synth::Buffer tone =
-                SynthInstrument::FmBell(bus.sampleRate, Synth::MidiToHz(n.midi), 1.0, 1.6, 0.35, 1.1, held + 0.35);
-            Synth::FadeOut(tone, bus.sampleRate, 0.3);
-            return tone;
-        });
+        const double held = score.Seconds(n.eighths * 2);
+        const int note = score.Note(
+            notes, n.midi * 100L + n.eighths,
+            [sr, held, midi = n.midi] {
+                Synth::Buffer tone =
+                    SynthInstrument::FmBell(sr, Synth::MidiToHz(midi), 1.0, 1.6, 0.35, 1.1, held + 0.35);
+                Synth::FadeOut(tone, sr, 0.3);
+                return tone;
+            },
+            held + 0.35, kToneKeepSeconds);
         // Phrasing: downbeats lean in, offbeat passing notes are lighter.
         const float accent = n.eighth == 0 ? 1.0f : n.eighth % 2 == 0 ? 0.88f : 0.78f;
-        bus.Add(note, bus.At(n.bar, n.eighth * 2), kMelodyGain * accent, kMelodySend);
+        score.sequencer.Play(note, score.At(n.bar, n.eighth * 2), kMelodyGain * accent, kMelodySend);
     }
 }
 
-void AddBass(Bus& bus) {
+void AddBass(Score& score) {
     struct Step { int eighth, eighths, interval; };
     static constexpr Step kPattern[] = {{0, 3, 0}, {3, 1, 0}, {4, 2, 7}, {6, 2, 12}};
-    std::map<long, Synth::Buffer> notes;
+    std::map<long, int> notes;
+    const int sr = score.sampleRate;
     for (int bar = 0; bar < MusicTheme::kBars; ++bar) {
         for (const Step& s : kPattern) {
             const int midi = kProgression[bar].bassRoot + s.interval;
-            const auto& note = bus.Cached(notes, midi * 100L + s.eighths, [&] {
-                SynthInstrument::ToneSpec shape;
-                shape.wave = SynthOscillator::Wave::Triangle;
-                shape.startHz = Synth::MidiToHz(midi);
-                shape.seconds = bus.Seconds(s.eighths * 2) + 0.05;
-                shape.attackSeconds = 0.006;
-                shape.decaySeconds = 0.55;
-                shape.lowPassHz = 500.0;
-                Synth::Buffer tone = SynthInstrument::Tone(bus.sampleRate, shape);
-                Synth::FadeOut(tone, bus.sampleRate, 0.04);
-                return tone;
-            });
-            bus.Add(note, bus.At(bar, s.eighth * 2), kBassGain, 0.0f);
+            SynthInstrument::ToneSpec shape;
+            shape.wave = SynthOscillator::Wave::Triangle;
+            shape.startHz = Synth::MidiToHz(midi);
+            shape.seconds = score.Seconds(s.eighths * 2) + 0.05;
+            shape.attackSeconds = 0.006;
+            shape.decaySeconds = 0.55;
+            shape.lowPassHz = 500.0;
+            const int note = score.Note(
+                notes, midi * 100L + s.eighths,
+                [sr, shape] {
+                    Synth::Buffer tone = SynthInstrument::Tone(sr, shape);
+                    Synth::FadeOut(tone, sr, 0.04);
+                    return tone;
+                },
+                shape.seconds, kToneKeepSeconds);
+            score.sequencer.Play(note, score.At(bar, s.eighth * 2), kBassGain, 0.0f);
         }
     }
 }
 
-void AddPercussion(Bus& bus) {
-    const int sr = bus.sampleRate;
-    const Synth::Buffer kick = SynthInstrument::Drum(sr, 120.0, 48.0, 0.025, 0.11, 0.15f, 0x4B1C);
-    static const auto& kBlock = *new std::vector<SynthPartial>{{1.0, 1.0f, 0.025}, {2.71, 0.5f, 0.012}, {4.9, 0.2f, 0.006}};
-    const Synth::Buffer rim = SynthInstrument::Struck(sr, 820.0, kBlock, 0.12, 0.0008);
+void AddPercussion(Score& score) {
+    const int sr = score.sampleRate;
+    constexpr double kKickDecay = 0.11;
+    SynthSequencer& seq = score.sequencer;
+    // The drum rings for six decay times.
+    const int kick = seq.AddNote(
+        [sr] { return SynthInstrument::Drum(sr, 120.0, 48.0, 0.025, kKickDecay, 0.15f, 0x4B1C); }, kKickDecay * 6.0,
+        kDrumKeepSeconds);
+    constexpr double kRimSeconds = 0.12;
+    const int rim = seq.AddNote(
+        [sr] {
+            static const auto& kBlock =
+                *new std::vector<SynthPartial>{{1.0, 1.0f, 0.025}, {2.71, 0.5f, 0.012}, {4.9, 0.2f, 0.006}};
+            return SynthInstrument::Struck(sr, 820.0, kBlock, kRimSeconds, 0.0008);
+        },
+        kRimSeconds, kDrumKeepSeconds);
     SynthInstrument::NoiseSpec shake;
     shake.seed = 0x5A4B;
     shake.seconds = 0.09;
@@ -191,20 +221,21 @@ void AddPercussion(Bus& bus) {
     shake.decaySeconds = 0.025;
     shake.mode = SynthFilter::Mode::HighPass;
     shake.startHz = shake.endHz = 6500.0;
-    const Synth::Buffer shaker = SynthInstrument::Noise(sr, shake);
+    const int shaker =
+        seq.AddNote([sr, shake] { return SynthInstrument::Noise(sr, shake); }, shake.seconds, kDrumKeepSeconds);
 
     for (int bar = 0; bar < MusicTheme::kBars; ++bar) {
-        bus.Add(kick, bus.At(bar, 0), kKickGain, 0.0f);
-        bus.Add(kick, bus.At(bar, 8), kKickGain * 0.8f, 0.0f);
-        bus.Add(rim, bus.At(bar, 4), kRimGain, kRimSend);
-        bus.Add(rim, bus.At(bar, 12), kRimGain, kRimSend);
+        seq.Play(kick, score.At(bar, 0), kKickGain, 0.0f);
+        seq.Play(kick, score.At(bar, 8), kKickGain * 0.8f, 0.0f);
+        seq.Play(rim, score.At(bar, 4), kRimGain, kRimSend);
+        seq.Play(rim, score.At(bar, 12), kRimGain, kRimSend);
         for (int s = 0; s < kSixteenthsPerBar; s += 2)
-            bus.Add(shaker, bus.At(bar, s), kShakerGain * (s % 4 == 2 ? 1.0f : 0.6f), kShakerSend);
+            seq.Play(shaker, score.At(bar, s), kShakerGain * (s % 4 == 2 ? 1.0f : 0.6f), kShakerSend);
     }
     // A soft pickup on the last beat, rolling back into the first bar.
     const int last = MusicTheme::kBars - 1;
-    bus.Add(rim, bus.At(last, 14), kRimGain * 0.6f, kRimSend);
-    bus.Add(rim, bus.At(last, 15), kRimGain * 0.8f, kRimSend);
+    seq.Play(rim, score.At(last, 14), kRimGain * 0.6f, kRimSend);
+    seq.Play(rim, score.At(last, 15), kRimGain * 0.8f, kRimSend);
 }
 
 }  // namespace
@@ -217,16 +248,15 @@ std::size_t MusicTheme::SamplesPerBar(int sampleRate) { return SamplesPerSixteen
 
 std::size_t MusicTheme::LoopSamples(int sampleRate) { return SamplesPerBar(sampleRate) * kBars; }
 
-Synth::Buffer MusicTheme::Render(int sampleRate) {
-    Bus bus{sampleRate, SamplesPerSixteenth(sampleRate), Synth::Buffer(LoopSamples(sampleRate), 0.0f),
-            Synth::Buffer(LoopSamples(sampleRate), 0.0f)};
-    AddPads(bus);
-    AddArpeggio(bus);
-    AddMelody(bus);
-    AddBass(bus);
-    AddPercussion(bus);
+void MusicTheme::Render(int sampleRate, const SynthSequencer::Sink& sink) {
+    SynthSequencer sequencer(sampleRate);
+    Score score{sampleRate, SamplesPerSixteenth(sampleRate), sequencer};
+    AddPads(score);
+    AddArpeggio(score);
+    AddMelody(score);
+    AddBass(score);
+    AddPercussion(score);
 
     SynthReverb room(sampleRate, 0.82f, 0.35f);
-    room.MixLoopInto(bus.send, kReverbWarmUpSeconds, kReverbWetGain, bus.dry);
-    return std::move(bus.dry);
+    sequencer.RenderLoop(LoopSamples(sampleRate), room, kReverbWarmUpSeconds, kReverbWetGain, sink);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "game/audio/Synth.h"
+#include "game/audio/SynthSequencer.h"
 
 // The game's music: a gentle sixteen-bar piece in C major for marimba arpeggios, a soft
 // electric-piano melody, a warm pad, a plucked bass and light wooden percussion.
@@ -18,6 +18,7 @@ public:
     static std::size_t SamplesPerBar(int sampleRate);
     static std::size_t LoopSamples(int sampleRate);
 
-    // One full pass of the loop, exactly LoopSamples long, unnormalised.
-    static Synth::Buffer Render(int sampleRate);
+    // One full pass of the loop, exactly LoopSamples long, unnormalised, handed to sink a
+    // block at a time.
+    static void Render(int sampleRate, const SynthSequencer::Sink& sink);
 };

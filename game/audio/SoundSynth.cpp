@@ -1,20 +1,26 @@
 #include "game/audio/SoundSynth.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "engine/Log.h"
 #include "game/audio/MusicTheme.h"
 #include "game/audio/SoundName.h"
 #include "game/audio/SynthEffects.h"
+#include "game/audio/SynthLeveller.h"
 
 namespace {
 
 struct Recipe {
     const std::string& name;
-    std::function<Synth::Buffer(int)> render;
+    std::function<Synth::Buffer(int)> render;  // the whole clip at once (short effects)
     float loudness;  // target Synth::Loudness: the balance of the whole catalogue lives here
     bool loop;
+    // A long clip made a block at a time instead, and how many samples it has.
+    std::function<void(int, const SynthSequencer::Sink&)> stream = nullptr;
+    std::function<std::size_t(int)> length = nullptr;
 };
 
 // Headroom under full scale, so volume, pitch and resampling in playback never clip.
@@ -48,7 +54,7 @@ const std::vector<Recipe>& Recipes() {
         {SoundName::CoolDown, E::CoolDown, 0.11f, false},
         {SoundName::Chest, E::Chest, 0.15f, false},
         {SoundName::OpenChest, E::OpenChest, 0.17f, false},
-        {SoundName::Theme, MusicTheme::Render, 0.085f, true},
+        {SoundName::Theme, nullptr, 0.085f, true, MusicTheme::Render, MusicTheme::LoopSamples},
     };
     return recipes;
 }
@@ -61,17 +67,30 @@ int CheckedSampleRate(int sampleRate) {
     return SoundSynth::kDefaultSampleRate;
 }
 
+// The same as engine::AudioClip::Quantize, without its library call per sample.
+std::int16_t ToSample(float v) {
+    const float clamped = std::clamp(std::isfinite(v) ? v : 0.0f, -1.0f, 1.0f);
+    return std::int16_t(Synth::Round(clamped * engine::AudioClip::kFullScale));
+}
+
 void Make(const Recipe& recipe, int sampleRate, engine::AudioClip& clip) {
     clip.sampleRate = sampleRate;
     clip.loop = recipe.loop;
-    std::vector<float> samples = recipe.render(sampleRate);
-    const float loudness = Synth::Loudness(samples, sampleRate);
-    const float peak = Synth::Peak(samples);
-    if (loudness > 0.0f && peak > 0.0f) {
-        const float gain = std::min(recipe.loudness / loudness, kPeakCeiling / peak);
-        for (float& s : samples) s *= gain;
+    if (recipe.stream) {
+        // Levelled in 16 bits as it is made: the whole piece never exists in floats.
+        std::vector<std::int16_t>().swap(clip.samples);
+        clip.samples.reserve(recipe.length(sampleRate));
+        SynthLeveller leveller(sampleRate, clip.samples);
+        recipe.stream(sampleRate, [&](const float* samples, std::size_t count) { leveller.Add(samples, count); });
+        leveller.Finish(recipe.loudness, kPeakCeiling);
+        return;
     }
-    clip.SetSamples(samples);  // levelled in floats, kept in 16 bits
+    std::vector<float> samples = recipe.render(sampleRate);
+    const float gain =
+        SynthLeveller::Gain(Synth::Loudness(samples, sampleRate), Synth::Peak(samples), recipe.loudness, kPeakCeiling);
+    std::vector<std::int16_t>().swap(clip.samples);
+    clip.samples.resize(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) clip.samples[i] = ToSample(samples[i] * gain);
 }
 
 engine::AudioClipRef Make(const Recipe& recipe, int sampleRate) {

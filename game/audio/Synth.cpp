@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "game/audio/SynthLoudnessMeter.h"
+
 namespace {
 
 std::array<float, synth_detail::kSineTableSize + 1> MakeSineTable() {
@@ -47,43 +49,27 @@ void Synth::MixInto(Buffer& dst, const Buffer& src, std::size_t offset, float ga
 }
 
 float Synth::Peak(const Buffer& buffer) {
+    // Eight running maxima, so the compares do not wait on each other.
+    constexpr std::size_t kLanes = 8;
+    float lanes[kLanes] = {};
+    std::size_t i = 0;
+    for (; i + kLanes <= buffer.size(); i += kLanes)
+        for (std::size_t k = 0; k < kLanes; ++k) lanes[k] = std::max(lanes[k], std::fabs(buffer[i + k]));
     float peak = 0.0f;
-    for (float s : buffer) peak = std::max(peak, std::fabs(s));
+    for (; i < buffer.size(); ++i) peak = std::max(peak, std::fabs(buffer[i]));
+    for (float lane : lanes) peak = std::max(peak, lane);
     return peak;
 }
 
 void Synth::FadeOut(Buffer& buffer, int sampleRate, double seconds) {
     const std::size_t n = std::min(buffer.size(), SecondsToSamples(sampleRate, seconds));
     const std::size_t start = buffer.size() - n;
-    for (std::size_t i = 0; i < n; ++i)
-        buffer[start + i] *= float(0.5 + 0.5 * Sine(0.25 + 0.5 * double(i + 1) / double(n)));
+    const double step = 0.5 / double(n);  // a multiply a sample rather than a divide
+    for (std::size_t i = 0; i < n; ++i) buffer[start + i] *= float(0.5 + 0.5 * Sine(0.25 + step * double(i + 1)));
 }
 
 float Synth::Loudness(const Buffer& buffer, int sampleRate) {
-    constexpr double kWindowSeconds = 0.1;
-    constexpr double kBassCutHz = 100.0;
-    constexpr double kPresenceHz = 1500.0;
-    constexpr float kPresenceBoost = 0.6f;  // about +4 dB above the presence corner
-    // First-order high-passes: y[n] = a (y[n-1] + x[n] - x[n-1]). Coarse, but balancing
-    // clips needs a consistent ear, not a calibrated meter.
-    auto poleFor = [&](double hz) { return float(1.0 / (1.0 + kTwoPi * hz / sampleRate)); };
-    const float bassPole = poleFor(kBassCutHz), presencePole = poleFor(kPresenceHz);
-    float bassIn = 0.0f, bass = 0.0f, presenceIn = 0.0f, presence = 0.0f;
-    std::vector<float> squares(buffer.size());
-    for (std::size_t i = 0; i < buffer.size(); ++i) {
-        bass = bassPole * (bass + buffer[i] - bassIn);
-        bassIn = buffer[i];
-        presence = presencePole * (presence + bass - presenceIn);
-        presenceIn = bass;
-        const float w = bass + kPresenceBoost * presence;
-        squares[i] = w * w;
-    }
-    const std::size_t window = std::max<std::size_t>(1, SecondsToSamples(sampleRate, kWindowSeconds));
-    double sum = 0.0, loudest = 0.0;
-    for (std::size_t i = 0; i < squares.size(); ++i) {
-        sum += squares[i];
-        if (i >= window) sum -= squares[i - window];
-        loudest = std::max(loudest, sum);
-    }
-    return float(std::sqrt(std::max(loudest, 0.0) / double(window)));
+    SynthLoudnessMeter meter(sampleRate);
+    meter.Add(buffer.data(), buffer.size());
+    return meter.Loudness();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
         const float f = float(pos - double(i));
         return kSineTable[i] + (kSineTable[i + 1] - kSineTable[i]) * f;
     }
+    // Nearest whole number, halves away from zero like std::lround, but inline and without
+    // a branch, so loops over samples run several at a time. |v| must be well inside the
+    // range of int.
+    static int Round(double v) { return static_cast<int>(v + std::copysign(0.5, v)); }
     static double MidiToHz(double midiNote);
     static std::size_t SecondsToSamples(int sampleRate, double seconds);
 

@@ -15,4 +15,11 @@ void SynthFilter::SetCutoff(double cutoffHz, double q) {
     a1 = 1.0 / (1.0 + g * (g + k));
     a2 = g * a1;
     a3 = g * a2;
+    // From ic1' = 2 v1 - ic1 and ic2' = 2 v2 - ic2 with v1, v2 as in Process.
+    b11 = 2.0 * a1 - 1.0;
+    b12 = -2.0 * a2;
+    c1 = 2.0 * a2;
+    b21 = 2.0 * a2;
+    b22 = 1.0 - 2.0 * a3;
+    c2 = 2.0 * a3;
 }

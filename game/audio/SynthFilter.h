@@ -10,13 +10,17 @@ public:
 
     // Cutoffs are kept below the Nyquist limit, so any sample rate is safe.
     void SetCutoff(double cutoffHz, double q);
-    // Inline: runs once per sample per voice.
+    // Inline: runs once per sample per voice. The state update is the trapezoidal one
+    // written out as a plain linear map of (ic1, ic2, x), so each sample waits on a
+    // multiply and two adds rather than a chain of five.
     float Process(float x) {
-        const double v3 = double(x) - ic2;
-        const double v1 = a1 * ic1 + a2 * v3;
-        const double v2 = ic2 + a2 * ic1 + a3 * v3;
-        ic1 = 2.0 * v1 - ic1;
-        ic2 = 2.0 * v2 - ic2;
+        const double in = double(x);
+        const double v1 = a1 * ic1 + a2 * (in - ic2);
+        const double v2 = ic2 + a2 * ic1 + a3 * (in - ic2);
+        const double next1 = (b11 * ic1 + b12 * ic2) + c1 * in;
+        const double next2 = (b21 * ic1 + b22 * ic2) + c2 * in;
+        ic1 = next1;
+        ic2 = next2;
         switch (mode) {
         case Mode::LowPass: return float(v2);
         case Mode::BandPass: return float(k * v1);
@@ -29,5 +33,7 @@ private:
     Mode mode;
     double sampleRate;
     double k = 1.0, a1 = 0.0, a2 = 0.0, a3 = 0.0;
+    // The state update ic' = B ic + c x.
+    double b11 = 0.0, b12 = 0.0, b21 = 0.0, b22 = 0.0, c1 = 0.0, c2 = 0.0;
     double ic1 = 0.0, ic2 = 0.0;
 };

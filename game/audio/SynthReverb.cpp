@@ -114,9 +114,12 @@ void SynthReverb::MixLoopInto(const Synth::Buffer& loop, double warmUpSeconds, f
 }
 
 Synth::Buffer SynthReverb::ProcessOneShot(const Synth::Buffer& input, double tailSeconds) {
-    Synth::Buffer padded = input;
-    padded.resize(input.size() + Synth::SecondsToSamples(sampleRate, tailSeconds), 0.0f);
-    Synth::Buffer wet(padded.size());
-    Process(padded.data(), wet.data(), padded.size());
+    // The tail is the room fed silence a block at a time, so no padded copy of the input
+    // is made.
+    Synth::Buffer wet(input.size() + Synth::SecondsToSamples(sampleRate, tailSeconds));
+    Process(input.data(), wet.data(), input.size());
+    const Synth::Buffer silence(std::min(kBlockSamples, wet.size() - input.size()), 0.0f);
+    for (std::size_t at = input.size(); at < wet.size(); at += silence.size())
+        Process(silence.data(), wet.data() + at, std::min(silence.size(), wet.size() - at));
     return wet;
 }
