@@ -18,7 +18,7 @@ void SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
 
 void SkeletonAnimation::SetSkin(const std::string& name) { pose_.skin = name; }
 
-// The stand-in has no bones; the set-up pose only restarts the track clocks.
+// This runtime has no bones; the set-up pose only restarts the track clocks.
 void SkeletonAnimation::SetToSetupPose() {
     for (auto& t : pose_.tracks) t.time = 0.0f;
 }

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Stand-in for a skeletal animation runtime: it keeps tracks, skin and colour, advances
+// The game's own small skeletal animation runtime: it keeps tracks, skin and colour, advances
 // the track times, and lets a SkeletonLook of the art module draw the pose.
 class SkeletonAnimation : public Component {
 public:

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// One animation playing on one track of a skeleton stand-in.
+// One animation playing on one track of a skeleton.
 struct SkeletonTrack {
     std::string animation;  // empty: the track is clear
     bool loop = false;

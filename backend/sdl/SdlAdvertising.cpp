@@ -43,7 +43,7 @@ void AddText(engine::DrawList& out, const std::string& text, engine::Vec2 center
 void SdlAdvertising::ShowBanner() {
     if (bannerVisible_) return;
     bannerVisible_ = true;
-    engine::Log::Info("ads: banner shown (a stand-in strip below the play field)");
+    engine::Log::Info("ads: banner shown (a demo strip below the play field)");
 }
 
 void SdlAdvertising::HideBanner() {
@@ -57,7 +57,7 @@ void SdlAdvertising::ShowInterstitial() {
     if (card_ != Card::None) return;
     card_ = Card::Interstitial;
     elapsed_ = 0;
-    engine::Log::Info("ads: interstitial shown (stand-in card)");
+    engine::Log::Info("ads: interstitial shown (demo card)");
 }
 
 void SdlAdvertising::ShowRewardedVideo(VideoDone onDone) {
@@ -69,7 +69,7 @@ void SdlAdvertising::ShowRewardedVideo(VideoDone onDone) {
     card_ = Card::Video;
     elapsed_ = 0;
     onDone_ = std::move(onDone);
-    engine::Log::Info("ads: rewarded video shown (stand-in card, 5 s)");
+    engine::Log::Info("ads: rewarded video shown (demo card, 5 s)");
 }
 
 std::string_view SdlAdvertising::Covering() const {
@@ -204,7 +204,7 @@ void SdlAdvertising::BannerDrawList(const engine::SpriteCatalog& sprites, float 
     AddSprite(out, sprites, "ui_white", {0, 0}, {720, h}, Rgb(0xeef0f5));
     AddSprite(out, sprites, "ui_button", {-300, 0}, {84, h * 0.6f}, Rgb(0xffc940));
     AddText(out, "AD", {-300, 0}, h * 0.38f, Rgb(0x1c2233), 84);
-    AddText(out, "Banner stand-in: no ad network here", {50, 0}, h * 0.32f, Rgb(0x4a5268), 560);
+    AddText(out, "Ad banner: no ad network here", {50, 0}, h * 0.32f, Rgb(0x4a5268), 560);
 }
 
 }  // namespace backend

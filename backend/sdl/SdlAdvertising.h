@@ -15,7 +15,7 @@ namespace backend {
 class SdlRenderer;
 
 // Advertising on the desktop, where there is no ad network: the game's requests show as
-// honest overlays drawn by the window, labelled as stand-ins for real adverts.
+// honest overlays drawn by the window, labelled as demos of real adverts.
 //
 // - A rewarded video is a card with a progress bar that runs kVideoSeconds; watched to
 //   the end it pays (success), closed early (its close button, Esc, gamepad B) it does

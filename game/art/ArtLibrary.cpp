@@ -26,7 +26,14 @@ ArtLibrary::ArtLibrary(size_t budgetBytes) : cache_(std::make_unique<engine::Spr
     // What painters share (the noise field, the break patterns) is made here, once, so it
     // exists before any paint on the cache's worker and outlives it.
     NoiseField::Shared();
-    for (int skin = 0; skin < kSkinCount; ++skin) AddGroup(SkinShapes(skin), [skin](std::vector<Built>& out) { BuildSkin(skin, out); });
+    for (int skin = 0; skin < kSkinCount; ++skin) {
+        AddGroup(SkinShapes(skin), [skin](std::vector<Built>& out) { BuildSkin(skin, out); });
+        engine::SpriteRef half = Find(HalfSkinName(skin));
+        for (int animation = 1; animation <= kBreakAnimationCount; ++animation) {
+            AddGroup(PieceShapes(skin, animation),
+                     [half, skin, animation](std::vector<Built>& out) { BuildPieces(half, skin, animation, out); });
+        }
+    }
     for (int id = 0; id < kKnifeCount; ++id) {
         AddGroup(KnifeShapes(id), [id](std::vector<Built>& out) { BuildKnives(id, id + 1, out); });
     }
@@ -57,6 +64,23 @@ std::string ArtLibrary::KnifeName(int id) { return "knife_" + std::to_string(id)
 std::string ArtLibrary::KnifeShadowName(int id) { return "knife_shadow_" + std::to_string(id); }
 std::string ArtLibrary::TargetName(int skin) { return "target_" + std::to_string(skin); }
 std::string ArtLibrary::TargetShadowName(int skin) { return std::to_string(skin) + "_shadow"; }
+std::string ArtLibrary::HalfSkinName(int skin) { return "target_" + std::to_string(skin) + "_half"; }
+
+void ArtLibrary::PrefetchPieces(const engine::SpriteCatalog& sprites, int skin) {
+    for (int animation = 1; animation <= kBreakAnimationCount; ++animation)
+        if (engine::SpriteRef piece = sprites.Find(PieceName(skin, animation, 0))) piece->Prefetch();
+}
+
+void ArtLibrary::ReleasePieces(const engine::SpriteCatalog& sprites, int skin) {
+    for (int animation = 1; animation <= kBreakAnimationCount; ++animation) {
+        for (int k = 0;; ++k) {
+            engine::SpriteRef piece = sprites.Find(PieceName(skin, animation, k));
+            if (!piece) break;
+            piece->ReleasePixels();
+        }
+    }
+}
+
 std::string ArtLibrary::PieceName(int skin, int animation, int piece) {
     return "target_" + std::to_string(skin) + "_piece_" + std::to_string(animation) + "_" + std::to_string(piece);
 }
@@ -81,14 +105,19 @@ std::vector<engine::SpriteCache::Shape> ArtLibrary::KnifeShapes(int id) {
 }
 
 std::vector<engine::SpriteCache::Shape> ArtLibrary::SkinShapes(int skin) {
-    std::vector<engine::SpriteCache::Shape> shapes{{TargetName(skin), SkinKit::kSizePx, SkinKit::kSizePx, kPixelsPerUnit},
-                                                   {TargetShadowName(skin), kShadowSizePx, kShadowSizePx, kShadowPixelsPerUnit}};
-    float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
-    for (int animation = 1; animation <= kBreakAnimationCount; ++animation) {
-        const std::vector<BreakPiece>& pieces = TargetBreaker::Pattern(animation).pieces;
-        for (size_t k = 0; k < pieces.size(); ++k) {
-            shapes.push_back({PieceName(skin, animation, int(k)), pieces[k].boxWidth, pieces[k].boxHeight, piecePpu});
-        }
+    const int half = SkinKit::kSizePx / TargetBreaker::kPieceScale;
+    const float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
+    return {{TargetName(skin), SkinKit::kSizePx, SkinKit::kSizePx, kPixelsPerUnit},
+            {TargetShadowName(skin), kShadowSizePx, kShadowSizePx, kShadowPixelsPerUnit},
+            {HalfSkinName(skin), half, half, piecePpu}};
+}
+
+std::vector<engine::SpriteCache::Shape> ArtLibrary::PieceShapes(int skin, int animation) {
+    const float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
+    std::vector<engine::SpriteCache::Shape> shapes;
+    const std::vector<BreakPiece>& pieces = TargetBreaker::Pattern(animation).pieces;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        shapes.push_back({PieceName(skin, animation, int(k)), pieces[k].boxWidth, pieces[k].boxHeight, piecePpu});
     }
     return shapes;
 }
@@ -118,21 +147,20 @@ void ArtLibrary::BuildKnives(int first, int last, std::vector<Built>& out) {
 }
 
 void ArtLibrary::BuildSkin(int skin, std::vector<Built>& out) {
-    Canvas half;
-    {
-        // The full-size float canvas is the biggest thing a paint holds: it goes before the
-        // pieces are cut, so the two never add up.
-        Canvas target = TargetSkins::Paint(skin);
-        out.push_back({TargetName(skin), target.ToImage(), kPixelsPerUnit});
-        out.push_back({TargetShadowName(skin), TargetSkins::Shadow(target), kShadowPixelsPerUnit});
-        half = target.Downsampled();
-    }
-    float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
-    for (int animation = 1; animation <= kBreakAnimationCount; ++animation) {
-        std::vector<Canvas> pieces = TargetBreaker::Cut(half, TargetBreaker::Pattern(animation));
-        for (size_t k = 0; k < pieces.size(); ++k) {
-            out.push_back({PieceName(skin, animation, int(k)), pieces[k].ToImage(), piecePpu});
-        }
+    const float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
+    Canvas target = TargetSkins::Paint(skin);
+    out.push_back({TargetName(skin), target.ToImage(), kPixelsPerUnit});
+    out.push_back({TargetShadowName(skin), TargetSkins::Shadow(target), kShadowPixelsPerUnit});
+    out.push_back({HalfSkinName(skin), target.Downsampled().ToImage(), piecePpu});
+}
+
+void ArtLibrary::BuildPieces(const engine::SpriteRef& halfSkin, int skin, int animation, std::vector<Built>& out) {
+    // From the kept half-size copy (painting the skin again only if it was let go).
+    std::shared_ptr<const engine::Image> half = halfSkin->Pixels();
+    std::vector<Canvas> pieces = TargetBreaker::Cut(Canvas::FromImage(*half), TargetBreaker::Pattern(animation));
+    const float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        out.push_back({PieceName(skin, animation, int(k)), pieces[k].ToImage(), piecePpu});
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/Sprite.h"
 #include "engine/SpriteCache.h"
+#include "engine/SpriteCatalog.h"
 
 namespace art {
 
@@ -16,15 +17,18 @@ namespace art {
 //   knife_<id>, knife_shadow_<id>          knives 0..139 (40 x 192, tip up)
 //   target_<skin>, <skin>_shadow           target skins 0..39 (512 x 512)
 //   target_<skin>_piece_<n>_<k>            piece k of break animation n (1..4) of a skin
+//   target_<skin>_half                     the skin at half size, never drawn: what its
+//                                          pieces are cut from
 //   apple, apple_half_left, apple_half_right, apple_shadow, coin, coin_shadow
 //   spark, hit_target, bg
 // Play-field sprites use kPixelsPerUnit (break pieces, cut at half size, half of it), so
 // every sprite's world size is its picture's; all pivots are the image centre.
 // Making the library paints nothing: every sprite's name and size are known at once, and
 // its pixels are painted when first asked for (see engine/SpriteCache), together with the
-// rest of its group: a skin with its shadow and pieces, a knife with its shadow, the
-// pickups, the effects, the background. Make one library and share it; its sprites must
-// not be used after it is gone.
+// rest of its group: a skin with its shadow and half-size copy, the pieces of one break
+// animation of a skin (cut from that copy, so they cost no new paint of the skin), a knife
+// with its shadow, the pickups, the effects, the background. Make one library and share
+// it; its sprites must not be used after it is gone.
 class ArtLibrary {
 public:
     static constexpr float kPixelsPerUnit = 128.0f;
@@ -54,6 +58,13 @@ public:
     static std::string TargetName(int skin);
     static std::string TargetShadowName(int skin);
     static std::string PieceName(int skin, int animation, int piece);
+    static std::string HalfSkinName(int skin);
+
+    // Asks for every break piece of a skin ahead (a target of that skin is in play), or
+    // lets go of the ones never drawn (its targets are gone): the pieces of the animation a
+    // break picks are then ready, and the others do not linger.
+    static void PrefetchPieces(const engine::SpriteCatalog& sprites, int skin);
+    static void ReleasePieces(const engine::SpriteCatalog& sprites, int skin);
 
     // Writes a labelled contact sheet of the named sprites (all when empty) as a BMP.
     // Unknown names are skipped. False, with `error` naming the path, if writing fails.
@@ -72,11 +83,13 @@ private:
     void AddGroup(const std::vector<engine::SpriteCache::Shape>& shapes, Job job);
     static std::vector<engine::SpriteCache::Shape> KnifeShapes(int id);
     static std::vector<engine::SpriteCache::Shape> SkinShapes(int skin);
+    static std::vector<engine::SpriteCache::Shape> PieceShapes(int skin, int animation);
     static std::vector<engine::SpriteCache::Shape> PickupShapes();
     static std::vector<engine::SpriteCache::Shape> EffectShapes();
     static std::vector<engine::SpriteCache::Shape> BackgroundShapes();
     static void BuildKnives(int first, int last, std::vector<Built>& out);
     static void BuildSkin(int skin, std::vector<Built>& out);
+    static void BuildPieces(const engine::SpriteRef& halfSkin, int skin, int animation, std::vector<Built>& out);
     static void BuildPickups(std::vector<Built>& out);
     static void BuildEffects(std::vector<Built>& out);
     static void BuildBackground(std::vector<Built>& out);

@@ -17,6 +17,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "game/art/ArtLibrary.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
@@ -264,6 +265,13 @@ void ControlGame::PrefetchSkin(const DataBoss& skin) {
     if (engine::SpriteRef s = engine().sprites().Find(skin.shadowSprite)) s->Prefetch();
 }
 
+void ControlGame::ReadyPieces(int skinId) {
+    if (skinId == piecesSkin_) return;
+    if (piecesSkin_ >= 0) art::ArtLibrary::ReleasePieces(engine().sprites(), piecesSkin_);
+    art::ArtLibrary::PrefetchPieces(engine().sprites(), skinId);
+    piecesSkin_ = skinId;
+}
+
 // The skins the next stage may show, painted while this one is played. A boss of the
 // normal ladder is drawn at random when its stage starts, so it is painted then.
 void ControlGame::PrefetchNextSkins(int stageRow) {
@@ -297,6 +305,7 @@ void ControlGame::SpawnTarget(int stageRow) {
 
     auto applySkin = [&](const DataBoss& skin) {
         PrefetchSkin(skin);
+        ReadyPieces(skin.id);
         target->anim->SetSkin(std::to_string(skin.id));
         target->anim->SetToSetupPose();
         if (auto* r = target->shadow->GetComponent<engine::SpriteRenderer>())

@@ -100,6 +100,11 @@ private:
     void StartEndlessStretch();
     void PrefetchSkin(const DataBoss& skin);
     void PrefetchNextSkins(int stageRow);
+    // The break pieces of the skin now in play, asked for ahead; those of the skin before
+    // it let go of.
+    void ReadyPieces(int skinId);
+
+    int piecesSkin_ = -1;  // the skin whose break pieces are held
     void UpdateHighStage();
     void ResetChildScales();
     // Closes the experience popup and its double badge once the run goes on.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/SpriteCatalog.h"
 #include "game/art/AppleLook.h"
 #include "game/art/BackgroundArt.h"
 #include "game/art/TargetBreaker.h"
@@ -240,6 +241,26 @@ TEST(ArtLibrary, SpriteListsMatchTheContentNamingRules) {
         for (const SpriteRef& shadow : art.BossShadowSprites()) matches += Split(shadow->name, '_')[0] == std::to_string(skin);
         EXPECT_EQ(matches, 1) << "skin " << skin;
     }
+}
+
+// A break's pieces are cut from the half-size copy the skin keeps, not from a new paint of
+// the skin (painting one takes many times its size in memory), and they can go and come
+// back the same.
+TEST(ArtLibrary, PiecesAreCutFromTheKeptHalfSizeSkin) {
+    ArtLibrary art;
+    engine::SpriteCatalog catalog;
+    for (const std::string& name : art.Names()) catalog.Add(art.Find(name));
+    SpriteRef piece = art.Find(ArtLibrary::PieceName(3, 2, 1));
+    ASSERT_NE(piece, nullptr);
+    art.Find(ArtLibrary::TargetName(3))->Pixels();
+    const std::uint64_t afterSkin = art.cache().paintCount();
+    std::shared_ptr<const engine::Image> first = piece->Pixels();
+    EXPECT_EQ(art.cache().paintCount(), afterSkin + 1) << "only the pieces were painted";
+    const std::vector<std::uint8_t> pixels = first->rgba;
+    first.reset();
+    ArtLibrary::ReleasePieces(catalog, 3);
+    EXPECT_EQ(piece->Pixels()->rgba, pixels);
+    EXPECT_EQ(art.cache().paintCount(), afterSkin + 2) << "painted again from the kept copy";
 }
 
 // Putting a pattern's pieces back where they came from must rebuild the half-size skin:
