@@ -148,6 +148,9 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     window.wrapServices = [session](engine::EngineServices& s) { session->WrapServices(s); };
     window.beforeTick = [session](engine::Engine& e, engine::InputFrame& frame) { session->BeforeTick(e, frame); };
     window.afterTick = [session] { session->AfterTick(); };
+    // Without threads the next stage's pictures are painted here, one group a frame, and
+    // not in the tick that asks for them.
+    window.betweenFrames = [] { SceneAssets::Get().art().cache().PaintWaiting(); };
     const int code = backend::SdlHost::Run(window);
 #ifndef __EMSCRIPTEN__
     session->Finish();
