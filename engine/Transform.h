@@ -65,6 +65,16 @@ private:
     };
     // RotateDeg(v, deg), remembering the last angle in memo.
     static Vec2 Turn(Vec2 v, float deg, TurnMemo& memo);
+    // World position, rotation and scale, composed down the parent chain in one walk
+    // (asking position, rotation and scale apart walks it once per ancestor for each).
+    struct Pose {
+        Vec3 position;
+        float rotation;
+        Vec3 scale;
+    };
+    Pose WorldPose() const;
+    // A local point of the object with that pose, in world space.
+    Vec3 PlaceLocal(const Pose& pose, Vec3 local) const;
     void DetachSilently();
     GameObject& owner_;
     Transform* parent_ = nullptr;
