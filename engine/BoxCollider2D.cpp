@@ -9,11 +9,12 @@ namespace engine {
 
 Collider2D::WorldShape BoxCollider2D::ComputeWorldShape() const {
     const Transform& t = transform();
-    Vec3 scale = t.lossyScale();
-    float angle = t.rotation();
+    const Transform::Pose pose = t.WorldPose();
+    const Vec3& scale = pose.scale;
+    const float angle = pose.rotation;
     WorldShape shape;
     shape.kind = WorldShape::Kind::Box;
-    shape.center = WorldCenter();
+    shape.center = t.PlaceLocal(pose, Vec3(offset)).xy();  // WorldCenter(), from the same pose
     shape.halfSize = {std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f};
     std::uint32_t bits;
     std::memcpy(&bits, &angle, sizeof bits);  // by bits: 0 and -0 have sines of opposite sign
