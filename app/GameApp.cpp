@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include <chrono>
 #include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -83,7 +82,6 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
     // Real time spent in the ticks, for comparing builds; the first second builds the
     // scene and is left out.
     constexpr int kWarmUpTicks = 60;
-    std::chrono::steady_clock::duration tickTime{};
     QuitSignals quitSignals;
     for (std::uint64_t i = 0; i < ticks; ++i) {
         // Interrupted, or the game asked to quit (a quit button, Esc at home): this tick is
@@ -92,9 +90,8 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
         const bool last = QuitSignals::Requested() || (host.engine().quitRequested() && !quitHeard);
         if (last) host.QuitAt(host.nextTick());
         const std::uint64_t before = host.engine().tickCount();
-        auto tickStart = std::chrono::steady_clock::now();
+        if (o.tickCost && i == kWarmUpTicks) host.MeasureTicks();
         host.Tick();
-        if (i >= kWarmUpTicks) tickTime += std::chrono::steady_clock::now() - tickStart;
         session.AfterTick();
         if (host.engine().tickCount() == before) break;  // held behind an advert for good
         auto lines = engine::Log::TakeLines();
@@ -105,7 +102,7 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
     if (!session.RecorderGood()) return Fail("could not finish writing " + o.recordFile, 1);
     if (!o.traceFile.empty() && !trace.Close(error)) return Fail(error, 1);
     if (o.tickCost && ticks > kWarmUpTicks) {
-        double ms = std::chrono::duration<double, std::milli>(tickTime).count() / double(ticks - kWarmUpTicks);
+        double ms = host.MeanMeasuredTickMs();
         std::printf("tick cost: %.5f ms mean over %llu ticks\n", ms, static_cast<unsigned long long>(ticks - kWarmUpTicks));
     }
     if (!o.screenshotFile.empty()) {
@@ -148,6 +145,9 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     window.wrapServices = [session](engine::EngineServices& s) { session->WrapServices(s); };
     window.beforeTick = [session](engine::Engine& e, engine::InputFrame& frame) { session->BeforeTick(e, frame); };
     window.afterTick = [session] { session->AfterTick(); };
+    // Without threads the next stage's pictures are painted here, one group a frame, and
+    // not in the tick that asks for them.
+    window.betweenFrames = [] { SceneAssets::Get().art().cache().PaintWaiting(); };
     const int code = backend::SdlHost::Run(window);
 #ifndef __EMSCRIPTEN__
     session->Finish();

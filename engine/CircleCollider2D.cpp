@@ -8,10 +8,12 @@
 namespace engine {
 
 Collider2D::WorldShape CircleCollider2D::ComputeWorldShape() const {
-    Vec3 scale = transform().lossyScale();
+    const Transform& t = transform();
+    const Transform::Pose pose = t.WorldPose();
+    const Vec3& scale = pose.scale;
     WorldShape shape;
     shape.kind = WorldShape::Kind::Circle;
-    shape.center = WorldCenter();
+    shape.center = t.PlaceLocal(pose, Vec3(offset)).xy();  // WorldCenter(), from the same pose
     shape.radius = std::fabs(radius) * std::max(std::fabs(scale.x), std::fabs(scale.y));
     shape.boundsMin = shape.center - Vec2{shape.radius, shape.radius};
     shape.boundsMax = shape.center + Vec2{shape.radius, shape.radius};

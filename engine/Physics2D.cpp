@@ -197,7 +197,7 @@ void Physics2D::Snapshot() {
         Collider2D* c = colliders_[slot];
         if (!c || !TakesPart(*c)) continue;
         Entry e{slot, c->physicsId_, c->ComputeWorldShape(), c->attachedRigidbody(), CarriedByMovedBody(*c),
-                c->isTrigger};
+                c->isTrigger, false};
         if (e.body) {
             Vec2 origin = e.body->transform().position().xy();
             float reach = (e.shape.center - origin).Length() + e.shape.BoundingRadius();
@@ -218,13 +218,32 @@ bool Physics2D::CanTouch(const Entry& a, const Entry& b) const {
     return !(IsStaticSide(a.body) && IsStaticSide(b.body));
 }
 
-void Physics2D::TestPair(const Entry& a, const Entry& b, std::vector<std::pair<size_t, size_t>>& began) {
-    ContactKey key = std::minmax(a.id, b.id);
+void Physics2D::TestPair(Entry& a, Entry& b, std::vector<std::pair<size_t, size_t>>& began) {
     if (!CanTouch(a, b) || !ShapesOverlap(a.shape, b.shape)) {
-        if (!contacts_.empty()) contacts_.erase(key);
+        // Most pairs are apart and were apart: only a pair whose sides both have a
+        // contact can have one to end.
+        if (a.inContact && b.inContact) contacts_.erase(std::minmax(a.id, b.id));
         return;
     }
-    if (contacts_.insert(key).second) began.emplace_back(a.slot, b.slot);
+    if (contacts_.insert(std::minmax(a.id, b.id)).second) {
+        began.emplace_back(a.slot, b.slot);
+        a.inContact = b.inContact = true;
+    }
+}
+
+// Which entries have a recorded contact, for TestPair. Callbacks may end contacts
+// meanwhile; a mark left standing costs only a lookup.
+void Physics2D::MarkEntriesInContact() {
+    for (Entry& e : entries_) e.inContact = false;
+    auto mark = [this](std::uint64_t id) {
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                   [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
+        if (it != entries_.end() && it->id == id) it->inContact = true;
+    };
+    for (const ContactKey& key : contacts_) {
+        mark(key.first);
+        mark(key.second);
+    }
 }
 
 void Physics2D::DropContactsOfAbsent() {
@@ -240,6 +259,7 @@ void Physics2D::DropContactsOfAbsent() {
 bool Physics2D::DetectAndDeliver(bool finalSubStep) {
     if (entriesRebuilt_) DropContactsOfAbsent();
     entriesRebuilt_ = false;
+    MarkEntriesInContact();
     std::vector<std::pair<size_t, size_t>> began;
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {

@@ -67,6 +67,7 @@ private:
         Rigidbody2D* body;  // nearest body, may be null
         bool moving;        // this sub-step moved it (its body or a body above it moved)
         bool trigger;
+        bool inContact;     // some recorded contact may name it (MarkEntriesInContact)
     };
     using ContactKey = std::pair<std::uint64_t, std::uint64_t>;  // lower id first
     struct ContactKeyHash {
@@ -88,7 +89,8 @@ private:
     // the contact set and delivers the new overlaps. Returns whether any callback ran.
     bool DetectAndDeliver(bool finalSubStep);
     bool CanTouch(const Entry& a, const Entry& b) const;
-    void TestPair(const Entry& a, const Entry& b, std::vector<std::pair<size_t, size_t>>& began);
+    void MarkEntriesInContact();
+    void TestPair(Entry& a, Entry& b, std::vector<std::pair<size_t, size_t>>& began);
     void DropContactsOfAbsent();
     void Deliver(size_t selfSlot, size_t otherSlot);
     void DeliverTo(GameObject& receiver, size_t selfSlot, size_t otherSlot, const GameObject* bodyObject);

@@ -98,6 +98,11 @@ void SpriteCache::SetPaintAhead(bool on) {
 
 void SpriteCache::WaitIdle() {
     std::unique_lock lock(mutex_);
+    if (!kHaveThreads) {
+        while (PaintNextLocked(lock)) {
+        }
+        return;
+    }
     done_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
 }
 
@@ -134,6 +139,10 @@ std::shared_ptr<const Image> SpriteCache::TryGet(Group& g, size_t index) {
     if (g.images[index]) return g.images[index];
     g.released[index] = false;  // needed again
     if (!kHaveThreads) {
+        if (g.queued) {
+            queue_.erase(std::find(queue_.begin(), queue_.end(), &g));
+            g.queued = false;
+        }
         if (!g.painting) PaintLocked(g, lock);
         return g.images[index];
     }
@@ -150,11 +159,25 @@ void SpriteCache::Prefetch(Group& g) {
     std::unique_lock lock(mutex_);
     if (!paintAhead_ || g.Satisfied()) return;
     g.lastUse = ++useClock_;
-    if (!kHaveThreads) {
-        if (!g.painting) PaintLocked(g, lock);
-        return;
-    }
     Enqueue(g, lock);
+}
+
+bool SpriteCache::PaintWaiting() {
+    if (kHaveThreads) return false;
+    std::unique_lock lock(mutex_);
+    return PaintNextLocked(lock);
+}
+
+bool SpriteCache::PaintNextLocked(std::unique_lock<std::mutex>& lock) {
+    while (!queue_.empty()) {
+        Group* g = queue_.front();
+        queue_.pop_front();
+        g->queued = false;
+        if (g->Satisfied() || g->painting) continue;
+        PaintLocked(*g, lock);
+        return true;
+    }
+    return false;
 }
 
 void SpriteCache::Release(Group& g, size_t index) {
@@ -171,6 +194,7 @@ void SpriteCache::Enqueue(Group& g, std::unique_lock<std::mutex>&) {
     if (g.queued || g.painting || stop_) return;
     g.queued = true;
     queue_.push_back(&g);
+    if (!kHaveThreads) return;  // painted by PaintWaiting, between frames
     // Workers start as paints are asked for: a run that draws nothing has none.
     if (idleWorkers_ < queue_.size() && workers_.size() < WorkerLimit()) {
         workers_.emplace_back([this] { WorkerLoop(); });

@@ -21,7 +21,8 @@ namespace engine {
 // order the group declared them, with the sizes it declared. A group is painted when one
 // of its sprites is first asked for: on one of the cache's workers for TryGet and Prefetch,
 // which never wait, or on the caller's thread for Get. Without threads (WHIRLWOOD_THREADS=0)
-// the same paint runs inline. Painted pixels count against a byte budget; past it the
+// Get and TryGet paint inline, and what Prefetch asks for waits for PaintWaiting, which
+// the host calls between frames: a tick never pays for painting ahead. Painted pixels count against a byte budget; past it the
 // least recently used groups let go of theirs, to be painted again if they are asked for.
 // Pixels a caller still holds stay alive with it.
 class SpriteCache {
@@ -59,6 +60,10 @@ public:
     // Waits until no paint is queued or running (screenshots, tests, benchmarks).
     void WaitIdle();
 
+    // Without threads: paints the oldest group that Prefetch queued and that is still
+    // needed; false when none was waiting. With threads the workers do this.
+    bool PaintWaiting();
+
     size_t residentBytes() const;
     std::uint64_t paintCount() const;  // groups painted so far, repaints included
     size_t budgetBytes() const { return budgetBytes_; }
@@ -76,6 +81,7 @@ private:
     // The first queued group a worker may paint now; the queue's end when none may.
     std::deque<Group*>::iterator NextPaintable();
     void PaintLocked(Group& g, std::unique_lock<std::mutex>& lock);
+    bool PaintNextLocked(std::unique_lock<std::mutex>& lock);
     void EvictOverBudget(const Group* keep);
     void WorkerLoop();
 

@@ -20,17 +20,30 @@ Vec2 Transform::Turn(Vec2 v, float deg, TurnMemo& memo) {
     return {v.x * memo.cos - v.y * memo.sin, v.x * memo.sin + v.y * memo.cos};
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 s = lossyScale();
-    Vec2 r = Turn({local.x * s.x, local.y * s.y}, rotation(), toWorld_);
-    Vec3 p = position();
+// NOTE: each value is computed by the same operations in the same order as position(),
+// rotation() and lossyScale() define them, so results are bit for bit the same.
+Transform::Pose Transform::WorldPose() const {
+    if (!parent_) return {localPosition, localRotation, localScale};
+    Pose up = parent_->WorldPose();
+    Vec3 s = up.scale;
+    return {parent_->PlaceLocal(up, localPosition), up.rotation + localRotation,
+            {s.x * localScale.x, s.y * localScale.y, s.z * localScale.z}};
+}
+
+Vec3 Transform::PlaceLocal(const Pose& pose, Vec3 local) const {
+    const Vec3& s = pose.scale;
+    Vec2 r = Turn({local.x * s.x, local.y * s.y}, pose.rotation, toWorld_);
+    const Vec3& p = pose.position;
     return {p.x + r.x, p.y + r.y, p.z + local.z * s.z};
 }
 
+Vec3 Transform::TransformPoint(Vec3 local) const { return PlaceLocal(WorldPose(), local); }
+
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Vec3 p = position();
-    Vec3 s = lossyScale();
-    Vec2 r = Turn({world.x - p.x, world.y - p.y}, -rotation(), toLocal_);
+    Pose pose = WorldPose();
+    const Vec3& p = pose.position;
+    const Vec3& s = pose.scale;
+    Vec2 r = Turn({world.x - p.x, world.y - p.y}, -pose.rotation, toLocal_);
     auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; };
     return {div(r.x, s.x), div(r.y, s.y), div(world.z - p.z, s.z)};
 }

@@ -53,6 +53,19 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
+    // World position, rotation and scale, composed down the parent chain in one walk
+    // (asking position, rotation and scale apart walks it once per ancestor for each).
+    // Each value is bit for bit what position(), rotation() and lossyScale() give.
+    struct Pose {
+        Vec3 position;
+        float rotation;
+        Vec3 scale;
+    };
+    Pose WorldPose() const;
+    // A local point in world space, given this object's WorldPose(): TransformPoint
+    // without walking the chain again.
+    Vec3 PlaceLocal(const Pose& pose, Vec3 local) const;
+
 private:
     friend class Scene;
     // The cosine and sine of the last angle a point was turned through. World points of

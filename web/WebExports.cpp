@@ -10,6 +10,7 @@
 #include "backend/sdl/SdlHost.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/FocusNavigator.h"
 #include "engine/GameObject.h"
 #include "engine/UILayer.h"
 
@@ -23,11 +24,17 @@ EMSCRIPTEN_KEEPALIVE const char* whirlwood_trace() {
     if (!host) return "null";
     engine::Engine& engine = host->engine();
     // Sounds and log lines are not recorded in the page; the game state is, with the
-    // buttons a player can press now (on every line, not only when they change).
+    // buttons a player can press now (on every line, not only when they change) and the
+    // one the keyboard or a gamepad would press (null while the ring is hidden).
     nlohmann::json line = TraceWriter::Snapshot(engine, engine.tickCount(), {}, {});
     std::vector<std::string> buttons;
     for (const engine::ButtonSpot& spot : engine::TopLayerButtons(engine)) buttons.push_back(spot.button->gameObject().name);
     line["buttons"] = buttons;
+    // Read afresh, as the ring's drawing does: the layer may have changed since.
+    engine::FocusNavigator& navigator = engine.navigator();
+    if (navigator.ringVisible()) navigator.Refresh(engine);
+    line["focus"] = navigator.ringVisible() ? nlohmann::json(navigator.focused()->button->gameObject().name)
+                                            : nlohmann::json(nullptr);
     text = line.dump();
     return text.c_str();
 }

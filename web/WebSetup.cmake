@@ -1,8 +1,10 @@
 # Settings shared by the browser build (whirlwood.html) and the node build
 # (whirlwood-node.js). Included from the top-level CMakeLists when the compiler is emcc.
 
-# NOTE: code compiled at -Os/-Oz ran several times slower in the browser; -O2 it is.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "" FORCE)
+# NOTE: code compiled at -Os/-Oz ran several times slower in the browser. Link-time
+# optimisation lets the many small accessors of the engine inline across its sources
+# (a tenth off the tick); -O3 over -O2 adds little but costs nothing in download.
+set(CMAKE_CXX_FLAGS_RELEASE "-O3 -flto -DNDEBUG" CACHE STRING "" FORCE)
 set(CMAKE_EXECUTABLE_SUFFIX_CXX ".js")
 # Table and save parse errors are exceptions inside the JSON library; they must stay
 # catchable, so real WebAssembly exceptions rather than none.

@@ -1,5 +1,7 @@
 #include "backend/headless/HeadlessHost.h"
 
+#include <chrono>
+
 #include "engine/Log.h"
 #include "engine/UILayer.h"
 
@@ -110,9 +112,26 @@ void HeadlessHost::Tick() {
     if (inputFilter_) inputFilter_(frame);
     audio_.SetTick(tick);
     clock_.Advance(engine::Engine::kTickSeconds);
-    engine_->Tick(frame);
+    if (measuring_) {
+        auto start = std::chrono::steady_clock::now();
+        engine_->Tick(frame);
+        measuredSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++measuredTicks_;
+    } else {
+        engine_->Tick(frame);
+    }
     saves_.WriteWaiting();  // a build without threads writes its saves here
     if (observer_) observer_(tick);
+}
+
+void HeadlessHost::MeasureTicks() {
+    measuring_ = true;
+    measuredSeconds_ = 0;
+    measuredTicks_ = 0;
+}
+
+double HeadlessHost::MeanMeasuredTickMs() const {
+    return measuredTicks_ ? measuredSeconds_ * 1000.0 / double(measuredTicks_) : 0.0;
 }
 
 void HeadlessHost::RunTicks(int count) {

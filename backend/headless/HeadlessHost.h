@@ -76,6 +76,12 @@ public:
     void SetInputFilter(std::function<void(engine::InputFrame&)> filter) { inputFilter_ = std::move(filter); }
     // Called after every tick with its number.
     void SetTickObserver(std::function<void(std::uint64_t)> observer) { observer_ = std::move(observer); }
+    // From now on, times the engine's own ticks in real time, leaving out the host's work
+    // around them (the script, and the saves a build without threads writes after each
+    // tick), so that builds compare; starts the count afresh.
+    void MeasureTicks();
+    // Mean real time of a measured tick in milliseconds; 0 before one ran.
+    double MeanMeasuredTickMs() const;
 
 private:
     void ResolveTaps(std::uint64_t tick, engine::InputFrame& frame);
@@ -94,6 +100,9 @@ private:
     std::function<void(engine::InputFrame&)> inputFilter_;
     std::multimap<std::uint64_t, std::string> taps_;
     std::function<void(std::uint64_t)> observer_;
+    bool measuring_ = false;
+    double measuredSeconds_ = 0;
+    std::uint64_t measuredTicks_ = 0;
 };
 
 }  // namespace backend

@@ -198,6 +198,7 @@ void SdlHost::Loop() {
         last = frameStart;
         if (quit_) break;
         bool presented = DrawFrame();
+        if (options_.betweenFrames) options_.betweenFrames();
         if (presented && !vsyncWatch_.VsyncIgnored()) {
             vsyncWatch_.OnFrame(NowSeconds() - frameStart, window_.DisplayPeriodSeconds());
             if (vsyncWatch_.VsyncIgnored())
@@ -495,6 +496,7 @@ void SdlHost::BrowserFrame() {
         return;
     }
     if ((!holding_ || redraw_) && DrawFrame() && firstFrameMs_ < 0) firstFrameMs_ = emscripten_get_now();
+    if (options_.betweenFrames) options_.betweenFrames();
 }
 
 int SdlHost::WatchEvent(void* self, SDL_Event* event) {

@@ -42,6 +42,9 @@ struct SdlRunOptions {
     // presses, a replay replaces them, a recorder writes them down).
     std::function<void(engine::Engine&, engine::InputFrame&)> beforeTick;
     std::function<void()> afterTick;
+    // Optional: work that waits for the time after a frame is shown (without threads, the
+    // pictures painted ahead), once per frame.
+    std::function<void()> betweenFrames;
 };
 
 // Runs the game in a window until the player closes it: fixed 60 ticks per second, the

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The browser build played in a real headless Chromium, as a player would.
 
-Serves the build on 127.0.0.1, opens the page at a phone's 450 x 800, starts a run from
-the home screen with a click, throws knives with taps, checks that the page shows a real
-picture of the game, reloads and finds the apples kept.
+Serves the build on 127.0.0.1, opens the page at a phone's 450 x 800 with a gamepad
+plugged in, moves the focus and opens the knife shop with the pad, turns a shop page by a
+mouse drag and back by a touch drag, starts a run from the home screen with a click,
+throws a knife with the pad and more with taps, checks that the page shows a real picture
+of the game, in and out of fullscreen, reloads and finds the apples kept.
 Usage: browser_test.py WEB_BUILD_FOLDER
 """
 import base64
@@ -51,6 +53,9 @@ def button_point(page, name):
 
 
 def click(page, x, y):
+    # The pointer goes there first, as a real mouse does: the game knows where a button
+    # went down from the moves before it.
+    page.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
     for kind in ("mousePressed", "mouseReleased"):
         page.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
@@ -58,6 +63,141 @@ def click(page, x, y):
 def tap(page, x, y):
     page.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
     page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+
+def drag(page, start, end, touch, steps=8):
+    """A horizontal swipe from start to end, a step every frame or so."""
+    points = [(start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps)
+              for i in range(steps + 1)]
+    if touch:
+        page.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": start[0], "y": start[1]}])
+        for x, y in points[1:]:
+            time.sleep(0.02)
+            page.call("Input.dispatchTouchEvent", type="touchMove", touchPoints=[{"x": x, "y": y}])
+        page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        return
+    page.call("Input.dispatchMouseEvent", type="mouseMoved", x=start[0], y=start[1])
+    page.call("Input.dispatchMouseEvent", type="mousePressed", x=start[0], y=start[1], button="left", clickCount=1)
+    for x, y in points[1:]:
+        time.sleep(0.02)
+        page.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y, button="left", buttons=1)
+    page.call("Input.dispatchMouseEvent", type="mouseReleased", x=end[0], y=end[1], button="left", clickCount=1)
+
+
+ALT = 1  # the protocol's modifier bit
+
+
+def key(page, name, code, key_code, with_alt=False):
+    """A key held for a tenth of a second, as a finger does (a frame sees it down), with
+    Alt held around it when asked."""
+    def send(kind, name, code, key_code, modifiers):
+        page.call("Input.dispatchKeyEvent", type=kind, key=name, code=code,
+                  windowsVirtualKeyCode=key_code, modifiers=modifiers)
+    modifiers = ALT if with_alt else 0
+    if with_alt:
+        send("rawKeyDown", "Alt", "AltLeft", 18, ALT)
+    send("rawKeyDown", name, code, key_code, modifiers)
+    time.sleep(0.1)
+    send("keyUp", name, code, key_code, modifiers)
+    if with_alt:
+        send("keyUp", "Alt", "AltLeft", 18, 0)
+
+
+# Headless Chromium has no gamepads; this one stands in for navigator.getGamepads() from
+# before the page loads, a pad with the standard mapping that the game finds at start.
+GAMEPAD = """(function () {
+  var pad = {id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+             timestamp: 1, axes: [0, 0, 0, 0], buttons: []};
+  for (var i = 0; i < 17; i++) pad.buttons.push({pressed: false, touched: false, value: 0});
+  window.testPad = function (button, down) {
+    pad.buttons[button] = {pressed: down, touched: down, value: down ? 1 : 0};
+    pad.timestamp += 1;
+  };
+  Object.defineProperty(Navigator.prototype, 'getGamepads',
+                        {configurable: true, value: function () { return [pad]; }});
+})();"""
+PAD_A, PAD_B, PAD_UP, PAD_DOWN, PAD_LEFT, PAD_RIGHT = 0, 1, 12, 13, 14, 15
+
+
+def pad_press(page, button):
+    """Presses and lets go of a pad button; the trace once the game has seen both."""
+    page.evaluate("testPad(%d, true)" % button)
+    time.sleep(0.12)
+    page.evaluate("testPad(%d, false)" % button)
+    time.sleep(0.12)
+    return trace(page)
+
+
+def check_gamepad_opens_the_shop(page):
+    """The d-pad moves the focus over the home screen's buttons, A presses the focused one."""
+    first = pad_press(page, PAD_DOWN)["focus"]
+    assert first, "the d-pad showed no focus on the home screen"
+    moved = pad_press(page, PAD_RIGHT)["focus"]
+    assert moved and moved != first, "the d-pad's right left the focus on %s" % first
+    assert pad_press(page, PAD_LEFT)["focus"] == first, "the d-pad's left did not come back to %s" % first
+    t = pad_press(page, PAD_A)
+    assert (t["screen"], t["popup"]) != ("Home", "None"), "A on %s opened nothing" % first
+    if t["screen"] != "Shop":
+        # The layout put another button first; back home, and into the shop with a click.
+        pad_press(page, PAD_B)
+        wait_trace(page, "t.screen == 'Home' && t.popup == 'None'", 5, "B to go back home")
+        click(page, *button_point(page, "btnShop"))
+    wait_trace(page, "t.screen == 'Shop'", 5, "the knife shop")
+    print("gamepad: the d-pad moved the focus from %s to %s and back, A pressed it" % (first, moved))
+
+
+def check_shop_pages_turn(page):
+    """A mouse drag turns the shop to its next page, a touch drag turns it back; B goes home."""
+    y = HEIGHT * 0.55  # across the knife tiles
+    right, left = (WIDTH * 0.8, y), (WIDTH * 0.2, y)
+    button_point(page, "btnBack")  # the screen has slid in and stands still
+    start = trace(page)["shopPage"]
+    drag(page, right, left, touch=False)
+    t = wait_trace(page, "t.shopPage == %d" % (start + 1), 5, "a mouse drag to turn the shop's page")
+    drag(page, left, right, touch=True)
+    t = wait_trace(page, "t.shopPage == %d" % start, 5, "a touch drag to turn the page back")
+    pad_press(page, PAD_B)
+    wait_trace(page, "t.screen == 'Home'", 5, "the pad's B to leave the shop")
+    print("shop: page %d to %d by the mouse and back by touch" % (start, start + 1))
+
+
+def check_pad_throws(page):
+    t = trace(page)
+    pad_press(page, PAD_A)
+    t2 = wait_trace(page, "t.score != %d || t.gameStatus != 'Play'" % t["score"], 3, "the pad's A to throw")
+    print("gamepad: A threw a knife (score %d)" % t2["score"])
+
+
+def canvas_state(page):
+    return page.evaluate("[!!document.fullscreenElement, canvas.width, canvas.height]")
+
+
+def check_fullscreen(page, path):
+    """F11 fills the screen with the letterboxed picture and the game goes on; Alt+Enter
+    gives the page back its own size."""
+    _, width, height = canvas_state(page)
+    key(page, "F11", "F11", 122)
+    page.wait_for("!!document.fullscreenElement", 5, "F11 to go fullscreen")
+    tick = trace(page)["tick"]
+    wait_trace(page, "t.tick > %d" % (tick + 10), 5, "the game to go on in fullscreen")
+    full = canvas_state(page)
+    # The picture keeps its proportions: bars of one colour either side of the field.
+    shot = base64.b64decode(page.call("Page.captureScreenshot", format="png")["data"])
+    with open(path, "wb") as f:
+        f.write(shot)
+    shot_width, _, channels, rows = decode_png(shot)
+    for x in (2, shot_width - 3):
+        edge = {bytes(row[x * channels:x * channels + 3]) for row in rows[::8]}
+        assert len(edge) == 1, "no plain bar at x %d of the fullscreen picture (saved as %s)" % (x, path)
+    middle = {bytes(v >> 3 for v in row[(shot_width // 2) * channels:(shot_width // 2) * channels + 3])
+              for row in rows[::4]}
+    assert len(middle) > 20, "the fullscreen picture has no game in it (saved as %s)" % path
+    key(page, "Enter", "Enter", 13, with_alt=True)
+    page.wait_for("!document.fullscreenElement", 5, "Alt+Enter to leave fullscreen")
+    page.wait_for("canvas.width == %d && canvas.height == %d" % (width, height), 5, "the page's own size again")
+    tick = trace(page)["tick"]
+    wait_trace(page, "t.tick > %d" % (tick + 10), 5, "the game to go on after fullscreen")
+    print("fullscreen: canvas %d x %d, back to %d x %d" % (full[1], full[2], width, height))
 
 
 HIDE_PAGE = """(function (hidden) {
@@ -168,8 +308,11 @@ def main():
         with cdp.Chromium(WIDTH, HEIGHT) as browser:
             page = browser.page()
             page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+            page.call("Page.addScriptToEvaluateOnNewDocument", source=GAMEPAD)
             page.call("Page.navigate", url=url)
             wait_trace(page, "t.screen == 'Home'", 30, "the home screen")
+            check_gamepad_opens_the_shop(page)
+            check_shop_pages_turn(page)
 
             # Browsers start sound only after a gesture; the first click must start it.
             audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
@@ -178,6 +321,7 @@ def main():
             t = wait_trace(page, "t.gameStatus == 'Play' && t.countKnifeNextStage > 0", 10, "a run to start")
             page.wait_for("(%s) == 'running'" % audio, 5, "the sound to start after the first click")
             print("run started at tick %d with %d knives" % (t["tick"], t["countKnifeNextStage"]))
+            check_pad_throws(page)
 
             # Throws until the first apples are cut (each stage's rim carries apples).
             first_score, taps = t["score"], 0
@@ -207,6 +351,7 @@ def main():
             assert t["apples"] > 0, "no apple cut after %d throws: %s" % (taps, t)
             print("after %d taps: score %d, apples %d, stage %d" % (taps, t["score"], t["apples"], t["stage"]))
             check_picture(page, os.path.join(shots, "browser-test-play.png"))
+            check_fullscreen(page, os.path.join(shots, "browser-test-fullscreen.png"))
             check_hidden_page_holds_still(page)
 
             apples = t["apples"]
