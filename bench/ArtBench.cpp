@@ -41,10 +41,11 @@ static void BM_PaintTargetSkin(benchmark::State& state) {
 BENCHMARK(BM_PaintTargetSkin)->Arg(0)->Arg(17)->Arg(38)->Unit(benchmark::kMillisecond);
 
 static void BM_TargetShadowAndPieces(benchmark::State& state) {
-    art::Canvas target = art::TargetSkins::Paint(9);
+    engine::Image target = art::TargetSkins::Paint(9).ToImage();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(art::TargetSkins::Shadow(target).rgba.data());
-        art::Canvas half = target.Downsampled();
+        engine::Image halfSkin = art::TargetBreaker::HalfSkin(target);
+        benchmark::DoNotOptimize(art::TargetSkins::Shadow(halfSkin).rgba.data());
+        art::Canvas half = art::Canvas::FromImage(halfSkin);
         for (int n = 1; n <= art::TargetBreaker::kAnimationCount; ++n) {
             for (const art::Canvas& piece : art::TargetBreaker::Cut(half, art::TargetBreaker::Pattern(n))) {
                 benchmark::DoNotOptimize(piece.ToImage().rgba.data());

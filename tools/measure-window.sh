@@ -3,9 +3,10 @@
 # beside this script), under a private Xvfb display. For each, interleaved runs measure
 # the time from exec to the window mapped, to its first frame and to the home screen's
 # first frame, the peak resident memory after SECONDS of idling at the home screen, and
-# the CPU it used meanwhile. Prints medians next to the goals.
+# the CPU it used meanwhile. Then the game's peak resident memory after PLAY seconds of
+# play by its bot (--autoplay), against the bare window's. Prints medians next to the goals.
 #
-#     tools/measure-window.sh [build/release/whirlwood] [RUNS=12] [SECONDS=10]
+#     tools/measure-window.sh [build/release/whirlwood] [RUNS=12] [SECONDS=10] [PLAY=60]
 #
 # Needs Xvfb (apt-get install xvfb) and a C compiler with the SDL2 headers.
 set -euo pipefail
@@ -13,6 +14,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 game="${1:-$here/../build/release/whirlwood}"
 runs="${2:-12}"
 idle="${3:-10}"
+play="${4:-60}"
 work="$(mktemp -d)"
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -53,6 +55,20 @@ for i in $(seq "$runs"); do
     echo "run $i of $runs done" >&2
 done
 
+# Peak resident memory (MiB) after the bot has played for $play seconds; three runs.
+: >"$work/played"
+if [ "$play" -gt 0 ]; then
+    for i in 1 2 3; do
+        DISPLAY="$display" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$game" --data-dir "$work/play-data-$i" \
+            --autoplay >/dev/null 2>&1 &
+        pid=$!
+        sleep "$play"
+        awk '/VmHWM/ {printf "%.1f\n", $2 / 1024}' "/proc/$pid/status" >>"$work/played"
+        kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
+        echo "play run $i of 3 done" >&2
+    done
+fi
+
 col() { awk -v c="$1" '{ print $c }' "$2" | median; }
 printf "%-28s %10s %10s   %s\n" "" "bare" "whirlwood" "goal"
 report() {  # name column goal-text
@@ -63,3 +79,7 @@ report "first frame (ms)" 2 "<= 2 x bare"
 report "home screen frame (ms)" 3 "<= 1.5 x bare"
 report "peak resident (MiB)" 4 "<= bare + 40"
 report "idle CPU (%)" 5 "near zero"
+if [ -s "$work/played" ]; then
+    printf "%-28s %10s %10s   %s\n" "peak resident, played (MiB)" "$(col 4 "$work/bare")" "$(median <"$work/played")" \
+        "<= bare + 40 (after $play s of play)"
+fi

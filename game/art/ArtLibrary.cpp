@@ -148,10 +148,14 @@ void ArtLibrary::BuildKnives(int first, int last, std::vector<Built>& out) {
 
 void ArtLibrary::BuildSkin(int skin, std::vector<Built>& out) {
     const float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
-    Canvas target = TargetSkins::Paint(skin);
-    out.push_back({TargetName(skin), target.ToImage(), kPixelsPerUnit});
-    out.push_back({TargetShadowName(skin), TargetSkins::Shadow(target), kShadowPixelsPerUnit});
-    out.push_back({HalfSkinName(skin), target.Downsampled().ToImage(), piecePpu});
+    // The float canvas is four times its picture: it goes first, and the rest is made
+    // from the picture, so a paint holds little more than the two at once.
+    engine::Image picture = TargetSkins::Paint(skin).ToImage();
+    engine::Image half = TargetBreaker::HalfSkin(picture);
+    engine::Image shadow = TargetSkins::Shadow(half);
+    out.push_back({TargetName(skin), std::move(picture), kPixelsPerUnit});
+    out.push_back({TargetShadowName(skin), std::move(shadow), kShadowPixelsPerUnit});
+    out.push_back({HalfSkinName(skin), std::move(half), piecePpu});
 }
 
 void ArtLibrary::BuildPieces(const engine::SpriteRef& halfSkin, int skin, int animation, std::vector<Built>& out) {

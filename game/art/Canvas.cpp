@@ -81,21 +81,6 @@ void Canvas::MultiplyAlpha(float factor) {
     for (float& v : px_) v *= factor;
 }
 
-Canvas Canvas::Downsampled() const {
-    Canvas out(width_ / 2, height_ / 2);
-    for (int y = 0; y < out.height_; ++y) {
-        for (int x = 0; x < out.width_; ++x) {
-            const float* p00 = Pixel(2 * x, 2 * y);
-            const float* p01 = Pixel(2 * x + 1, 2 * y);
-            const float* p10 = Pixel(2 * x, 2 * y + 1);
-            const float* p11 = Pixel(2 * x + 1, 2 * y + 1);
-            float* d = out.Pixel(x, y);
-            for (int c = 0; c < 4; ++c) d[c] = 0.25f * (p00[c] + p01[c] + p10[c] + p11[c]);
-        }
-    }
-    return out;
-}
-
 Canvas Canvas::Cropped(int x, int y, int width, int height) const {
     Canvas out(width, height);
     int sx0 = std::max(0, x), sx1 = std::min(width_, x + width);

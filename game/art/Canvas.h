@@ -120,8 +120,6 @@ public:
     void Recolor(engine::Color color, float alphaScale);
     void MultiplyAlpha(float factor);
 
-    // Half the size, each pixel the average of a 2 x 2 block.
-    Canvas Downsampled() const;
     Canvas Cropped(int x, int y, int width, int height) const;
     // Copies another canvas onto this one at (x, y), blending with the current mode.
     void Draw(const Canvas& src, int x, int y, float alpha = 1.0f);

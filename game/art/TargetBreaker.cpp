@@ -85,6 +85,25 @@ BreakPattern TargetBreaker::Build(int animation) {
     return pattern;
 }
 
+engine::Image TargetBreaker::HalfSkin(const engine::Image& skin) {
+    engine::Image half(skin.width / kPieceScale, skin.height / kPieceScale);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const std::uint8_t* quad[4] = {skin.At(2 * x, 2 * y), skin.At(2 * x + 1, 2 * y), skin.At(2 * x, 2 * y + 1),
+                                           skin.At(2 * x + 1, 2 * y + 1)};
+            int alpha = 0, colour[3] = {0, 0, 0};
+            for (const std::uint8_t* p : quad) {
+                alpha += p[3];
+                for (int c = 0; c < 3; ++c) colour[c] += p[c] * p[3];
+            }
+            std::uint8_t* out = half.At(x, y);
+            out[3] = std::uint8_t((alpha + 2) / 4);
+            for (int c = 0; c < 3; ++c) out[c] = alpha > 0 ? std::uint8_t((colour[c] + alpha / 2) / alpha) : 0;
+        }
+    }
+    return half;
+}
+
 std::vector<Canvas> TargetBreaker::Cut(const Canvas& halfSkin, const BreakPattern& pattern) {
     std::vector<Canvas> out;
     for (size_t k = 0; k < pattern.pieces.size(); ++k) {

@@ -30,6 +30,9 @@ public:
     // Pattern of break animation n (1..kAnimationCount).
     static const BreakPattern& Pattern(int animation);
 
+    // The skin's picture at half size (each pixel the mean of four, by their opacity).
+    static engine::Image HalfSkin(const engine::Image& skin);
+
     // The pieces of one skin for one pattern, cropped to each piece's box at half size.
     // `halfSkin` is the skin already downsampled by kPieceScale.
     static std::vector<Canvas> Cut(const Canvas& halfSkin, const BreakPattern& pattern);

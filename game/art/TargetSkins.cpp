@@ -76,18 +76,14 @@ Canvas TargetSkins::Paint(int skin) {
     return c;
 }
 
-engine::Image TargetSkins::Shadow(const Canvas& skin) {
+engine::Image TargetSkins::Shadow(const engine::Image& halfSkin) {
     // The silhouette is blurred at half size and kept at half size: a shadow this soft
     // loses nothing when the renderer's filtering scales it up, and it holds a quarter of
     // the memory and the work.
-    int w = skin.Width() / 2, h = skin.Height() / 2;
+    const int w = halfSkin.width, h = halfSkin.height;
     Canvas small(w, h);
     for (int y = 0; y < h; ++y) {
-        const float* top = skin.Pixel(0, 2 * y);
-        const float* bottom = skin.Pixel(0, 2 * y + 1);
-        for (int x = 0; x < w; ++x) {
-            small.Pixel(x, y)[3] = 0.25f * (top[8 * x + 3] + top[8 * x + 7] + bottom[8 * x + 3] + bottom[8 * x + 7]);
-        }
+        for (int x = 0; x < w; ++x) small.Pixel(x, y)[3] = float(halfSkin.At(x, y)[3]) / 255.0f;
     }
     small.BlurAlpha(kShadowBlurPx * 0.5f);
     engine::Image image(w, h);

@@ -13,7 +13,8 @@ public:
     // The skin at its final size (SkinKit::kSizePx square); an unknown id draws skin 0.
     static Canvas Paint(int skin);
     // Soft dark copy of the skin's silhouette, drawn under the target.
-    static engine::Image Shadow(const Canvas& skin);
+    // The shadow of a skin, from its half-size picture (TargetBreaker::HalfSkin).
+    static engine::Image Shadow(const engine::Image& halfSkin);
 };
 
 }  // namespace art
