@@ -45,10 +45,9 @@ static void BM_TargetShadowAndPieces(benchmark::State& state) {
     for (auto _ : state) {
         engine::Image halfSkin = art::TargetBreaker::HalfSkin(target);
         benchmark::DoNotOptimize(art::TargetSkins::Shadow(halfSkin).rgba.data());
-        art::Canvas half = art::Canvas::FromImage(halfSkin);
         for (int n = 1; n <= art::TargetBreaker::kAnimationCount; ++n) {
-            for (const art::Canvas& piece : art::TargetBreaker::Cut(half, art::TargetBreaker::Pattern(n))) {
-                benchmark::DoNotOptimize(piece.ToImage().rgba.data());
+            for (const engine::Image& piece : art::TargetBreaker::Cut(halfSkin, art::TargetBreaker::Pattern(n))) {
+                benchmark::DoNotOptimize(piece.rgba.data());
             }
         }
     }

@@ -161,10 +161,10 @@ void ArtLibrary::BuildSkin(int skin, std::vector<Built>& out) {
 void ArtLibrary::BuildPieces(const engine::SpriteRef& halfSkin, int skin, int animation, std::vector<Built>& out) {
     // From the kept half-size copy (painting the skin again only if it was let go).
     std::shared_ptr<const engine::Image> half = halfSkin->Pixels();
-    std::vector<Canvas> pieces = TargetBreaker::Cut(Canvas::FromImage(*half), TargetBreaker::Pattern(animation));
+    std::vector<engine::Image> pieces = TargetBreaker::Cut(*half, TargetBreaker::Pattern(animation));
     const float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
     for (size_t k = 0; k < pieces.size(); ++k) {
-        out.push_back({PieceName(skin, animation, int(k)), pieces[k].ToImage(), piecePpu});
+        out.push_back({PieceName(skin, animation, int(k)), std::move(pieces[k]), piecePpu});
     }
 }
 

@@ -104,22 +104,28 @@ engine::Image TargetBreaker::HalfSkin(const engine::Image& skin) {
     return half;
 }
 
-std::vector<Canvas> TargetBreaker::Cut(const Canvas& halfSkin, const BreakPattern& pattern) {
-    std::vector<Canvas> out;
+std::vector<engine::Image> TargetBreaker::Cut(const engine::Image& halfSkin, const BreakPattern& pattern) {
+    std::vector<engine::Image> out;
     for (size_t k = 0; k < pattern.pieces.size(); ++k) {
         const BreakPiece& piece = pattern.pieces[k];
         Contour scaled = pattern.outlines[k];
         for (Vec2& p : scaled) p = p * (1.0f / float(kPieceScale));
-        CoverageMask mask = CoverageMask::Polygons({scaled}, halfSkin.Width(), halfSkin.Height());
-        Canvas crop = halfSkin.Cropped(piece.boxX, piece.boxY, piece.boxWidth, piece.boxHeight);
-        for (int y = 0; y < crop.Height(); ++y) {
-            float* px = crop.Pixel(0, y);
-            for (int x = 0; x < crop.Width(); ++x, px += 4) {
-                float cover = mask.At(piece.boxX + x, piece.boxY + y);
-                px[0] *= cover;
-                px[1] *= cover;
-                px[2] *= cover;
-                px[3] *= cover;
+        CoverageMask mask = CoverageMask::Polygons({scaled}, halfSkin.width, halfSkin.height);
+        engine::Image crop(piece.boxWidth, piece.boxHeight);
+        for (int y = 0; y < crop.height; ++y) {
+            const int sy = piece.boxY + y;
+            if (sy < 0 || sy >= halfSkin.height) continue;
+            for (int x = 0; x < crop.width; ++x) {
+                const int sx = piece.boxX + x;
+                if (sx < 0 || sx >= halfSkin.width) continue;
+                const std::uint8_t* src = halfSkin.At(sx, sy);
+                const float alpha = float(src[3]) * mask.At(sx, sy);
+                if (alpha <= 0.0f) continue;
+                std::uint8_t* dst = crop.At(x, y);
+                dst[0] = src[0];
+                dst[1] = src[1];
+                dst[2] = src[2];
+                dst[3] = std::uint8_t(std::lround(alpha));
             }
         }
         out.push_back(std::move(crop));

@@ -34,8 +34,9 @@ public:
     static engine::Image HalfSkin(const engine::Image& skin);
 
     // The pieces of one skin for one pattern, cropped to each piece's box at half size.
-    // `halfSkin` is the skin already downsampled by kPieceScale.
-    static std::vector<Canvas> Cut(const Canvas& halfSkin, const BreakPattern& pattern);
+    // `halfSkin` is the skin already downsampled by kPieceScale (HalfSkin). Straight from
+    // its 8-bit pixels: a piece keeps the colour and takes the opacity its outline covers.
+    static std::vector<engine::Image> Cut(const engine::Image& halfSkin, const BreakPattern& pattern);
 
 private:
     static BreakPattern Build(int animation);
