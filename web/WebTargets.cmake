@@ -8,9 +8,9 @@ target_link_libraries(web_sdl INTERFACE
   ${webPrefix}/lib/libSDL2_ttf.a ${webPrefix}/lib/libfreetype.a
   ${webPrefix}/lib/libSDL2_mixer.a ${webPrefix}/lib/libSDL2.a)
 
-# The SDL backend without the screenshot-to-file path, which needs SDL_image.
+# The SDL backend without the screenshot-to-file path and its PNG writer.
 file(GLOB SDL_SOURCES CONFIGURE_DEPENDS backend/sdl/*.cpp)
-list(FILTER SDL_SOURCES EXCLUDE REGEX "/SdlScreenshot\\.cpp$")
+list(FILTER SDL_SOURCES EXCLUDE REGEX "/Sdl(Screenshot|PngWriter)\\.cpp$")
 add_library(backend_sdl STATIC ${SDL_SOURCES})
 target_link_libraries(backend_sdl PUBLIC engine backend_posix web_sdl)
 

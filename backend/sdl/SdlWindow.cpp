@@ -1,14 +1,12 @@
 #include "backend/sdl/SdlWindow.h"
 
 #include <SDL.h>
-#ifndef __EMSCRIPTEN__
-#include <SDL_image.h>
-#endif
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "backend/sdl/SdlPngWriter.h"
 #include "engine/Log.h"
 
 namespace backend {
@@ -116,11 +114,7 @@ bool SdlWindow::SaveFrame(const std::string& path, std::string* error) const {
         auto* px = static_cast<Uint8*>(surface->pixels);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) px[size_t(y) * surface->pitch + size_t(x) * 4 + 3] = 255;
-        ok = IMG_SavePNG(surface, path.c_str()) == 0;
-        if (!ok) {
-            reason = IMG_GetError();
-            std::remove(path.c_str());
-        }
+        ok = SdlPngWriter::Write(surface, path, reason);
     }
     SDL_FreeSurface(surface);
     if (!ok && error) *error = "cannot save " + path + ": " + reason;
