@@ -265,11 +265,14 @@ void ControlGame::PrefetchSkin(const DataBoss& skin) {
     if (engine::SpriteRef s = engine().sprites().Find(skin.shadowSprite)) s->Prefetch();
 }
 
-void ControlGame::ReadyPieces(int skinId) {
+void ControlGame::UsePiecesOf(int skinId) {
     if (skinId == piecesSkin_) return;
     if (piecesSkin_ >= 0) art::ArtLibrary::ReleasePieces(engine().sprites(), piecesSkin_);
-    art::ArtLibrary::PrefetchPieces(engine().sprites(), skinId);
     piecesSkin_ = skinId;
+}
+
+void ControlGame::ReadyPieces() {
+    if (piecesSkin_ >= 0) art::ArtLibrary::PrefetchPieces(engine().sprites(), piecesSkin_);
 }
 
 // The skins the next stage may show, painted while this one is played. A boss of the
@@ -305,7 +308,7 @@ void ControlGame::SpawnTarget(int stageRow) {
 
     auto applySkin = [&](const DataBoss& skin) {
         PrefetchSkin(skin);
-        ReadyPieces(skin.id);
+        UsePiecesOf(skin.id);
         target->anim->SetSkin(std::to_string(skin.id));
         target->anim->SetToSetupPose();
         if (auto* r = target->shadow->GetComponent<engine::SpriteRenderer>())
@@ -448,6 +451,9 @@ void ControlGame::CheckNextStage() {
         if (countKnifeNextStage >= 0 && countKnifeNextStage < int(icons.size()) && icons[countKnifeNextStage])
             icons[countKnifeNextStage]->color = engine::Color::Black();
     };
+    // Two knives before the end leaves a worker a second or more to cut the pieces.
+    constexpr int kKnivesLeftToReadyPieces = 2;
+    if (countKnifeNextStage <= kKnivesLeftToReadyPieces) ReadyPieces();
     if (countKnifeNextStage > 0) {
         SpawnKnife();
         paintIcon();

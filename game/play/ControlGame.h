@@ -100,11 +100,13 @@ private:
     void StartEndlessStretch();
     void PrefetchSkin(const DataBoss& skin);
     void PrefetchNextSkins(int stageRow);
-    // The break pieces of the skin now in play, asked for ahead; those of the skin before
-    // it let go of.
-    void ReadyPieces(int skinId);
+    // The skin now in play: the break pieces of the one before it are let go of.
+    void UsePiecesOf(int skinId);
+    // Its break pieces, asked for ahead when the stage is about to be won: painted by then,
+    // and not held through the stage (nor while the next skin is painted).
+    void ReadyPieces();
 
-    int piecesSkin_ = -1;  // the skin whose break pieces are held
+    int piecesSkin_ = -1;  // the skin whose break pieces may be held
     void UpdateHighStage();
     void ResetChildScales();
     // Closes the experience popup and its double badge once the run goes on.
