@@ -37,7 +37,7 @@ public:
     // Paints every picture of a group, one per declared shape, in order.
     using Paint = std::function<std::vector<Image>()>;
 
-    static constexpr size_t kDefaultBudgetBytes = size_t(12) << 20;  // about three skins
+    static constexpr size_t kDefaultBudgetBytes = size_t(6) << 20;  // about four skins not yet drawn
     static constexpr unsigned kMaxWorkers = 3;
     // A group whose pictures add up to this much is big: painting one takes several times
     // its size in working memory (float canvases, cut pieces), so the workers paint one big

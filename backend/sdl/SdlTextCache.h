@@ -16,8 +16,10 @@ namespace backend {
 // are cached by text, size and weight and dropped once they have not been drawn for a while.
 class SdlTextCache {
 public:
-    // Frames a line may go undrawn before its texture is dropped.
-    static constexpr std::uint64_t kUnusedFramesBeforeEvict = 120;
+    // Frames a line may go undrawn before its texture is dropped: half a second, so the
+    // dozens of sizes a growing caption passes through do not pile up (a line drawn every
+    // frame stays, and rendering one again costs a fraction of a millisecond).
+    static constexpr std::uint64_t kUnusedFramesBeforeEvict = 30;
 
     struct Line {
         SDL_Texture* texture = nullptr;  // owned by the cache; valid until EndFrame
