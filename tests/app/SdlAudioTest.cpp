@@ -1,6 +1,7 @@
 // The mixer device: voices on channels, on SDL's dummy audio driver so no sound card
 // is needed; and a machine with no audio at all.
 #ifdef WHIRLWOOD_HAS_SDL
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,6 +42,10 @@ TEST(SdlAudioTest, EachVoicePlaysStopsAndPausesOnItsOwn) {
     backend::SdlAudio audio;
     audio.WaitForDevice(5.0);
     ASSERT_TRUE(audio.available());
+    // SDL_mixer marks a pause with SDL's millisecond count, and a count of 0 reads as not
+    // paused: in the first millisecond after SDL starts (an earlier test in this process
+    // shut it down) a pause would not hold. A game pauses long after that.
+    SDL_Delay(2);
     auto music = Tone("theme", 5.0f, true);
     auto hit = Tone("hit", 5.0f);
 
