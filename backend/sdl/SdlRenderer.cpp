@@ -158,8 +158,6 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c, const View& view) {
     if (c.size.y < 0) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(texture, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(c.color.a));
-    // The engine turns counter-clockwise with y up; SDL's angles run clockwise with y
-    // down. Both describe the same turn on screen once the sign flips.
     // A part of the picture (a sliced box's piece) is a whole-pixel rectangle of it.
     SDL_Rect source;
     const SDL_Rect* part = nullptr;
@@ -179,6 +177,8 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c, const View& view) {
             if (dst.w <= 0 || dst.h <= 0) return;
         }
     }
+    // The engine turns counter-clockwise with y up; SDL's angles run clockwise with y
+    // down. Both describe the same turn on screen once the sign flips.
     SDL_RenderCopyExF(renderer_, texture, part, &dst, -double(c.rotationDeg), nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }

@@ -20,6 +20,8 @@ namespace {
 // A target's shadow is painted at half its skin's size (see TargetSkins::Shadow).
 constexpr int kShadowSizePx = SkinKit::kSizePx / 2;
 constexpr float kShadowPixelsPerUnit = ArtLibrary::kPixelsPerUnit / 2;
+// Break pieces, and the half-size copy they are cut from, are at the pieces' density.
+constexpr float kPiecePixelsPerUnit = ArtLibrary::kPixelsPerUnit / float(TargetBreaker::kPieceScale);
 }  // namespace
 
 ArtLibrary::ArtLibrary(size_t budgetBytes) : cache_(std::make_unique<engine::SpriteCache>(budgetBytes)) {
@@ -106,18 +108,16 @@ std::vector<engine::SpriteCache::Shape> ArtLibrary::KnifeShapes(int id) {
 
 std::vector<engine::SpriteCache::Shape> ArtLibrary::SkinShapes(int skin) {
     const int half = SkinKit::kSizePx / TargetBreaker::kPieceScale;
-    const float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
     return {{TargetName(skin), SkinKit::kSizePx, SkinKit::kSizePx, kPixelsPerUnit},
             {TargetShadowName(skin), kShadowSizePx, kShadowSizePx, kShadowPixelsPerUnit},
-            {HalfSkinName(skin), half, half, piecePpu}};
+            {HalfSkinName(skin), half, half, kPiecePixelsPerUnit}};
 }
 
 std::vector<engine::SpriteCache::Shape> ArtLibrary::PieceShapes(int skin, int animation) {
-    const float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
     std::vector<engine::SpriteCache::Shape> shapes;
     const std::vector<BreakPiece>& pieces = TargetBreaker::Pattern(animation).pieces;
     for (size_t k = 0; k < pieces.size(); ++k) {
-        shapes.push_back({PieceName(skin, animation, int(k)), pieces[k].boxWidth, pieces[k].boxHeight, piecePpu});
+        shapes.push_back({PieceName(skin, animation, int(k)), pieces[k].boxWidth, pieces[k].boxHeight, kPiecePixelsPerUnit});
     }
     return shapes;
 }
@@ -147,7 +147,6 @@ void ArtLibrary::BuildKnives(int first, int last, std::vector<Built>& out) {
 }
 
 void ArtLibrary::BuildSkin(int skin, std::vector<Built>& out) {
-    const float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
     // The float canvas is four times its picture: it goes first, and the rest is made
     // from the picture, so a paint holds little more than the two at once.
     engine::Image picture = TargetSkins::Paint(skin).ToImage();
@@ -155,16 +154,15 @@ void ArtLibrary::BuildSkin(int skin, std::vector<Built>& out) {
     engine::Image shadow = TargetSkins::Shadow(half);
     out.push_back({TargetName(skin), std::move(picture), kPixelsPerUnit});
     out.push_back({TargetShadowName(skin), std::move(shadow), kShadowPixelsPerUnit});
-    out.push_back({HalfSkinName(skin), std::move(half), piecePpu});
+    out.push_back({HalfSkinName(skin), std::move(half), kPiecePixelsPerUnit});
 }
 
 void ArtLibrary::BuildPieces(const engine::SpriteRef& halfSkin, int skin, int animation, std::vector<Built>& out) {
     // From the kept half-size copy (painting the skin again only if it was let go).
     std::shared_ptr<const engine::Image> half = halfSkin->Pixels();
     std::vector<engine::Image> pieces = TargetBreaker::Cut(*half, TargetBreaker::Pattern(animation));
-    const float piecePpu = kPixelsPerUnit / float(TargetBreaker::kPieceScale);
     for (size_t k = 0; k < pieces.size(); ++k) {
-        out.push_back({PieceName(skin, animation, int(k)), std::move(pieces[k]), piecePpu});
+        out.push_back({PieceName(skin, animation, int(k)), std::move(pieces[k]), kPiecePixelsPerUnit});
     }
 }
 

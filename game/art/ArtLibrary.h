@@ -15,7 +15,7 @@ namespace art {
 
 // Every sprite of the game, drawn procedurally and looked up by name:
 //   knife_<id>, knife_shadow_<id>          knives 0..139 (40 x 192, tip up)
-//   target_<skin>, <skin>_shadow           target skins 0..39 (512 x 512)
+//   target_<skin>, <skin>_shadow           target skins 0..39 (512 x 512; shadows at half size)
 //   target_<skin>_piece_<n>_<k>            piece k of break animation n (1..4) of a skin
 //   target_<skin>_half                     the skin at half size, never drawn: what its
 //                                          pieces are cut from

@@ -86,6 +86,7 @@ BreakPattern TargetBreaker::Build(int animation) {
 }
 
 engine::Image TargetBreaker::HalfSkin(const engine::Image& skin) {
+    static_assert(kPieceScale == 2, "the copy averages 2 x 2 blocks");
     engine::Image half(skin.width / kPieceScale, skin.height / kPieceScale);
     for (int y = 0; y < half.height; ++y) {
         for (int x = 0; x < half.width; ++x) {
