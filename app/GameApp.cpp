@@ -5,6 +5,7 @@
 #include <malloc.h>
 #endif
 #include <filesystem>
+#include <future>
 #include <iostream>
 
 #include "app/GameOptions.h"
@@ -16,11 +17,13 @@
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Threads.h"
 #include "game/data/ContentFolder.h"
 #include "game/art/ArtLibrary.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/SceneAssets.h"
 #ifdef WHIRLWOOD_HAS_SDL
+#include "backend/sdl/SdlFontFinder.h"
 #include "backend/sdl/SdlHost.h"
 #endif
 #if defined(WHIRLWOOD_HAS_SDL) && !defined(__EMSCRIPTEN__)
@@ -117,7 +120,23 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
 }
 
 #ifdef WHIRLWOOD_HAS_SDL
+// What the window's first frames need besides the window, made while the window opens
+// (most of that time is spent waiting on the display server and loading the GL driver):
+// the art and sound tables, the home screen's backdrop (its one costly picture) and the
+// font files' paths (fontconfig's first look-up reads its caches). A window paints
+// pictures ahead of use (the next stage's while this one is played); a run that draws
+// nothing paints none.
+void WarmUp() {
+    const SceneAssets& assets = SceneAssets::Get();
+    assets.art().cache().SetPaintAhead(true);
+    if (engine::SpriteRef backdrop = assets.art().Find("bg")) backdrop->Prefetch();
+    backend::SdlFontFinder::Find();
+}
+
 int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Options& sceneOptions) {
+    // Started when the video is up, joined before the scene is built, which reads what it
+    // made.
+    std::future<void> warmUp;
 #ifdef __EMSCRIPTEN__
     // NOTE: in the browser SdlHost::Run returns at once and the page calls the frames from
     // then on, so the session's hooks must live as long as the page. Nothing is recorded
@@ -139,7 +158,11 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     window.dataFolder = dataDir;
     window.seed = seed;
     window.fullscreen = o.fullscreen;
-    window.buildScene = [sceneOptions](engine::Engine& e, std::string& err) {
+    window.videoReady = [&warmUp] {
+        warmUp = std::async(engine::kHaveThreads ? std::launch::async : std::launch::deferred, WarmUp);
+    };
+    window.buildScene = [sceneOptions, &warmUp](engine::Engine& e, std::string& err) {
+        if (warmUp.valid()) warmUp.get();
         return GameScene::Build(e, sceneOptions, err);
     };
     window.wrapServices = [session](engine::EngineServices& s) { session->WrapServices(s); };
@@ -191,12 +214,6 @@ int GameApp::Run(int argc, char** argv) {
     if (o.headless || !o.screenshotFile.empty()) return RunHeadless(o, *dataDir, sceneOptions);
 
 #ifdef WHIRLWOOD_HAS_SDL
-    // A window paints pictures ahead of use (the next stage's while this one is played; a
-    // run that draws nothing paints none). The home screen's backdrop, its one costly
-    // picture, is painted while the window opens; the sound starts with the scene.
-    const SceneAssets& assets = SceneAssets::Get();
-    assets.art().cache().SetPaintAhead(true);
-    if (engine::SpriteRef backdrop = assets.art().Find("bg")) backdrop->Prefetch();
     return RunWindow(o, *dataDir, sceneOptions);
 #else
     return Fail("this build has no window; use --headless", 1);

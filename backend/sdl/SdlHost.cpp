@@ -95,6 +95,7 @@ int SdlHost::Run(const SdlRunOptions& options) {
         SDL_Quit();
         return NoDisplay(reason);
     }
+    if (options.videoReady) options.videoReady();
     int code = 0;
     {
         std::unique_ptr<SdlHost> host(new SdlHost(options));

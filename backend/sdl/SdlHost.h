@@ -35,6 +35,12 @@ struct SdlRunOptions {
     // Builds the game's scene into the engine; returning false (with a reason in
     // `error`) refuses to start.
     std::function<bool(engine::Engine&, std::string& error)> buildScene;
+    // Optional: called once SDL's video is up, before the window opens; the place to start
+    // work that runs beside the opening (about two thirds of the wait for a first frame).
+    // NOTE: not earlier: while the process has a single thread the C library skips the
+    // locking of its file reads, and SDL's start reads the keyboard's compose table a
+    // character at a time (with a second thread it took half as long again).
+    std::function<void()> videoReady;
     // Optional: may replace or wrap the services before the engine gets them (a replay's
     // clock, a recorder around the advertising service).
     std::function<void(engine::EngineServices&)> wrapServices;

@@ -15,14 +15,19 @@ namespace {
 
 Uint8 ToByte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// The image with the colour of each fully transparent pixel taken from its visible
-// neighbours. Linear filtering blends a shape's edge with the pixels just outside it;
-// were those black (as "transparent" usually is), every edge would get a dark fringe.
-// Alpha is untouched, so nothing visible changes at native size.
-std::vector<std::uint8_t> BleedEdges(const engine::Image& image) {
-    std::vector<std::uint8_t> out = image.rgba;
+// Rows are uploaded this many at a time, each band bled into one small buffer: a copy of
+// a whole skin would cost a megabyte for the moment of its upload.
+constexpr int kUploadRows = 32;
+
+// Rows [y0, y1) of the image, with the colour of each fully transparent pixel taken from
+// its visible neighbours. Linear filtering blends a shape's edge with the pixels just
+// outside it; were those black (as "transparent" usually is), every edge would get a dark
+// fringe. Alpha is untouched, so nothing visible changes at native size.
+void BleedRows(const engine::Image& image, int y0, int y1, std::vector<std::uint8_t>& out) {
     const int w = image.width, h = image.height;
-    for (int y = 0; y < h; ++y) {
+    const size_t rowBytes = size_t(w) * 4;
+    out.assign(image.At(0, y0), image.At(0, y0) + rowBytes * size_t(y1 - y0));
+    for (int y = y0; y < y1; ++y) {
         for (int x = 0; x < w; ++x) {
             if (image.At(x, y)[3] != 0) continue;
             int sum[3] = {0, 0, 0}, n = 0;
@@ -37,11 +42,10 @@ std::vector<std::uint8_t> BleedEdges(const engine::Image& image) {
                 }
             }
             if (n == 0) continue;
-            std::uint8_t* o = &out[(size_t(y) * w + x) * 4];
+            std::uint8_t* o = &out[size_t(y - y0) * rowBytes + size_t(x) * 4];
             for (int c = 0; c < 3; ++c) o[c] = std::uint8_t(sum[c] / n);
         }
     }
-    return out;
 }
 
 }  // namespace
@@ -73,8 +77,13 @@ SDL_Texture* SdlRenderer::TextureFor(const engine::SpriteRef& sprite) {
         texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
                                     image.height);
         if (texture) {
-            std::vector<std::uint8_t> pixels = BleedEdges(image);
-            SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
+            std::vector<std::uint8_t> rows;
+            for (int y = 0; y < image.height; y += kUploadRows) {
+                const int end = std::min(image.height, y + kUploadRows);
+                BleedRows(image, y, end, rows);
+                const SDL_Rect band{0, y, image.width, end - y};
+                SDL_UpdateTexture(texture, &band, rows.data(), image.width * 4);
+            }
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
             // The texture is the copy now; the source paints the pixels again if asked.

@@ -147,9 +147,9 @@ void ArtLibrary::BuildKnives(int first, int last, std::vector<Built>& out) {
 }
 
 void ArtLibrary::BuildSkin(int skin, std::vector<Built>& out) {
-    // The float canvas is four times its picture: it goes first, and the rest is made
-    // from the picture, so a paint holds little more than the two at once.
-    engine::Image picture = TargetSkins::Paint(skin).ToImage();
+    // The float canvas is four times its picture: it is painted a band at a time, and the
+    // rest is made from the picture.
+    engine::Image picture = TargetSkins::PaintInBands(skin);
     engine::Image half = TargetBreaker::HalfSkin(picture);
     engine::Image shadow = TargetSkins::Shadow(half);
     out.push_back({TargetName(skin), std::move(picture), kPixelsPerUnit});

@@ -21,46 +21,75 @@ void BoxPass(const float* src, float* dst, int n, int r) {
 }  // namespace
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), px_(static_cast<size_t>(width) * height * 4, 0.0f) {}
+    : width_(width), height_(height), rows_(height), px_(static_cast<size_t>(width) * height * 4, 0.0f) {}
 
-// Works on one channel at a time copied into a contiguous plane: rows blur in place and
-// columns blur as a sweep over whole rows, so both directions walk memory in order.
+Canvas Canvas::Band(int width, int height, int top, int rows) {
+    Canvas band;
+    band.width_ = width;
+    band.height_ = height;
+    band.top_ = std::clamp(top, 0, height);
+    band.rows_ = std::clamp(rows, 0, height - band.top_);
+    band.px_.assign(static_cast<size_t>(width) * band.rows_ * 4, 0.0f);
+    return band;
+}
+
+namespace {
+
+// Three box passes each way over a plane: rows blur in place and columns blur as a sweep
+// over whole rows, so both directions walk memory in order. `tmp` is scratch of the
+// plane's size.
+void BoxBlur(std::vector<float>& plane, std::vector<float>& tmp, int width, int height, int radius) {
+    std::vector<float> line(std::max(width, height));
+    float inv = 1.0f / float(2 * radius + 1);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < height; ++y) {
+            float* row = &plane[static_cast<size_t>(y) * width];
+            BoxPass(row, line.data(), width, radius);
+            std::copy_n(line.data(), width, row);
+        }
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        std::vector<float> sum(width, 0.0f);
+        for (int y = 0; y <= radius && y < height; ++y) {
+            const float* row = &plane[static_cast<size_t>(y) * width];
+            for (int x = 0; x < width; ++x) sum[x] += row[x];
+        }
+        for (int y = 0; y < height; ++y) {
+            float* out = &tmp[static_cast<size_t>(y) * width];
+            for (int x = 0; x < width; ++x) out[x] = sum[x] * inv;
+            if (y + radius + 1 < height) {
+                const float* add = &plane[static_cast<size_t>(y + radius + 1) * width];
+                for (int x = 0; x < width; ++x) sum[x] += add[x];
+            }
+            if (y - radius >= 0) {
+                const float* sub = &plane[static_cast<size_t>(y - radius) * width];
+                for (int x = 0; x < width; ++x) sum[x] -= sub[x];
+            }
+        }
+        plane.swap(tmp);
+    }
+    for (float& v : plane) v = std::max(0.0f, v);
+}
+
+}  // namespace
+
+// One channel at a time, copied into a contiguous plane.
 void Canvas::BlurChannels(int firstChannel, int channelCount, int radius) {
     if (radius <= 0 || width_ == 0 || height_ == 0) return;
     size_t count = static_cast<size_t>(width_) * height_;
-    std::vector<float> plane(count), tmp(count), line(std::max(width_, height_));
-    float inv = 1.0f / float(2 * radius + 1);
+    std::vector<float> plane(count), tmp(count);
     for (int c = firstChannel; c < firstChannel + channelCount; ++c) {
         for (size_t i = 0; i < count; ++i) plane[i] = px_[i * 4 + c];
-        for (int pass = 0; pass < 3; ++pass) {
-            for (int y = 0; y < height_; ++y) {
-                float* row = &plane[static_cast<size_t>(y) * width_];
-                BoxPass(row, line.data(), width_, radius);
-                std::copy_n(line.data(), width_, row);
-            }
-        }
-        for (int pass = 0; pass < 3; ++pass) {
-            std::vector<float> sum(width_, 0.0f);
-            for (int y = 0; y <= radius && y < height_; ++y) {
-                const float* row = &plane[static_cast<size_t>(y) * width_];
-                for (int x = 0; x < width_; ++x) sum[x] += row[x];
-            }
-            for (int y = 0; y < height_; ++y) {
-                float* out = &tmp[static_cast<size_t>(y) * width_];
-                for (int x = 0; x < width_; ++x) out[x] = sum[x] * inv;
-                if (y + radius + 1 < height_) {
-                    const float* add = &plane[static_cast<size_t>(y + radius + 1) * width_];
-                    for (int x = 0; x < width_; ++x) sum[x] += add[x];
-                }
-                if (y - radius >= 0) {
-                    const float* sub = &plane[static_cast<size_t>(y - radius) * width_];
-                    for (int x = 0; x < width_; ++x) sum[x] -= sub[x];
-                }
-            }
-            plane.swap(tmp);
-        }
-        for (size_t i = 0; i < count; ++i) px_[i * 4 + c] = std::max(0.0f, plane[i]);
+        BoxBlur(plane, tmp, width_, height_, radius);
+        for (size_t i = 0; i < count; ++i) px_[i * 4 + c] = plane[i];
     }
+}
+
+void Canvas::BlurPlane(std::vector<float>& plane, int width, int height, float radiusPx) {
+    const int radius = int(std::lround(radiusPx));
+    if (radius <= 0 || width <= 0 || height <= 0 || plane.size() != static_cast<size_t>(width) * height) return;
+    std::vector<float> tmp(plane.size());
+    BoxBlur(plane, tmp, width, height, radius);
 }
 
 void Canvas::Blur(float radiusPx) { BlurChannels(0, 4, int(std::lround(radiusPx))); }
@@ -109,7 +138,7 @@ void Canvas::Draw(const Canvas& src, int x, int y, float alpha) {
 }
 
 engine::Image Canvas::ToImage() const {
-    engine::Image image(width_, height_);
+    engine::Image image(width_, rows_);
     std::uint8_t* out = image.rgba.data();
     const float* in = px_.data();
     size_t count = px_.size();

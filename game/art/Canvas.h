@@ -28,6 +28,12 @@ class Canvas {
 public:
     Canvas() = default;
     Canvas(int width, int height);
+    // A canvas of width x height that keeps only the rows [top, top + rows): a big picture
+    // painted band by band holds a fraction of its float buffer at once. Shapes are given
+    // in the whole picture's coordinates and land only on the band's rows; the same shapes
+    // painted on every band give exactly the picture painted whole. Only the fills and
+    // ToImage (the band's rows) are for bands.
+    static Canvas Band(int width, int height, int top, int rows);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -41,6 +47,7 @@ public:
 
     // Draws `color` at one pixel with the given coverage, using the current blend.
     void BlendPixel(int x, int y, engine::Color color, float coverage) {
+        if (y < top_ || y >= RowEnd()) return;
         BlendInto(&px_[Index(x, y)], color, coverage);
     }
 
@@ -116,6 +123,9 @@ public:
     void Blur(float radiusPx);
     // The same, on the alpha channel only (silhouettes for shadows).
     void BlurAlpha(float radiusPx);
+    // The same blur on one plane of width x height values (a silhouette kept without the
+    // three colour channels it does not need).
+    static void BlurPlane(std::vector<float>& plane, int width, int height, float radiusPx);
     // Keeps the alpha, replaces the colour: turns a picture into a silhouette.
     void Recolor(engine::Color color, float alphaScale);
     void MultiplyAlpha(float factor);
@@ -136,7 +146,8 @@ private:
     // ring is skipped.
     template <class P> void FillDisc(engine::Vec2 c, float outer, float inner, const P& paint);
 
-    size_t Index(int x, int y) const { return (static_cast<size_t>(y) * width_ + x) * 4; }
+    size_t Index(int x, int y) const { return (static_cast<size_t>(y - top_) * width_ + x) * 4; }
+    int RowEnd() const { return top_ + rows_; }
     void BlendInto(float* d, engine::Color s, float coverage) const;
     void BlurChannels(int firstChannel, int channelCount, int radius);
 
@@ -151,6 +162,7 @@ private:
     }
 
     int width_ = 0, height_ = 0;
+    int top_ = 0, rows_ = 0;  // the rows kept: all of them but in a band
     Blend blend_ = Blend::Over;
     std::vector<float> px_;
 };
@@ -194,8 +206,8 @@ inline void Canvas::BlendInto(float* d, engine::Color s, float coverage) const {
 
 template <class C, class P>
 void Canvas::FillShape(float x0, float y0, float x1, float y1, const C& coverage, const P& paint) {
-    int ix0 = std::max(0, int(std::floor(x0)) - 1), iy0 = std::max(0, int(std::floor(y0)) - 1);
-    int ix1 = std::min(width_, int(std::ceil(x1)) + 1), iy1 = std::min(height_, int(std::ceil(y1)) + 1);
+    int ix0 = std::max(0, int(std::floor(x0)) - 1), iy0 = std::max(top_, int(std::floor(y0)) - 1);
+    int ix1 = std::min(width_, int(std::ceil(x1)) + 1), iy1 = std::min(RowEnd(), int(std::ceil(y1)) + 1);
     for (int y = iy0; y < iy1; ++y) {
         float fy = float(y) + 0.5f;
         float* row = &px_[Index(0, y)];
@@ -210,7 +222,8 @@ void Canvas::FillShape(float x0, float y0, float x1, float y1, const C& coverage
 
 template <class P> void Canvas::FillDisc(engine::Vec2 c, float outer, float inner, const P& paint) {
     if (outer <= 0.0f) return;
-    int y0 = std::max(0, int(std::floor(c.y - outer - 1.0f))), y1 = std::min(height_, int(std::ceil(c.y + outer + 1.0f)));
+    int y0 = std::max(top_, int(std::floor(c.y - outer - 1.0f)));
+    int y1 = std::min(RowEnd(), int(std::ceil(c.y + outer + 1.0f)));
     float reach2 = (outer + 0.5f) * (outer + 0.5f), solid = outer - 0.5f;
     float hole = inner - 0.5f, ringMid = 0.5f * (inner + outer), ringHalf = 0.5f * (outer - inner);
     for (int y = y0; y < y1; ++y) {
@@ -243,7 +256,7 @@ template <class P> void Canvas::FillDisc(engine::Vec2 c, float outer, float inne
 
 template <class P> void Canvas::FillMask(const CoverageMask& mask, const P& paint) {
     if (mask.Empty()) return;
-    for (int y = mask.Y0(); y < mask.Y1(); ++y) {
+    for (int y = std::max(mask.Y0(), top_), end = std::min(mask.Y1(), RowEnd()); y < end; ++y) {
         float fy = float(y) + 0.5f;
         float* row = &px_[Index(0, y)];
         for (int x = mask.X0(); x < mask.X1(); ++x) {

@@ -64,6 +64,7 @@ constexpr Painter kPainters[TargetSkins::kCount] = {
     CraftSkins::Dartboard,     // 39
 };
 
+constexpr int kPaintBands = 8;
 constexpr float kShadowBlurPx = 3.0f;
 constexpr float kShadowOpacity = 0.5f;
 
@@ -76,30 +77,38 @@ Canvas TargetSkins::Paint(int skin) {
     return c;
 }
 
+engine::Image TargetSkins::PaintInBands(int skin) {
+    if (skin < 0 || skin >= kCount) skin = 0;
+    constexpr int kSize = SkinKit::kSizePx;
+    constexpr int kRows = (kSize + kPaintBands - 1) / kPaintBands;
+    engine::Image picture(kSize, kSize);
+    for (int top = 0; top < kSize; top += kRows) {
+        Canvas band = Canvas::Band(kSize, kSize, top, kRows);
+        kPainters[skin](band);
+        engine::Image rows = band.ToImage();
+        std::copy(rows.rgba.begin(), rows.rgba.end(), picture.At(0, top));
+    }
+    return picture;
+}
+
 engine::Image TargetSkins::Shadow(const engine::Image& halfSkin) {
     // The silhouette is blurred at half size and kept at half size: a shadow this soft
     // loses nothing when the renderer's filtering scales it up, and it holds a quarter of
-    // the memory and the work.
+    // the memory and the work. Only the alpha is blurred, so only the alpha is kept.
     const int w = halfSkin.width, h = halfSkin.height;
-    Canvas small(w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) small.Pixel(x, y)[3] = float(halfSkin.At(x, y)[3]) / 255.0f;
-    }
-    small.BlurAlpha(kShadowBlurPx * 0.5f);
+    std::vector<float> alpha(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = float(halfSkin.rgba[i * 4 + 3]) / 255.0f;
+    Canvas::BlurPlane(alpha, w, h, kShadowBlurPx * 0.5f);
     engine::Image image(w, h);
     const std::uint8_t tint[3] = {8, 6, 10};
-    for (int y = 0; y < h; ++y) {
-        const float* row = small.Pixel(0, y);
-        std::uint8_t* out = image.At(0, y);
-        for (int x = 0; x < w; ++x) {
-            float a = row[x * 4 + 3] * kShadowOpacity;
-            if (a <= 0.002f) continue;
-            std::uint8_t* p = out + x * 4;
-            p[0] = tint[0];
-            p[1] = tint[1];
-            p[2] = tint[2];
-            p[3] = std::uint8_t(std::min(255.0f, a * 255.0f + 0.5f));
-        }
+    for (size_t i = 0; i < alpha.size(); ++i) {
+        float a = alpha[i] * kShadowOpacity;
+        if (a <= 0.002f) continue;
+        std::uint8_t* p = &image.rgba[i * 4];
+        p[0] = tint[0];
+        p[1] = tint[1];
+        p[2] = tint[2];
+        p[3] = std::uint8_t(std::min(255.0f, a * 255.0f + 0.5f));
     }
     return image;
 }

@@ -12,8 +12,11 @@ public:
 
     // The skin at its final size (SkinKit::kSizePx square); an unknown id draws skin 0.
     static Canvas Paint(int skin);
-    // Soft dark copy of the skin's silhouette, drawn under the target.
-    // The shadow of a skin, from its half-size picture (TargetBreaker::HalfSkin).
+    // The same picture, painted band by band: an eighth of the float canvas at a time
+    // (a whole one is 4 MiB, and a boss skin is painted during play).
+    static engine::Image PaintInBands(int skin);
+    // The shadow of a skin, from its half-size picture (TargetBreaker::HalfSkin): a soft
+    // dark copy of its silhouette, drawn under the target.
     static engine::Image Shadow(const engine::Image& halfSkin);
 };
 

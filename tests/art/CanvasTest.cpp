@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/art/ColorMath.h"
+#include "game/art/TargetSkins.h"
 
 namespace {
 
@@ -131,3 +132,16 @@ TEST(Canvas, ConvertsToStraightAlphaImagesAndBack) {
 }
 
 }  // namespace
+
+// A skin is painted band by band to keep its float buffer small; the bands must give
+// back exactly the picture painted whole (discs, rings, polygons, strokes and every blend
+// mode land on the right rows and nowhere else). A few skins of different families.
+TEST(Canvas, SkinsPaintedInBandsMatchTheWholePicture) {
+    for (int skin : {0, 9, 17, 20, 27, 33, 37}) {
+        engine::Image whole = art::TargetSkins::Paint(skin).ToImage();
+        engine::Image banded = art::TargetSkins::PaintInBands(skin);
+        ASSERT_EQ(banded.width, whole.width);
+        ASSERT_EQ(banded.height, whole.height);
+        EXPECT_TRUE(banded.rgba == whole.rgba) << "skin " << skin;
+    }
+}
