@@ -5,8 +5,7 @@ set(webPrefix ${WHIRLWOOD_WEB_PREFIX})
 add_library(web_sdl INTERFACE)
 target_include_directories(web_sdl INTERFACE ${webPrefix}/include/SDL2)
 target_link_libraries(web_sdl INTERFACE
-  ${webPrefix}/lib/libSDL2_ttf.a ${webPrefix}/lib/libfreetype.a
-  ${webPrefix}/lib/libSDL2_mixer.a ${webPrefix}/lib/libSDL2.a)
+  ${webPrefix}/lib/libSDL2_ttf.a ${webPrefix}/lib/libfreetype.a ${webPrefix}/lib/libSDL2.a)
 
 # The SDL backend without the screenshot-to-file path and its PNG writer.
 file(GLOB SDL_SOURCES CONFIGURE_DEPENDS backend/sdl/*.cpp)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser build links (SDL2, freetype, SDL2_ttf, SDL2_mixer)
+# Builds the libraries the browser build links (SDL2, freetype, SDL2_ttf)
 # from Debian's own source packages with emscripten, into a prefix that is reused.
 #
 #   web/build-deps.sh PREFIX_PARENT     prints the prefix folder on its last line
@@ -16,7 +16,7 @@ jobs="${WHIRLWOOD_JOBS:-6}"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
 # Source package, upstream folder inside its orig tarball.
-packages=(freetype libsdl2 libsdl2-ttf libsdl2-mixer)
+packages=(freetype libsdl2 libsdl2-ttf)
 
 version_of() { apt-cache showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -1; }
 
@@ -67,13 +67,7 @@ build "$(src SDL2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISAB
   -DSDL_HIDAPI=OFF -DSDL_LOADSO=OFF -DSDL_ATOMIC=OFF
 wait "$ft"
 build "$(src SDL2_ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
-  -DSDL2TTF_INSTALL=ON -DSDL2_DIR="$prefix.partial/lib/cmake/SDL2" &
-ttf=$!
-# SDL2_mixer plays the game's synthesised clips from memory: no decoder at all.
-build "$(src SDL2_mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
-  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON -DSDL2_DIR="$prefix.partial/lib/cmake/SDL2"
-wait "$ttf"
+  -DSDL2TTF_INSTALL=ON -DSDL2_DIR="$prefix.partial/lib/cmake/SDL2"
 
 rm -rf "$prefix"
 mv "$prefix.partial" "$prefix"

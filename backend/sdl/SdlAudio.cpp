@@ -1,7 +1,6 @@
 #include "backend/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <chrono>
@@ -53,6 +52,22 @@ std::vector<std::int16_t> Resample(const engine::AudioClip& clip, int rate, int 
     return out;
 }
 
+// Holds SDL's lock on the device: its callback mixes meanwhile on SDL's audio thread.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+        if (device_) SDL_LockAudioDevice(device_);
+    }
+    ~DeviceLock() {
+        if (device_) SDL_UnlockAudioDevice(device_);
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
@@ -80,11 +95,7 @@ SdlAudio::~SdlAudio() {
     }
     openChanged_.notify_all();
     if (opener_.joinable()) opener_.join();
-    if (open_) {
-        Mix_HaltChannel(-1);
-        for (auto& [key, conv] : converted_) Mix_FreeChunk(conv->chunk);
-        converted_.clear();
-    }
+    // The device goes first: its callback reads the conversions.
     if (open_ || deviceReady_) CloseDevice();
 }
 
@@ -109,22 +120,40 @@ bool SdlAudio::TryOpen(std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    // The format stays 16-bit (SDL converts if the card wants another); rate and channel
-    // count follow the device, and clips are converted to match. Every clip is mono, so a
-    // mono mix is asked for: SDL spreads it over the speakers, and a clip at the device's
-    // rate is played from its own samples without a copy.
-    if (Mix_OpenAudioDevice(kSampleRateHz, AUDIO_S16SYS, 1, kBufferFrames, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
-        error = Mix_GetError();
+    // Every clip is 16-bit mono at one rate, and that is what the device is asked for,
+    // with no change allowed: SDL converts to whatever the card takes and spreads the mono
+    // mix over the speakers, and every clip plays from its own samples without a copy.
+    SDL_AudioSpec want{};
+    want.freq = kSampleRateHz;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = kBufferFrames;
+    want.callback = &SdlAudio::FillDevice;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    device_ = device;
+    deviceRateHz_ = have.freq;
+    deviceChannels_ = have.channels;
+    SDL_PauseAudioDevice(device, 0);  // silence until a voice plays
     return true;
 }
 
 void SdlAudio::CloseDevice() {
-    Mix_CloseAudio();
+    if (device_) SDL_CloseAudioDevice(device_);
+    device_ = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::FillDevice(void* self, std::uint8_t* stream, int bytes) {
+    // NOTE: SDL holds the device's lock around this call.
+    auto* audio = static_cast<SdlAudio*>(self);
+    audio->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream), size_t(bytes) / sizeof(std::int16_t));
 }
 
 void SdlAudio::Poll() {
@@ -143,16 +172,13 @@ void SdlAudio::Poll() {
         }
         deviceReady_ = false;
     }
-    Uint16 format = 0;
-    Mix_QuerySpec(&deviceRateHz_, &format, &deviceChannels_);
-    if (deviceChannels_ < 1) deviceChannels_ = 1;
-    if (deviceChannels_ > 2) {
-        // Surround output: stereo chunks are spread by the mixer's own channel mapping.
-        deviceChannels_ = 2;
+    {
+        DeviceLock lock(device_);
+        mixer_.Grow(kFirstChannelCount);
     }
-    channelVoice_.assign(Mix_AllocateChannels(kFirstChannelCount), 0);
+    channelVoice_.assign(kFirstChannelCount, 0);
     open_ = true;
-    if (muted_) Mix_MasterVolume(0);
+    ApplyMasterVolume();
     engine::Log::Info("audio: " + std::to_string(deviceRateHz_) + " Hz, " + std::to_string(deviceChannels_) +
                       " channel(s)");
     PlayReadyLoops();
@@ -174,43 +200,38 @@ void SdlAudio::WaitForDevice(double seconds) {
     Poll();
 }
 
-Mix_Chunk* SdlAudio::ChunkFor(const engine::AudioClipRef& clip, float pitch) {
+const SdlAudio::Converted* SdlAudio::ConversionFor(const engine::AudioClipRef& clip, float pitch) {
     if (!(pitch > 0)) pitch = 1.0f;  // also NaN
     pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
     Key key{clip.get(), int(std::lround(pitch * 1000.0f))};
-    if (auto it = converted_.find(key); it != converted_.end()) return it->second->chunk;
+    if (auto it = converted_.find(key); it != converted_.end()) return it->second.get();
     if (converted_.size() >= kMaxConversions) EvictSilentConversions();
 
     auto conv = std::make_unique<Converted>();
     conv->clip = clip;
-    // NOTE: QuickLoad_RAW borrows the buffer (and only reads it); `pcm`, or the clip held
-    // beside the chunk, lives exactly as long as the chunk.
+    // NOTE: the mixer borrows the samples (and only reads them); `pcm`, or the clip held
+    // beside it, lives as long as the conversion, which is not dropped while it sounds.
     const bool asItIs = key.second == 1000 && clip->sampleRate == deviceRateHz_ && deviceChannels_ == 1;
     if (!asItIs) conv->pcm = Resample(*clip, deviceRateHz_, deviceChannels_, float(key.second) / 1000.0f);
     const std::vector<std::int16_t>& pcm = asItIs ? clip->samples : conv->pcm;
     if (pcm.empty()) return nullptr;
-    conv->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.data())),
-                                    Uint32(pcm.size() * sizeof(std::int16_t)));
-    if (!conv->chunk) {
-        engine::Log::Warning("audio: cannot prepare clip \"" + clip->name + "\": " + Mix_GetError());
-        return nullptr;
-    }
-    Mix_Chunk* chunk = conv->chunk;
+    conv->samples = pcm.data();
+    conv->count = pcm.size();
+    const Converted* made = conv.get();
     converted_[key] = std::move(conv);
-    return chunk;
+    return made;
 }
 
 void SdlAudio::EvictSilentConversions() {
-    std::vector<Mix_Chunk*> inUse;
-    for (int ch = 0; ch < int(channelVoice_.size()); ++ch)
-        if (Mix_Playing(ch)) inUse.push_back(Mix_GetChunk(ch));
+    std::vector<const std::int16_t*> inUse;
+    {
+        DeviceLock lock(device_);
+        for (size_t ch = 0; ch < mixer_.ChannelCount(); ++ch)
+            if (const std::int16_t* samples = mixer_.SamplesOn(ch)) inUse.push_back(samples);
+    }
     for (auto it = converted_.begin(); it != converted_.end();) {
-        if (std::find(inUse.begin(), inUse.end(), it->second->chunk) == inUse.end()) {
-            Mix_FreeChunk(it->second->chunk);
-            it = converted_.erase(it);
-        } else {
-            ++it;
-        }
+        if (std::find(inUse.begin(), inUse.end(), it->second->samples) == inUse.end()) it = converted_.erase(it);
+        else ++it;
     }
 }
 
@@ -220,14 +241,16 @@ int SdlAudio::ChannelOf(int voice) const {
 }
 
 int SdlAudio::FreeChannel() {
-    // Mix_Playing counts paused channels as playing, so a paused voice keeps its channel.
+    DeviceLock lock(device_);
+    // Paused channels count as playing, so a paused voice keeps its channel.
     for (int ch = 0; ch < int(channelVoice_.size()); ++ch)
-        if (!Mix_Playing(ch)) return ch;
+        if (!mixer_.Playing(size_t(ch))) return ch;
     int count = int(channelVoice_.size());
     if (count >= kMaxChannelCount) return -1;
-    int grown = Mix_AllocateChannels(std::min(count * 2, kMaxChannelCount));
+    int grown = std::min(count * 2, kMaxChannelCount);
+    mixer_.Grow(size_t(grown));
     channelVoice_.resize(size_t(grown), 0);
-    return grown > count ? count : -1;
+    return count;
 }
 
 int SdlAudio::ChannelFor(int voice) {
@@ -248,35 +271,43 @@ void SdlAudio::Play(int voice, const engine::AudioClipRef& clip, float volume, f
         if (loop) wantedLoops_[voice] = {clip, volume, pitch};
         return;
     }
-    Mix_Chunk* chunk = ChunkFor(clip, pitch);
-    if (!chunk) return;
+    const Converted* conv = ConversionFor(clip, pitch);
+    if (!conv) return;
     int ch = ChannelFor(voice);
     if (ch < 0) {
         engine::Log::Debug("audio: every channel is busy; \"" + clip->name + "\" not played");
         return;
     }
     // Starting a voice that is playing restarts it.
-    Mix_HaltChannel(ch);
-    Mix_Volume(ch, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    Mix_PlayChannel(ch, chunk, loop ? -1 : 0);
+    const int level = int(std::lround(std::clamp(volume, 0.0f, 1.0f) * SdlMixer::kMaxVolume));
+    DeviceLock lock(device_);
+    mixer_.Play(size_t(ch), conv->samples, conv->count, level, loop);
 }
 
 void SdlAudio::Stop(int voice) {
     wantedLoops_.erase(voice);
     if (!open_) return;
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
+    if (int ch = ChannelOf(voice); ch >= 0) {
+        DeviceLock lock(device_);
+        mixer_.Halt(size_t(ch));
+    }
 }
 
 void SdlAudio::Pause(int voice) {
     wantedLoops_.erase(voice);
     if (!open_) return;
-    if (int ch = ChannelOf(voice); ch >= 0 && Mix_Playing(ch)) Mix_Pause(ch);
+    if (int ch = ChannelOf(voice); ch >= 0) {
+        DeviceLock lock(device_);
+        mixer_.Pause(size_t(ch));
+    }
 }
 
 bool SdlAudio::IsPlaying(int voice) const {
     if (!open_) return false;
     int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
+    if (ch < 0) return false;
+    DeviceLock lock(device_);
+    return mixer_.Playing(size_t(ch)) && !mixer_.Paused(size_t(ch));
 }
 
 void SdlAudio::SetDucked(bool ducked) {
@@ -292,8 +323,10 @@ void SdlAudio::SetMuted(bool muted) {
 }
 
 void SdlAudio::ApplyMasterVolume() {
-    int volume = muted_ ? 0 : ducked_ ? int(std::lround(kDuckedVolume * MIX_MAX_VOLUME)) : MIX_MAX_VOLUME;
-    if (open_) Mix_MasterVolume(volume);
+    int volume = muted_ ? 0 : ducked_ ? int(std::lround(kDuckedVolume * SdlMixer::kMaxVolume)) : SdlMixer::kMaxVolume;
+    if (!open_) return;
+    DeviceLock lock(device_);
+    mixer_.SetMasterVolume(volume);
 }
 
 }  // namespace backend

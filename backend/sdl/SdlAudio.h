@@ -9,16 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "backend/sdl/SdlMixer.h"
 #include "engine/AudioDevice.h"
-
-struct Mix_Chunk;
 
 namespace backend {
 
-// Real sound through SDL_mixer. Each engine voice plays on a mixer channel of its own
-// while it sounds; channels are handed out on demand and reused once silent. Clips
-// (mono float) are converted once to the device's sample rate and channel count, and
-// again per pitch, since a pitch is a resampling of the clip.
+// Real sound through SDL's audio device, mixed by SdlMixer. Each engine voice plays on a
+// mixer channel of its own while it sounds; channels are handed out on demand and reused
+// once silent. The device takes 16-bit mono at the clips' rate (SDL converts to what the
+// hardware wants), so a clip plays from its own samples; a pitch is a resampling of the
+// clip, made once per clip and pitch.
 //
 // The device is opened on a thread of its own: opening can block for a tenth of a second
 // (longer when it fails), and no frame waits for it. Until a device is open the game runs
@@ -31,7 +31,7 @@ public:
     static constexpr int kSampleRateHz = 44100;
     static constexpr int kRetrySeconds = 5;
 
-    // Starts opening the audio subsystem and the mixer.
+    // Starts opening the audio subsystem and the device.
     SdlAudio();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -63,14 +63,15 @@ private:
     struct Converted {
         engine::AudioClipRef clip;    // held so the key's address is not reused
         std::vector<std::int16_t> pcm;  // interleaved, device rate and channels; empty when
-                                        // the chunk plays the clip's own samples
-        Mix_Chunk* chunk = nullptr;
+                                        // the clip's own samples play
+        const std::int16_t* samples = nullptr;  // pcm's or the clip's
+        size_t count = 0;
     };
     // Clip identity and pitch in thousandths: nearby pitches share one conversion.
     using Key = std::pair<const engine::AudioClip*, int>;
 
     void ApplyMasterVolume();
-    Mix_Chunk* ChunkFor(const engine::AudioClipRef& clip, float pitch);
+    const Converted* ConversionFor(const engine::AudioClipRef& clip, float pitch);
     void EvictSilentConversions();
     int ChannelFor(int voice);
     int FreeChannel();
@@ -84,9 +85,11 @@ private:
     // The opener thread: tries, and tries again later, until a device opens or the
     // audio object goes.
     void OpenLoop();
-    // Opens the subsystem and the mixer; false with the reason. Runs on the opener.
+    // Opens the subsystem and the device; false with the reason. Runs on the opener.
     bool TryOpen(std::string& error);
     void CloseDevice();
+    // SDL's audio thread asks for the next samples.
+    static void FillDevice(void* self, std::uint8_t* stream, int bytes);
 
     std::thread opener_;
     std::mutex openMutex_;
@@ -104,6 +107,8 @@ private:
     int deviceRateHz_ = kSampleRateHz;
     int deviceChannels_ = 1;
     std::map<Key, std::unique_ptr<Converted>> converted_;
+    std::uint32_t device_ = 0;  // SDL's id of the open device, 0 for none
+    SdlMixer mixer_;            // touched with the device locked (its callback mixes)
     std::vector<int> channelVoice_;  // per mixer channel: the voice on it, 0 for none
     std::map<int, int> voiceChannel_;
 };

@@ -42,10 +42,6 @@ TEST(SdlAudioTest, EachVoicePlaysStopsAndPausesOnItsOwn) {
     backend::SdlAudio audio;
     audio.WaitForDevice(5.0);
     ASSERT_TRUE(audio.available());
-    // SDL_mixer marks a pause with SDL's millisecond count, and a count of 0 reads as not
-    // paused: in the first millisecond after SDL starts (an earlier test in this process
-    // shut it down) a pause would not hold. A game pauses long after that.
-    SDL_Delay(2);
     auto music = Tone("theme", 5.0f, true);
     auto hit = Tone("hit", 5.0f);
 
