@@ -7,6 +7,9 @@ namespace engine {
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
+
+    // A Scene::Kind: the UI's walks start from the canvases.
+    static bool IsCanvas(const Component& c) { return dynamic_cast<const Canvas*>(&c) != nullptr; }
 };
 
 }  // namespace engine

@@ -250,6 +250,12 @@ void AddFocusRing(Engine& engine, const UiWalk& walk, DrawList& out) {
     AddPressHint(engine, walk, nav, {m.x, m.y - halfH - 24}, {m.x, m.y + halfH + 24}, color, out);
 }
 
+// What a frame draws: world sprites, skeletons and the canvases the UI hangs from.
+bool IsDrawn(const Component& c) {
+    return dynamic_cast<const SpriteRenderer*>(&c) || dynamic_cast<const SkeletonAnimation*>(&c) ||
+           dynamic_cast<const Canvas*>(&c);
+}
+
 }  // namespace
 
 void CollectDrawList(Engine& engine, DrawList& out) {
@@ -264,7 +270,7 @@ void CollectDrawList(Engine& engine, DrawList& out) {
     std::vector<Sorted> world;
     std::vector<SpritePart> parts;
     std::vector<const Canvas*> canvases;
-    engine.scene().ForEachActiveComponent([&](Component& c) {
+    engine.scene().ForEachActiveComponentOf(IsDrawn, [&](Component& c) {
         if (auto* r = dynamic_cast<SpriteRenderer*>(&c)) AddSprite(world, *r);
         else if (auto* s = dynamic_cast<SkeletonAnimation*>(&c)) AddSkeleton(world, engine, *s, parts);
         else if (auto* cv = dynamic_cast<Canvas*>(&c)) canvases.push_back(cv);

@@ -92,6 +92,8 @@ void Scene::Register(Component* component) {
     component->serial_ = nextSerial_++;
     ++hierarchyVersion_;
     components_.push_back(Entry{component->serial_, component});
+    for (KindList& list : kindLists_)
+        if (list.kind(*component)) list.components.push_back(Entry{component->serial_, component});
     unstarted_.push_back(component);
     NoteActivityChanged();
 }
@@ -102,6 +104,12 @@ void Scene::Unregister(Component* component) {
         e->component = nullptr;
         ++removedComponents_;
     }
+    for (KindList& list : kindLists_) {
+        if (Entry* e = FindEntry(list.components, component)) {
+            e->component = nullptr;
+            ++list.removed;
+        }
+    }
     if (!component->started_) {
         std::replace(unstarted_.begin(), unstarted_.end(), component, static_cast<Component*>(nullptr));
         return;
@@ -110,6 +118,21 @@ void Scene::Unregister(Component* component) {
         e->component = nullptr;
         ++removedStarted_;
     }
+}
+
+Scene::KindList& Scene::ListOf(Kind kind) {
+    for (KindList& list : kindLists_)
+        if (list.kind == kind) return list;
+    KindList& list = kindLists_.emplace_back(KindList{kind, {}, 0});
+    for (const Entry& e : components_)
+        if (e.component && kind(*e.component)) list.components.push_back(e);
+    return list;
+}
+
+void Scene::DropRemoved(std::vector<Entry>& list, size_t& removed) {
+    if (removed * 2 <= list.size()) return;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.component; }), list.end());
+    removed = 0;
 }
 
 Scene::Entry* Scene::FindEntry(std::vector<Entry>& list, const Component* component) {
@@ -190,12 +213,8 @@ void Scene::FlushDestroyed() {
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; }),
                    objects_.end());
-    if (removedComponents_ * 2 > components_.size()) {
-        components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                         [](const Entry& e) { return !e.component; }),
-                          components_.end());
-        removedComponents_ = 0;
-    }
+    DropRemoved(components_, removedComponents_);
+    for (KindList& list : kindLists_) DropRemoved(list.components, list.removed);
 }
 
 void Scene::DestroyAll() {

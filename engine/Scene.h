@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +63,17 @@ public:
             if (Component* c = components_[i].component; c && Live(*c)) fn(*c);
     }
 
+    // The same for the components `kind` accepts (each kind a plain function). The scene
+    // keeps a list per kind asked for, from the first walk on, and adds each new component
+    // it accepts: the walks made every frame or press for a few kinds among thousands of
+    // components pay for those few. fn must not add or remove components.
+    using Kind = bool (*)(const Component&);
+    template <class F>
+    void ForEachActiveComponentOf(Kind kind, F&& fn) {
+        for (const Entry& e : ListOf(kind).components)
+            if (e.component && Live(*e.component)) fn(*e.component);
+    }
+
     size_t ComponentCount() const { return components_.size(); }
     // Changes whenever a component comes or goes or an object changes parent, so that
     // what was found by walking the hierarchy can be kept until it does.
@@ -111,6 +123,14 @@ private:
     std::uint64_t nextSerial_ = 1;
     std::vector<GameObject*> destroyQueue_;
     size_t removedComponents_ = 0;
+    struct KindList {
+        Kind kind;
+        std::vector<Entry> components;  // creation order, null where removed
+        size_t removed = 0;
+    };
+    KindList& ListOf(Kind kind);
+    static void DropRemoved(std::vector<Entry>& list, size_t& removed);
+    std::deque<KindList> kindLists_;  // a deque: a list stays put while another is added
 };
 
 }  // namespace engine

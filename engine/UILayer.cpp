@@ -50,8 +50,8 @@ void Collect(GameObject& obj, bool interactable, std::vector<Entry>& out) {
 
 std::vector<Entry> CollectAll(Engine& engine) {
     std::vector<Canvas*> canvases;
-    engine.scene().ForEachActiveComponent([&](Component& c) {
-        if (auto* cv = dynamic_cast<Canvas*>(&c)) canvases.push_back(cv);
+    engine.scene().ForEachActiveComponentOf(Canvas::IsCanvas, [&](Component& c) {
+        canvases.push_back(static_cast<Canvas*>(&c));
     });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
