@@ -46,4 +46,9 @@ bool InputFrameJson::FromJson(const nlohmann::json& j, engine::InputFrame& f) {
     return true;
 }
 
-bool InputFrameJson::IsEmpty(const engine::InputFrame& f) { return ToJson(f).empty(); }
+// Asked by the window's recorder every tick, and nearly every tick is empty: said without
+// building the JSON, from the same fields ToJson writes.
+bool InputFrameJson::IsEmpty(const engine::InputFrame& f) {
+    return !f.pointerPressed && !f.pointerHeld && !f.pointerReleased && !f.pointerMoved && f.keysPressed.empty() &&
+           !f.appPaused && !f.appResumed && !f.appQuit;
+}

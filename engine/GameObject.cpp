@@ -77,6 +77,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    found_.clear();
     scene_.Register(c);
     c->OnAttached();
     if (!ActiveInHierarchy()) return;

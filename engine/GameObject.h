@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -47,11 +48,19 @@ public:
         return raw;
     }
 
+    // The first component that is a T. The answer is kept per T until a component is
+    // added: the UI's walks ask every object for the same few kinds every frame, and a
+    // dynamic_cast per component and question was most of what a still screen cost.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* kind = &typeid(T);
+        for (const Found& f : found_)
+            if (f.kind == kind) return static_cast<T*>(f.component);
+        T* match = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((match = dynamic_cast<T*>(c.get()))) break;
+        found_.push_back({kind, match});
+        return match;
     }
 
     // Depth-first search of this object and its descendants (active or not).
@@ -90,6 +99,12 @@ private:
     bool destroyed_ = false;
     bool persistent_ = false;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent's answers: the T* (as void*) for the type asked, null for none.
+    struct Found {
+        const std::type_info* kind;
+        void* component;
+    };
+    mutable std::vector<Found> found_;
 };
 
 }  // namespace engine

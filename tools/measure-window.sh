@@ -3,7 +3,8 @@
 # beside this script), under a private Xvfb display. For each, interleaved runs measure
 # the time from exec to the window mapped, to its first frame and to the home screen's
 # first frame, the peak resident memory after SECONDS of idling at the home screen, and
-# the CPU it used meanwhile. Then the game's peak resident memory after PLAY seconds of
+# the CPU it used meanwhile (from three seconds after the home screen showed, once the
+# start-up's own work is done). Then the game's peak resident memory after PLAY seconds of
 # play by its bot (--autoplay), against the bare window's. Prints medians next to the goals.
 #
 #     tools/measure-window.sh [build/release/whirlwood] [RUNS=12] [SECONDS=10] [PLAY=60]
@@ -15,6 +16,7 @@ game="${1:-$here/../build/release/whirlwood}"
 runs="${2:-12}"
 idle="${3:-10}"
 play="${4:-60}"
+settle=3
 work="$(mktemp -d)"
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -33,6 +35,9 @@ measure() {
     DISPLAY="$display" WHIRLWOOD_STARTUP_PROBE=1 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$@" 2>"$log" >/dev/null &
     pid=$!
     for _ in $(seq 200); do grep -q "home-frame" "$log" 2>/dev/null && break; sleep 0.05; done
+    # Idle means after the start-up's own work (sound synthesis, the first pictures, the
+    # home screen's entrance) has finished: that is the first second or so.
+    sleep "$settle"
     local t0 t1
     t0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
     sleep "$idle"

@@ -190,7 +190,11 @@ void SdlHost::Loop() {
         }
         double frameStart = NowSeconds();
         SDL_Event event;
-        while (SDL_PollEvent(&event)) HandleEvent(event);
+        bool input = false;
+        while (SDL_PollEvent(&event)) {
+            HandleEvent(event);
+            input = true;
+        }
         if (quit_) break;
         UpdateHold();
         if (holding_) continue;
@@ -205,10 +209,22 @@ void SdlHost::Loop() {
             if (vsyncWatch_.VsyncIgnored())
                 engine::Log::Info("window: presenting does not wait for the display; frames are paced by the clock");
         }
+        stillFrames_ = presented || input ? 0 : stillFrames_ + 1;
+        if (stillFrames_ >= kStillFramesBeforeWaiting) WaitWhileStill();
         // A frame that was not presented did not wait for the display either.
-        if (!presented || vsyncWatch_.VsyncIgnored()) SleepToDeadline();
+        else if (!presented || vsyncWatch_.VsyncIgnored()) SleepToDeadline();
     }
     Finish();
+}
+
+void SdlHost::WaitWhileStill() {
+    // One tick fewer than a frame may run, so none of the time waited is dropped.
+    constexpr double kWaitSeconds = (SdlTickPacer::kMaxTicksPerFrame - 1) * engine::Engine::kTickSeconds;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, int(kWaitSeconds * 1000.0))) {
+        HandleEvent(event);
+        stillFrames_ = 0;
+    }
 }
 #endif
 

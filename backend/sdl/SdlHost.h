@@ -113,6 +113,13 @@ private:
     bool DrawFrame();
     void SaveScreenshot();
     void SleepToDeadline();
+    // A still picture (a menu waiting for the player) needs no sixty frames a second:
+    // after half a second of them the loop waits for input, or at most for a few ticks'
+    // time, and then runs the ticks owed. A change shows at most that late; from it on
+    // every frame is drawn again (a clock that changes each second still leaves half of
+    // every second to wait). Waking sixty times a second was most of an idle game's cost.
+    void WaitWhileStill();
+    static constexpr int kStillFramesBeforeWaiting = 30;
 #ifdef __EMSCRIPTEN__
     // One animation frame of the browser: what one pass of Loop does on the desktop.
     void BrowserFrame();
@@ -147,6 +154,7 @@ private:
     int shownWidth_ = 0;
     int shownHeight_ = 0;
     double deadlineSeconds_ = 0;
+    int stillFrames_ = 0;  // frames in a row with nothing new to show and no input
     bool focused_ = true;  // NOTE: assumed at start; some window managers never say
     bool minimized_ = false;
     bool hidden_ = false;
