@@ -1,15 +1,20 @@
 #pragma once
+#include <vector>
+
 #include "engine/Component.h"
 
 namespace engine {
+
+class Scene;
 
 // The root of a UI tree. Canvases draw over the world, in sortingOrder.
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
 
-    // A Scene::Kind: the UI's walks start from the canvases.
-    static bool IsCanvas(const Component& c) { return dynamic_cast<const Canvas*>(&c) != nullptr; }
+    // The active canvases, bottom first (by sortingOrder, then creation order): where the
+    // UI's walks (drawing, clicks, the focus) start.
+    static std::vector<Canvas*> ActiveInOrder(Scene& scene);
 };
 
 }  // namespace engine

@@ -250,10 +250,9 @@ void AddFocusRing(Engine& engine, const UiWalk& walk, DrawList& out) {
     AddPressHint(engine, walk, nav, {m.x, m.y - halfH - 24}, {m.x, m.y + halfH + 24}, color, out);
 }
 
-// What a frame draws: world sprites, skeletons and the canvases the UI hangs from.
-bool IsDrawn(const Component& c) {
-    return dynamic_cast<const SpriteRenderer*>(&c) || dynamic_cast<const SkeletonAnimation*>(&c) ||
-           dynamic_cast<const Canvas*>(&c);
+// What a frame draws in the world: sprites and skeletons.
+bool IsDrawnInWorld(const Component& c) {
+    return dynamic_cast<const SpriteRenderer*>(&c) || dynamic_cast<const SkeletonAnimation*>(&c);
 }
 
 }  // namespace
@@ -269,18 +268,14 @@ void CollectDrawList(Engine& engine, DrawList& out) {
     }
     std::vector<Sorted> world;
     std::vector<SpritePart> parts;
-    std::vector<const Canvas*> canvases;
-    engine.scene().ForEachActiveComponentOf(IsDrawn, [&](Component& c) {
+    engine.scene().ForEachActiveComponentOf(IsDrawnInWorld, [&](Component& c) {
         if (auto* r = dynamic_cast<SpriteRenderer*>(&c)) AddSprite(world, *r);
-        else if (auto* s = dynamic_cast<SkeletonAnimation*>(&c)) AddSkeleton(world, engine, *s, parts);
-        else if (auto* cv = dynamic_cast<Canvas*>(&c)) canvases.push_back(cv);
+        else AddSkeleton(world, engine, static_cast<SkeletonAnimation&>(c), parts);
     });
     std::stable_sort(world.begin(), world.end(), [](const Sorted& a, const Sorted& b) { return a.order < b.order; });
     for (auto& w : world) out.commands.push_back(std::move(w.cmd));
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     UiWalk walk{out, out.viewHeight / RectTransform::kCanvasHeight};
-    for (const Canvas* cv : canvases) walk.Visit(cv->gameObject(), 1.0f);
+    for (const Canvas* cv : Canvas::ActiveInOrder(engine.scene())) walk.Visit(cv->gameObject(), 1.0f);
     AddFocusRing(engine, walk, out);
 }
 

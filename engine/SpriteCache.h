@@ -22,8 +22,9 @@ namespace engine {
 // of its sprites is first asked for: on one of the cache's workers for TryGet and Prefetch,
 // which never wait, or on the caller's thread for Get. Without threads (WHIRLWOOD_THREADS=0)
 // Get and TryGet paint inline, and what Prefetch asks for waits for PaintWaiting, which
-// the host calls between frames: a tick never pays for painting ahead. Painted pixels count against a byte budget; past it the
-// least recently used groups let go of theirs, to be painted again if they are asked for.
+// the host calls between frames: a tick never pays for painting ahead. Painted pixels
+// count against a byte budget; past it the least recently used groups let go of theirs,
+// to be painted again if they are asked for.
 // Pixels a caller still holds stay alive with it.
 class SpriteCache {
 public:

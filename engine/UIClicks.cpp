@@ -41,14 +41,8 @@ void Collect(GameObject& obj, bool interactable, std::vector<Target>& out) {
 }  // namespace
 
 bool DispatchClick(Engine& engine, Vec2 point) {
-    std::vector<Canvas*> canvases;
-    engine.scene().ForEachActiveComponentOf(Canvas::IsCanvas, [&](Component& c) {
-        canvases.push_back(static_cast<Canvas*>(&c));
-    });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<Target> targets;
-    for (Canvas* cv : canvases) Collect(cv->gameObject(), true, targets);
+    for (Canvas* cv : Canvas::ActiveInOrder(engine.scene())) Collect(cv->gameObject(), true, targets);
     for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
         if (!it->rect.Contains(point, it->pivot)) continue;
         if (!it->clickable) return false;

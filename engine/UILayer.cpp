@@ -49,14 +49,8 @@ void Collect(GameObject& obj, bool interactable, std::vector<Entry>& out) {
 }
 
 std::vector<Entry> CollectAll(Engine& engine) {
-    std::vector<Canvas*> canvases;
-    engine.scene().ForEachActiveComponentOf(Canvas::IsCanvas, [&](Component& c) {
-        canvases.push_back(static_cast<Canvas*>(&c));
-    });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<Entry> entries;
-    for (Canvas* cv : canvases) Collect(cv->gameObject(), true, entries);
+    for (Canvas* cv : Canvas::ActiveInOrder(engine.scene())) Collect(cv->gameObject(), true, entries);
     return entries;
 }
 

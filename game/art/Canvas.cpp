@@ -73,14 +73,15 @@ void BoxBlur(std::vector<float>& plane, std::vector<float>& tmp, int width, int 
 
 }  // namespace
 
-// One channel at a time, copied into a contiguous plane.
+// One channel at a time, copied into a contiguous plane. Over the rows kept: a band has
+// no neighbours to blur with, but stays within its pixels.
 void Canvas::BlurChannels(int firstChannel, int channelCount, int radius) {
-    if (radius <= 0 || width_ == 0 || height_ == 0) return;
-    size_t count = static_cast<size_t>(width_) * height_;
+    if (radius <= 0 || width_ == 0 || rows_ == 0) return;
+    size_t count = static_cast<size_t>(width_) * rows_;
     std::vector<float> plane(count), tmp(count);
     for (int c = firstChannel; c < firstChannel + channelCount; ++c) {
         for (size_t i = 0; i < count; ++i) plane[i] = px_[i * 4 + c];
-        BoxBlur(plane, tmp, width_, height_, radius);
+        BoxBlur(plane, tmp, width_, rows_, radius);
         for (size_t i = 0; i < count; ++i) px_[i * 4 + c] = plane[i];
     }
 }
