@@ -22,8 +22,7 @@ Collider2D::WorldShape BoxCollider2D::ComputeWorldShape() const {
         float r = angle * kDegToRad;
         turnKnown_ = true;
         turnBits_ = bits;
-        turnCos_ = std::cos(r);
-        turnSin_ = std::sin(r);
+        SinCos(r, turnSin_, turnCos_);
     }
     // As RotateDeg turns the unit axes.
     auto turn = [c = turnCos_, s = turnSin_](Vec2 v) { return Vec2{v.x * c - v.y * s, v.x * s + v.y * c}; };

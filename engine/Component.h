@@ -70,6 +70,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable ran and OnDisable has not
+    bool updates_ = true;          // its class has an Update of its own (see AddComponent)
     std::uint64_t serial_ = 0;     // creation order within the scene
 };
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        // Most components (images, texts, colliders) have nothing to do each tick; the
+        // scene's update walk skips them rather than call an empty Update on hundreds.
+        owned->updates_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         Attach(std::move(owned));
         return raw;
     }

@@ -45,13 +45,26 @@ struct Color {
     static constexpr Color Black() { return {0, 0, 0, 1}; }
 };
 
+// The sine and cosine of one angle in one call, with the same results as std::sin and
+// std::cos. GCC already fuses the two calls; clang does not for WebAssembly, where the
+// separate calls each reduce the angle again (turning colliders ask this every sub-step).
+inline void SinCos(float radians, float& sine, float& cosine) {
+#ifdef __EMSCRIPTEN__
+    ::sincosf(radians, &sine, &cosine);
+#else
+    sine = std::sin(radians);
+    cosine = std::cos(radians);
+#endif
+}
+
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 // Rotates v by deg degrees counter-clockwise.
 inline Vec2 RotateDeg(Vec2 v, float deg) {
     float r = deg * kDegToRad;
-    float c = std::cos(r), s = std::sin(r);
+    float s, c;
+    SinCos(r, s, c);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 

@@ -114,7 +114,7 @@ void Scene::Unregister(Component* component) {
         std::replace(unstarted_.begin(), unstarted_.end(), component, static_cast<Component*>(nullptr));
         return;
     }
-    if (Entry* e = FindEntry(started_, component)) {
+    if (Entry* e = component->updates_ ? FindEntry(started_, component) : nullptr) {
         e->component = nullptr;
         ++removedStarted_;
     }
@@ -141,6 +141,7 @@ Scene::Entry* Scene::FindEntry(std::vector<Entry>& list, const Component* compon
 }
 
 void Scene::AddStarted(Component* component) {
+    if (!component->updates_) return;
     auto at = std::lower_bound(started_.begin(), started_.end(), component->serial_, SerialBefore);
     started_.insert(at, Entry{component->serial_, component});
 }

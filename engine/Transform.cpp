@@ -14,7 +14,9 @@ Vec2 Transform::Turn(Vec2 v, float deg, TurnMemo& memo) {
     std::memcpy(&bits, &deg, sizeof bits);  // by bits: 0 and -0 have sines of opposite sign
     if (!memo.valid || bits != memo.degBits) {
         float r = deg * kDegToRad;
-        memo = {true, bits, std::cos(r), std::sin(r)};
+        memo.valid = true;
+        memo.degBits = bits;
+        SinCos(r, memo.sin, memo.cos);
     }
     // As RotateDeg computes it.
     return {v.x * memo.cos - v.y * memo.sin, v.x * memo.sin + v.y * memo.cos};

@@ -28,11 +28,23 @@ void RecordBook::Awake() {
         if (std::optional<SaveRecords> loaded = saves.LoadData<SaveRecords>(path)) data_ = std::move(*loaded);
 }
 
+void RecordBook::Update() {
+    if (changed_ && engine().time() - lastSave_ >= kSaveEvery) Save();
+}
+
 void RecordBook::OnDestroy() {
+    SaveIfChanged();
     if (ins == this) ins = nullptr;
 }
 
-void RecordBook::OnApplicationQuit() { EndRun(); }
+void RecordBook::OnApplicationPause(bool paused) {
+    if (paused) SaveIfChanged();
+}
+
+void RecordBook::OnApplicationQuit() {
+    EndRun();
+    SaveIfChanged();
+}
 
 void RecordBook::BeginRun(ModePlay mode, int idChallenge) {
     EndRun();  // a run started over another one ends that one first
@@ -64,6 +76,7 @@ void RecordBook::EndRun() {
 
 void RecordBook::Clear() {
     data_ = SaveRecords();
+    changed_ = false;
     runOpen_ = false;
     lastRank_ = -1;
     lastWasNewBest_ = false;
@@ -71,14 +84,14 @@ void RecordBook::Clear() {
 
 void RecordBook::KnifeThrown() {
     Add(data_.knivesThrown, 1);
-    Save();
+    SaveSoon();
 }
 
 void RecordBook::KnifeLanded() {
     // Never more landed than thrown, even for a knife that was on its way before the
     // records were read.
     data_.knivesLanded = std::min(data_.knivesLanded + 1, data_.knivesThrown);
-    Save();
+    SaveSoon();
 }
 
 void RecordBook::BossBeaten() {
@@ -101,7 +114,7 @@ void RecordBook::ApplesChanged(int amount) {
     if (amount == 0) return;
     if (amount > 0) Add(data_.applesEarned, amount);
     else if (amount != std::numeric_limits<int>::min()) Add(data_.applesSpent, -amount);
-    Save();
+    SaveSoon();
 }
 
 int RecordBook::LandingRate() const {
@@ -114,6 +127,12 @@ float RecordBook::FastestWin(int idChallenge) const {
     return data_.fastestWin[std::size_t(idChallenge)];
 }
 
+void RecordBook::SaveIfChanged() {
+    if (changed_) Save();
+}
+
 void RecordBook::Save() {
+    changed_ = false;
+    lastSave_ = engine().time();
     SaveSystem(engine().files()).SaveData(data_, Paths::For(engine().dataFolder()).records);
 }

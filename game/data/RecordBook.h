@@ -6,7 +6,10 @@
 #include "game/play/ModePlay.h"
 
 // Keeps the player's records: the ten best normal runs, the fastest win of each challenge
-// and the lifetime figures, saved in their own file at every change.
+// and the lifetime figures, in their own file. A run's end, a boss and a challenge win
+// are saved at once; the running counters (throws, landings, apples) at most once every
+// kSaveEvery, and whatever is left when the app pauses, quits or the scene goes. A save
+// per throw had been a tenth of a tick of play for a counter nobody reads mid-run.
 //
 // A run is counted once, when it ends, whichever way it ends: the end screen or the chest
 // after the last rescue, a new run started over it, a return home or the app quitting in
@@ -15,8 +18,12 @@ class RecordBook : public engine::Component {
 public:
     static inline RecordBook* ins = nullptr;
 
+    static constexpr double kSaveEvery = 1.0;  // seconds of game clock
+
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
     // --- what the game reports ---
@@ -50,6 +57,9 @@ public:
 
 private:
     void Save();
+    // A counter changed: saved by Update once kSaveEvery has passed since the last save.
+    void SaveSoon() { changed_ = true; }
+    void SaveIfChanged();
 
     SaveRecords data_;
     bool runOpen_ = false;
@@ -58,4 +68,6 @@ private:
     double rungStart_ = 0;
     int lastRank_ = -1;
     bool lastWasNewBest_ = false;
+    bool changed_ = false;  // in memory, not yet handed to the file store
+    double lastSave_ = 0;
 };

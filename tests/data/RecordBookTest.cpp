@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Log.h"
 #include "game/data/GameManager.h"
 #include "game/data/RecordBook.h"
@@ -157,6 +159,34 @@ TEST(RecordBook, LifetimeFiguresAfterThreeRunsAndTheyOutliveARestart) {
     EXPECT_EQ(data.runs[0].score, 3);
     EXPECT_EQ(data.runs[1].score, 2);
     EXPECT_EQ(data.runs[2].score, 1);
+}
+
+SaveRecords OnDisk(GameHarness& h) {
+    h.host().FlushSaves();
+    std::string problem;
+    SaveRecords read;
+    read.FromJson(nlohmann::ordered_json::parse(Slurp(h.host().dataFolder() + "/records.fun")), problem);
+    return read;
+}
+
+// A throw is not saved by itself, but neither a second of play nor an app pause (a phone
+// putting the game away, perhaps for good) leaves it only in memory.
+TEST(RecordBook, CountersReachTheFileWithinASecondAndAtAnAppPause) {
+    testsupport::TempDir dir;
+    GameHarness h(1, dir.path());
+    h.StartRun();
+    h.ThrowAndSettle();
+    const int thrown = RecordBook::ins->data().knivesThrown;
+    ASSERT_GT(thrown, 0);
+    h.RunSeconds(RecordBook::kSaveEvery);
+    EXPECT_EQ(OnDisk(h).knivesThrown, thrown);
+
+    h.Press();
+    h.Run(1);
+    ASSERT_EQ(RecordBook::ins->data().knivesThrown, thrown + 1);
+    h.host().PauseAt(h.host().nextTick());
+    h.Run(1);
+    EXPECT_EQ(OnDisk(h).knivesThrown, thrown + 1);
 }
 
 TEST(RecordBook, ADamagedRecordsFileIsSetAsideAndTheProfileStaysWhole) {
