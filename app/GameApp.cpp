@@ -93,7 +93,12 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
         const bool last = QuitSignals::Requested() || (host.engine().quitRequested() && !quitHeard);
         if (last) host.QuitAt(host.nextTick());
         const std::uint64_t before = host.engine().tickCount();
-        if (o.tickCost && i == kWarmUpTicks) host.MeasureTicks();
+        if (o.tickCost && i == kWarmUpTicks) {
+            // The sounds are made on a thread of their own in the first second or two; on a
+            // machine of two cores it would take its turns from the ticks being timed.
+            SceneAssets::Get().WaitForClips();
+            host.MeasureTicks();
+        }
         host.Tick();
         session.AfterTick();
         if (host.engine().tickCount() == before) break;  // held behind an advert for good

@@ -222,10 +222,10 @@ void Physics2D::TestPair(Entry& a, Entry& b, std::vector<std::pair<size_t, size_
     if (!CanTouch(a, b) || !ShapesOverlap(a.shape, b.shape)) {
         // Most pairs are apart and were apart: only a pair whose sides both have a
         // contact can have one to end.
-        if (a.inContact && b.inContact) contacts_.erase(std::minmax(a.id, b.id));
+        if (a.inContact && b.inContact) EraseContact(std::minmax(a.id, b.id));
         return;
     }
-    if (contacts_.insert(std::minmax(a.id, b.id)).second) {
+    if (AddContact(std::minmax(a.id, b.id))) {
         began.emplace_back(a.slot, b.slot);
         a.inContact = b.inContact = true;
     }
@@ -252,8 +252,7 @@ void Physics2D::DropContactsOfAbsent() {
                                    [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
         return it != entries_.end() && it->id == id;
     };
-    for (auto it = contacts_.begin(); it != contacts_.end();)
-        it = present(it->first) && present(it->second) ? std::next(it) : contacts_.erase(it);
+    std::erase_if(contacts_, [&](const ContactKey& key) { return !present(key.first) || !present(key.second); });
 }
 
 bool Physics2D::DetectAndDeliver(bool finalSubStep) {
@@ -315,12 +314,27 @@ void Physics2D::DeliverTo(GameObject& receiver, size_t selfSlot, size_t otherSlo
 }
 
 void Physics2D::ForgetContacts(const Collider2D& c) {
-    for (auto it = contacts_.begin(); it != contacts_.end();)
-        it = it->first == c.physicsId_ || it->second == c.physicsId_ ? contacts_.erase(it) : std::next(it);
+    std::erase_if(contacts_, [&](const ContactKey& key) { return key.first == c.physicsId_ || key.second == c.physicsId_; });
 }
 
 bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
-    return contacts_.count(std::minmax(a.physicsId_, b.physicsId_)) > 0;
+    return HasContact(std::minmax(a.physicsId_, b.physicsId_));
+}
+
+bool Physics2D::HasContact(const ContactKey& key) const {
+    return std::binary_search(contacts_.begin(), contacts_.end(), key);
+}
+
+bool Physics2D::AddContact(const ContactKey& key) {
+    auto at = std::lower_bound(contacts_.begin(), contacts_.end(), key);
+    if (at != contacts_.end() && *at == key) return false;
+    contacts_.insert(at, key);
+    return true;
+}
+
+void Physics2D::EraseContact(const ContactKey& key) {
+    auto at = std::lower_bound(contacts_.begin(), contacts_.end(), key);
+    if (at != contacts_.end() && *at == key) contacts_.erase(at);
 }
 
 // --- registration --------------------------------------------------------------------------

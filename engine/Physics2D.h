@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -70,9 +69,6 @@ private:
         bool inContact;     // some recorded contact may name it (MarkEntriesInContact)
     };
     using ContactKey = std::pair<std::uint64_t, std::uint64_t>;  // lower id first
-    struct ContactKeyHash {
-        size_t operator()(const ContactKey& k) const { return size_t(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
-    };
 
     static bool TakesPart(const Collider2D& c);
     void IntegrateForces(float dt);
@@ -95,10 +91,15 @@ private:
     void Deliver(size_t selfSlot, size_t otherSlot);
     void DeliverTo(GameObject& receiver, size_t selfSlot, size_t otherSlot, const GameObject* bodyObject);
     void Compact();
+    bool HasContact(const ContactKey& key) const;
+    bool AddContact(const ContactKey& key);  // false when it was there already
+    void EraseContact(const ContactKey& key);
 
     std::vector<Collider2D*> colliders_;  // registration order; null where removed mid-step
     std::vector<Rigidbody2D*> bodies_;
-    std::unordered_set<ContactKey, ContactKeyHash> contacts_;
+    // Sorted. A scene has a few dozen contacts at most, and most look-ups are for pairs
+    // that have none: a binary search beats hashing (and a division) for each.
+    std::vector<ContactKey> contacts_;
     std::vector<Entry> entries_;          // snapshot of the current sub-step
     std::vector<size_t> movingEntries_;   // indices into entries_
     std::vector<const GameObject*> movedObjects_;  // objects of the bodies moved this sub-step

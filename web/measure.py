@@ -9,7 +9,9 @@
 - tick cost: the mean real time of one game tick in the browser page, at most 1.5 x the
   desktop build's; both play the same planned presses for the same number of ticks. The
   page's figure is a returning visit's (see browser_numbers); a first visit's is printed
-  beside it.
+  beside it. A shared machine runs the same code at times half again as slow (a busy
+  neighbour on the core), so the page's batches and the desktop runs take turns, and
+  each side's best is compared (noise only ever adds time); the medians are printed too.
 Exits 1 when a goal is missed.
 """
 import gzip
@@ -28,7 +30,7 @@ import serve  # noqa: E402
 
 PAGE_FILES = ["whirlwood.html", "whirlwood.js", "whirlwood.wasm", "whirlwood.data"]
 LOADS = 5
-RETURNING_VISITS = 3
+ROUNDS = 9
 BENCH_TICKS = 3000
 
 
@@ -56,12 +58,22 @@ def bench_ticks(page):
     return page.evaluate("whirlwoodBenchTicks('%s', %d)" % (throws, BENCH_TICKS - 30))
 
 
-def browser_numbers(folder):
-    """First-frame times of fresh loads; the tick cost of the planned play in the page, on
-    a first visit and on the visit after (the median of a few)."""
+def headless_tick_ms(command):
+    """Mean real time of a headless tick of play (the game's own --tick-cost)."""
+    with tempfile.TemporaryDirectory() as data:
+        out = subprocess.run(command + ["--headless", "--ticks", str(BENCH_TICKS), "--seed", "3",
+                                        "--data-dir", data, "--tap", "30:btnPlay", "--press", presses(), "--tick-cost"],
+                             check=True, text=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+    return float(out.split("tick cost:")[1].split()[0])
+
+
+def tick_numbers(folder, desktop):
+    """First-frame times of fresh loads; the tick cost of the planned play in the page on a
+    first visit, then on visits after it (the browser keeps the optimised code), each
+    followed by a desktop run of the same play."""
     server, port = serve.start(folder)
     url = "http://127.0.0.1:%d/whirlwood.html?seed=3" % port
-    firsts, first_visit, returning = [], None, []
+    firsts, first_visit, returning, native = [], None, [], []
     try:
         for load in range(LOADS):
             with cdp.Chromium(browser_test.WIDTH, browser_test.HEIGHT) as browser:
@@ -76,27 +88,15 @@ def browser_numbers(folder):
                     # browser keeps the optimised code for the next visit, so the batch
                     # on a reload is what a run costs once the page has warmed up.
                     first_visit = bench_ticks(page)
-                    for _ in range(RETURNING_VISITS):
+                    for _ in range(ROUNDS):
                         page.call("Page.navigate", url=url)
                         page.wait_for("window.whirlwoodFirstFrameMs && whirlwoodFirstFrameMs() > 0", 30,
                                       "the first frame")
                         returning.append(bench_ticks(page))
+                        native.append(headless_tick_ms([desktop]))
     finally:
         server.shutdown()
-    return statistics.median(firsts), first_visit, statistics.median(returning)
-
-
-def headless_tick_ms(command):
-    """Mean real time of a headless tick of play (the game's own --tick-cost), best of 3."""
-    best = None
-    for _ in range(3):
-        with tempfile.TemporaryDirectory() as data:
-            out = subprocess.run(command + ["--headless", "--ticks", str(BENCH_TICKS), "--seed", "3",
-                                            "--data-dir", data, "--tap", "30:btnPlay", "--press", presses(), "--tick-cost"], check=True, text=True,
-                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
-        ms = float(out.split("tick cost:")[1].split()[0])
-        best = ms if best is None else min(best, ms)
-    return best
+    return statistics.median(firsts), first_visit, returning, native
 
 
 def main():
@@ -113,16 +113,19 @@ def main():
 
     size = download_bytes(folder)
     report("download, gzip", size / 1e6, 3.0, "MB")
-    first, first_visit_tick, browser_tick = browser_numbers(folder)
+    first, first_visit_tick, returning, native = tick_numbers(folder, desktop)
     report("first frame in headless Chromium", first / 1000.0, 1.5, "s")
-    native_tick = headless_tick_ms([desktop])
-    node_tick = headless_tick_ms(["node", os.path.join(folder, "whirlwood-node.js")])
-    print("%-34s %.3f ms" % ("desktop tick (headless)", native_tick))
-    print("%-34s %.3f ms  (%.2f x desktop)" % ("node tick (headless)", node_tick, node_tick / native_tick))
+    browser_tick, native_tick = min(returning), min(native)
+    node_tick = min(headless_tick_ms(["node", os.path.join(folder, "whirlwood-node.js")]) for _ in range(3))
+    print("%-34s %.4f ms  (best of %d; median %.4f)" % ("desktop tick (headless)", native_tick, len(native),
+                                                       statistics.median(native)))
+    print("%-34s %.4f ms  (best of %d; median %.4f; a returning visit: the page's code optimised)" %
+          ("browser tick", browser_tick, len(returning), statistics.median(returning)))
     report("browser tick / desktop tick", browser_tick / native_tick, 1.5, "x")
-    print("%-34s %.3f ms  (a returning visit: the page's code optimised)" % ("browser tick", browser_tick))
-    print("%-34s %.3f ms  (%.2f x desktop; its first visit: the baseline compiler's code)" %
+    print("%-34s %.2f x  (the medians')" % ("", statistics.median(returning) / statistics.median(native)))
+    print("%-34s %.4f ms  (%.2f x desktop; its first visit: the baseline compiler's code)" %
           ("browser tick, first visit", first_visit_tick, first_visit_tick / native_tick))
+    print("%-34s %.4f ms  (%.2f x desktop)" % ("node tick (headless)", node_tick, node_tick / native_tick))
     sys.exit(0 if ok else 1)
 
 
