@@ -231,6 +231,17 @@ void Physics2D::TestPair(Entry& a, Entry& b, std::vector<std::pair<size_t, size_
     }
 }
 
+void Physics2D::TestEntries(size_t i, size_t j, std::vector<std::pair<size_t, size_t>>& began) {
+    const Bounds& a = bounds_[i];
+    const Bounds& b = bounds_[j];
+    if (a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y) {
+        TestPair(entries_[i], entries_[j], began);
+        return;
+    }
+    // Apart, as TestPair would find: only the ending of a contact is left to do.
+    if (entries_[i].inContact && entries_[j].inContact) EraseContact(std::minmax(entries_[i].id, entries_[j].id));
+}
+
 // Which entries have a recorded contact, for TestPair. Callbacks may end contacts
 // meanwhile; a mark left standing costs only a lookup.
 void Physics2D::MarkEntriesInContact() {
@@ -261,14 +272,16 @@ bool Physics2D::DetectAndDeliver(bool finalSubStep) {
     MarkEntriesInContact();
     std::vector<std::pair<size_t, size_t>> began;
     const size_t count = entries_.size();
+    bounds_.resize(count);
+    for (size_t i = 0; i < count; ++i) bounds_[i] = {entries_[i].shape.boundsMin, entries_[i].shape.boundsMax};
     for (size_t i = 0; i < count; ++i) {
         if (finalSubStep || entries_[i].moving) {
-            for (size_t j = i + 1; j < count; ++j) TestPair(entries_[i], entries_[j], began);
+            for (size_t j = i + 1; j < count; ++j) TestEntries(i, j, began);
             continue;
         }
         // Between sub-steps only what moved can have begun touching.
         auto first = std::upper_bound(movingEntries_.begin(), movingEntries_.end(), i);
-        for (auto m = first; m != movingEntries_.end(); ++m) TestPair(entries_[i], entries_[*m], began);
+        for (auto m = first; m != movingEntries_.end(); ++m) TestEntries(i, *m, began);
     }
     for (auto [slotA, slotB] : began) {
         Collider2D* a = colliders_[slotA];

@@ -87,6 +87,8 @@ private:
     bool CanTouch(const Entry& a, const Entry& b) const;
     void MarkEntriesInContact();
     void TestPair(Entry& a, Entry& b, std::vector<std::pair<size_t, size_t>>& began);
+    // TestPair of entries i and j, rejecting pairs whose bounds are apart from bounds_.
+    void TestEntries(size_t i, size_t j, std::vector<std::pair<size_t, size_t>>& began);
     void DropContactsOfAbsent();
     void Deliver(size_t selfSlot, size_t otherSlot);
     void DeliverTo(GameObject& receiver, size_t selfSlot, size_t otherSlot, const GameObject* bodyObject);
@@ -102,6 +104,12 @@ private:
     std::vector<ContactKey> contacts_;
     std::vector<Entry> entries_;          // snapshot of the current sub-step
     std::vector<size_t> movingEntries_;   // indices into entries_
+    // The entries' bounds side by side, for the pair loop: nearly every pair it meets is
+    // apart, and reading 16 bytes per entry rather than a whole entry is most of its cost.
+    struct Bounds {
+        Vec2 min, max;
+    };
+    std::vector<Bounds> bounds_;
     std::vector<const GameObject*> movedObjects_;  // objects of the bodies moved this sub-step
     bool entriesRebuilt_ = false;         // by Snapshot, since the last detection
     float narrowestExtent_ = 0.0f;
