@@ -1,7 +1,6 @@
 #include "engine/BoxCollider2D.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/GameObject.h"
 
@@ -16,16 +15,12 @@ Collider2D::WorldShape BoxCollider2D::ComputeWorldShape() const {
     shape.kind = WorldShape::Kind::Box;
     shape.center = t.PlaceLocal(pose, Vec3(offset)).xy();  // WorldCenter(), from the same pose
     shape.halfSize = {std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f};
-    std::uint32_t bits;
-    std::memcpy(&bits, &angle, sizeof bits);  // by bits: 0 and -0 have sines of opposite sign
-    if (!turnKnown_ || bits != turnBits_) {
-        float r = angle * kDegToRad;
-        turnKnown_ = true;
-        turnBits_ = bits;
-        SinCos(r, turnSin_, turnCos_);
-    }
+    // Sine and cosine are dear (in the browser build above all), and the centre was just
+    // placed through the same angle.
+    float c, s;
+    t.WorldTurn(angle, c, s);
     // As RotateDeg turns the unit axes.
-    auto turn = [c = turnCos_, s = turnSin_](Vec2 v) { return Vec2{v.x * c - v.y * s, v.x * s + v.y * c}; };
+    auto turn = [c, s](Vec2 v) { return Vec2{v.x * c - v.y * s, v.x * s + v.y * c}; };
     shape.axisX = turn({1.0f, 0.0f});
     shape.axisY = turn({0.0f, 1.0f});
     Vec2 reach{std::fabs(shape.axisX.x) * shape.halfSize.x + std::fabs(shape.axisY.x) * shape.halfSize.y,

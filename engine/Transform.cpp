@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Vec2 Transform::Turn(Vec2 v, float deg, TurnMemo& memo) {
+const Transform::TurnMemo& Transform::Remember(float deg, TurnMemo& memo) {
     std::uint32_t bits;
     std::memcpy(&bits, &deg, sizeof bits);  // by bits: 0 and -0 have sines of opposite sign
     if (!memo.valid || bits != memo.degBits) {
@@ -18,8 +18,19 @@ Vec2 Transform::Turn(Vec2 v, float deg, TurnMemo& memo) {
         memo.degBits = bits;
         SinCos(r, memo.sin, memo.cos);
     }
+    return memo;
+}
+
+Vec2 Transform::Turn(Vec2 v, float deg, TurnMemo& memo) {
+    const TurnMemo& m = Remember(deg, memo);
     // As RotateDeg computes it.
-    return {v.x * memo.cos - v.y * memo.sin, v.x * memo.sin + v.y * memo.cos};
+    return {v.x * m.cos - v.y * m.sin, v.x * m.sin + v.y * m.cos};
+}
+
+void Transform::WorldTurn(float deg, float& cosine, float& sine) const {
+    const TurnMemo& m = Remember(deg, toWorld_);
+    cosine = m.cos;
+    sine = m.sin;
 }
 
 // NOTE: each value is computed by the same operations in the same order as position(),

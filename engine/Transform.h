@@ -65,6 +65,9 @@ public:
     // A local point in world space, given this object's WorldPose(): TransformPoint
     // without walking the chain again.
     Vec3 PlaceLocal(const Pose& pose, Vec3 local) const;
+    // The cosine and sine of a world angle of this object, from the memo PlaceLocal keeps:
+    // a collider turns its axes through the angle its centre was just placed with.
+    void WorldTurn(float deg, float& cosine, float& sine) const;
 
 private:
     friend class Scene;
@@ -78,6 +81,7 @@ private:
     };
     // RotateDeg(v, deg), remembering the last angle in memo.
     static Vec2 Turn(Vec2 v, float deg, TurnMemo& memo);
+    static const TurnMemo& Remember(float deg, TurnMemo& memo);
     void DetachSilently();
     GameObject& owner_;
     Transform* parent_ = nullptr;
