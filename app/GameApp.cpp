@@ -26,6 +26,9 @@
 #include "backend/sdl/SdlFontFinder.h"
 #include "backend/sdl/SdlHost.h"
 #endif
+#if defined(WHIRLWOOD_HAS_SDL) && defined(__EMSCRIPTEN__)
+#include "web/WebConsole.h"
+#endif
 #if defined(WHIRLWOOD_HAS_SDL) && !defined(__EMSCRIPTEN__)
 #include "backend/sdl/SdlScreenshot.h"
 #define WHIRLWOOD_HAS_SCREENSHOT 1
@@ -175,7 +178,15 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     window.afterTick = [session] { session->AfterTick(); };
     // Without threads the next stage's pictures are painted here, one group a frame, and
     // not in the tick that asks for them.
+#ifdef __EMSCRIPTEN__
+    WebConsole::Install();
+    window.betweenFrames = [] {
+        SceneAssets::Get().art().cache().PaintWaiting();
+        WebConsole::Flush();
+    };
+#else
     window.betweenFrames = [] { SceneAssets::Get().art().cache().PaintWaiting(); };
+#endif
     const int code = backend::SdlHost::Run(window);
 #ifndef __EMSCRIPTEN__
     session->Finish();

@@ -48,6 +48,7 @@ void Log::Write(LogLevel level, std::string_view line) {
 
 void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
 void Log::SetConsoleLevel(LogLevel level) { consoleLevel = level; }
+LogLevel Log::ConsoleLevel() { return consoleLevel; }
 void Log::SetMuted(bool value) { muted = value; }
 
 std::vector<std::string> Log::TakeLines() {

@@ -25,6 +25,7 @@ public:
     static void SetSink(Sink sink);
     // Lowest level the default stderr sink prints.
     static void SetConsoleLevel(LogLevel level);
+    static LogLevel ConsoleLevel();
     // While muted, lines are dropped: for code that runs game logic ahead only to look
     // (the bot's forecast), whose diagnostics did not happen.
     static void SetMuted(bool muted);

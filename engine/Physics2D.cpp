@@ -234,7 +234,8 @@ void Physics2D::TestPair(Entry& a, Entry& b, std::vector<std::pair<size_t, size_
 void Physics2D::TestEntries(size_t i, size_t j, std::vector<std::pair<size_t, size_t>>& began) {
     const Bounds& a = bounds_[i];
     const Bounds& b = bounds_[j];
-    if (a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y) {
+    // One branch, not four: whether bounds meet is anyone's guess pair by pair.
+    if ((a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y)) {
         TestPair(entries_[i], entries_[j], began);
         return;
     }

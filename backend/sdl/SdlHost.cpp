@@ -509,6 +509,7 @@ void SdlHost::BrowserFrame() {
     if (quit_) {
         // The game's own quit (a quit button): its last tick, then the picture stays.
         Finish();
+        if (options_.betweenFrames) options_.betweenFrames();
         emscripten_cancel_main_loop();
         return;
     }
@@ -551,6 +552,7 @@ void SdlHost::PageClosing() {
     if (quit_) return;
     quit_ = true;
     Finish();
+    if (options_.betweenFrames) options_.betweenFrames();
     emscripten_cancel_main_loop();
 }
 #endif

@@ -49,7 +49,8 @@ struct SdlRunOptions {
     std::function<void(engine::Engine&, engine::InputFrame&)> beforeTick;
     std::function<void()> afterTick;
     // Optional: work that waits for the time after a frame is shown (without threads, the
-    // pictures painted ahead), once per frame.
+    // pictures painted ahead; in the page, the console's lines), once per frame and once
+    // after the last.
     std::function<void()> betweenFrames;
 };
 

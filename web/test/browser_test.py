@@ -238,6 +238,10 @@ def check_damaged_save_recovered(page):
     assert t["apples"] == backup, "apples %d after a damaged save, the previous copy holds %d" % (t["apples"], backup)
     assert page.evaluate("FS.analyzePath('%s/iventory.fun.corrupt').exists" % folder), \
         "the damaged save was not kept aside as iventory.fun.corrupt"
+    warnings = [str(a.get("value")) for e in page.events if e["method"] == "Runtime.consoleAPICalled"
+                and e["params"]["type"] == "warning" for a in e["params"]["args"]]
+    assert any("iventory.fun" in w and "damaged" in w for w in warnings), \
+        "no console warning named the damaged save: %s" % warnings
     print("a damaged save: moved aside, %d apples from its previous copy" % backup)
 
 
