@@ -237,10 +237,12 @@ void Physics2D::TestEntries(size_t i, size_t j, std::vector<std::pair<size_t, si
     // One branch, not four: whether bounds meet is anyone's guess pair by pair.
     if ((a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y)) {
         TestPair(entries_[i], entries_[j], began);
+        bounds_[i].inContact = entries_[i].inContact;
+        bounds_[j].inContact = entries_[j].inContact;
         return;
     }
     // Apart, as TestPair would find: only the ending of a contact is left to do.
-    if (entries_[i].inContact && entries_[j].inContact) EraseContact(std::minmax(entries_[i].id, entries_[j].id));
+    if (a.inContact && b.inContact) EraseContact(std::minmax(entries_[i].id, entries_[j].id));
 }
 
 // Which entries have a recorded contact, for TestPair. Callbacks may end contacts
@@ -274,7 +276,10 @@ bool Physics2D::DetectAndDeliver(bool finalSubStep) {
     std::vector<std::pair<size_t, size_t>> began;
     const size_t count = entries_.size();
     bounds_.resize(count);
-    for (size_t i = 0; i < count; ++i) bounds_[i] = {entries_[i].shape.boundsMin, entries_[i].shape.boundsMax};
+    for (size_t i = 0; i < count; ++i) {
+        const Entry& e = entries_[i];
+        bounds_[i] = {e.shape.boundsMin, e.shape.boundsMax, e.inContact};
+    }
     for (size_t i = 0; i < count; ++i) {
         if (finalSubStep || entries_[i].moving) {
             for (size_t j = i + 1; j < count; ++j) TestEntries(i, j, began);

@@ -104,10 +104,12 @@ private:
     std::vector<ContactKey> contacts_;
     std::vector<Entry> entries_;          // snapshot of the current sub-step
     std::vector<size_t> movingEntries_;   // indices into entries_
-    // The entries' bounds side by side, for the pair loop: nearly every pair it meets is
-    // apart, and reading 16 bytes per entry rather than a whole entry is most of its cost.
+    // The entries' bounds and contact marks side by side, for the pair loop: nearly every
+    // pair it meets is apart, and reading 20 bytes per entry rather than a whole entry is
+    // most of its cost. TestEntries keeps the marks in step with the entries'.
     struct Bounds {
         Vec2 min, max;
+        bool inContact;
     };
     std::vector<Bounds> bounds_;
     std::vector<const GameObject*> movedObjects_;  // objects of the bodies moved this sub-step
