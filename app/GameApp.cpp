@@ -188,7 +188,10 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     window.betweenFrames = [] { SceneAssets::Get().art().cache().PaintWaiting(); };
 #endif
     const int code = backend::SdlHost::Run(window);
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+    // What start-up wrote (a font or table that failed) shows now, frames or not.
+    WebConsole::Flush();
+#else
     session->Finish();
 #endif
     return code;
