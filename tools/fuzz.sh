@@ -52,16 +52,36 @@ printf 'whirlwood-preferences 1\ni HighScore 42\ni HighStage 7\ni Sound 1\ns Off
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=2}
 
 failed=0
-for t in "${targets[@]}"; do
-  log="$root/fuzz_$t.log"
-  if "$root/fuzz_$t" "$root/corpus/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-       -max_len=65536 -print_final_stats=1 -artifact_prefix="$root/artifacts/$t-" >"$log" 2>&1; then
+run() {  # run TARGET: one fuzzer for its budget; its exit status
+  "$root/fuzz_$1" "$root/corpus/$1" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=65536 -print_final_stats=1 -artifact_prefix="$root/artifacts/$1-" >"$root/fuzz_$1.log" 2>&1
+}
+report() {  # report TARGET STATUS
+  local log="$root/fuzz_$1.log"
+  if [ "$2" -eq 0 ]; then
     runs=$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}')
-    echo "fuzz $t: ${runs:-?} inputs in ${seconds}s ($(( ${runs:-0} / seconds ))/s), no report"
+    echo "fuzz $1: ${runs:-?} inputs in ${seconds}s ($(( ${runs:-0} / seconds ))/s), no report"
   else
     failed=1
-    echo "fuzz $t: FAILED, see $log and $root/artifacts/"
+    echo "fuzz $1: FAILED, see $log and $root/artifacts/"
     grep -m5 -E 'ERROR|SUMMARY|runtime error' "$log" || true
   fi
+}
+
+# A fuzzer uses one core: as many run at once as there are cores, each still for its
+# whole budget, and they report in the order given.
+jobs=$(nproc)
+for ((first = 0; first < ${#targets[@]}; first += jobs)); do
+  group=("${targets[@]:first:jobs}")
+  pids=()
+  for t in "${group[@]}"; do
+    run "$t" &
+    pids+=($!)
+  done
+  for k in "${!group[@]}"; do
+    status=0
+    wait "${pids[$k]}" || status=$?
+    report "${group[$k]}" "$status"
+  done
 done
 exit $failed
