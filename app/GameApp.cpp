@@ -177,16 +177,16 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     window.beforeTick = [session](engine::Engine& e, engine::InputFrame& frame) { session->BeforeTick(e, frame); };
     window.afterTick = [session] { session->AfterTick(); };
     // Without threads the next stage's pictures are painted here, one group a frame, and
-    // not in the tick that asks for them.
+    // not in the tick that asks for them; in the page the console's lines wait for here too.
 #ifdef __EMSCRIPTEN__
     WebConsole::Install();
+#endif
     window.betweenFrames = [] {
         SceneAssets::Get().art().cache().PaintWaiting();
+#ifdef __EMSCRIPTEN__
         WebConsole::Flush();
-    };
-#else
-    window.betweenFrames = [] { SceneAssets::Get().art().cache().PaintWaiting(); };
 #endif
+    };
     const int code = backend::SdlHost::Run(window);
 #ifdef __EMSCRIPTEN__
     // What start-up wrote (a font or table that failed) shows now, frames or not.

@@ -197,7 +197,7 @@ void Physics2D::Snapshot() {
         Collider2D* c = colliders_[slot];
         if (!c || !TakesPart(*c)) continue;
         Entry e{slot, c->physicsId_, c->ComputeWorldShape(), c->attachedRigidbody(), CarriedByMovedBody(*c),
-                c->isTrigger, false};
+                c->isTrigger};
         if (e.body) {
             Vec2 origin = e.body->transform().position().xy();
             float reach = (e.shape.center - origin).Length() + e.shape.BoundingRadius();
@@ -218,16 +218,16 @@ bool Physics2D::CanTouch(const Entry& a, const Entry& b) const {
     return !(IsStaticSide(a.body) && IsStaticSide(b.body));
 }
 
-void Physics2D::TestPair(Entry& a, Entry& b, std::vector<std::pair<size_t, size_t>>& began) {
+void Physics2D::TestPair(size_t i, size_t j, std::vector<std::pair<size_t, size_t>>& began) {
+    const Entry& a = entries_[i];
+    const Entry& b = entries_[j];
     if (!CanTouch(a, b) || !ShapesOverlap(a.shape, b.shape)) {
-        // Most pairs are apart and were apart: only a pair whose sides both have a
-        // contact can have one to end.
-        if (a.inContact && b.inContact) EraseContact(std::minmax(a.id, b.id));
+        EndContact(i, j);
         return;
     }
     if (AddContact(std::minmax(a.id, b.id))) {
         began.emplace_back(a.slot, b.slot);
-        a.inContact = b.inContact = true;
+        bounds_[i].inContact = bounds_[j].inContact = true;
     }
 }
 
@@ -235,24 +235,26 @@ void Physics2D::TestEntries(size_t i, size_t j, std::vector<std::pair<size_t, si
     const Bounds& a = bounds_[i];
     const Bounds& b = bounds_[j];
     // One branch, not four: whether bounds meet is anyone's guess pair by pair.
-    if ((a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y)) {
-        TestPair(entries_[i], entries_[j], began);
-        bounds_[i].inContact = entries_[i].inContact;
-        bounds_[j].inContact = entries_[j].inContact;
-        return;
-    }
-    // Apart, as TestPair would find: only the ending of a contact is left to do.
-    if (a.inContact && b.inContact) EraseContact(std::minmax(entries_[i].id, entries_[j].id));
+    if ((a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y))
+        TestPair(i, j, began);
+    else
+        EndContact(i, j);  // apart, as TestPair would find
 }
 
-// Which entries have a recorded contact, for TestPair. Callbacks may end contacts
+void Physics2D::EndContact(size_t i, size_t j) {
+    // Most pairs are apart and were apart: only a pair whose sides both have a contact can
+    // have one to end.
+    if (bounds_[i].inContact && bounds_[j].inContact) EraseContact(std::minmax(entries_[i].id, entries_[j].id));
+}
+
+// Which entries have a recorded contact, for EndContact. Callbacks may end contacts
 // meanwhile; a mark left standing costs only a lookup.
 void Physics2D::MarkEntriesInContact() {
-    for (Entry& e : entries_) e.inContact = false;
+    for (Bounds& b : bounds_) b.inContact = false;
     auto mark = [this](std::uint64_t id) {
         auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
                                    [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
-        if (it != entries_.end() && it->id == id) it->inContact = true;
+        if (it != entries_.end() && it->id == id) bounds_[size_t(it - entries_.begin())].inContact = true;
     };
     for (const ContactKey& key : contacts_) {
         mark(key.first);
@@ -272,14 +274,11 @@ void Physics2D::DropContactsOfAbsent() {
 bool Physics2D::DetectAndDeliver(bool finalSubStep) {
     if (entriesRebuilt_) DropContactsOfAbsent();
     entriesRebuilt_ = false;
-    MarkEntriesInContact();
     std::vector<std::pair<size_t, size_t>> began;
     const size_t count = entries_.size();
     bounds_.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        const Entry& e = entries_[i];
-        bounds_[i] = {e.shape.boundsMin, e.shape.boundsMax, e.inContact};
-    }
+    for (size_t i = 0; i < count; ++i) bounds_[i] = {entries_[i].shape.boundsMin, entries_[i].shape.boundsMax, false};
+    MarkEntriesInContact();
     for (size_t i = 0; i < count; ++i) {
         if (finalSubStep || entries_[i].moving) {
             for (size_t j = i + 1; j < count; ++j) TestEntries(i, j, began);

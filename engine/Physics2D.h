@@ -66,7 +66,6 @@ private:
         Rigidbody2D* body;  // nearest body, may be null
         bool moving;        // this sub-step moved it (its body or a body above it moved)
         bool trigger;
-        bool inContact;     // some recorded contact may name it (MarkEntriesInContact)
     };
     using ContactKey = std::pair<std::uint64_t, std::uint64_t>;  // lower id first
 
@@ -86,9 +85,11 @@ private:
     bool DetectAndDeliver(bool finalSubStep);
     bool CanTouch(const Entry& a, const Entry& b) const;
     void MarkEntriesInContact();
-    void TestPair(Entry& a, Entry& b, std::vector<std::pair<size_t, size_t>>& began);
-    // TestPair of entries i and j, rejecting pairs whose bounds are apart from bounds_.
+    // Entries i and j: a contact begun (added to `began`) or ended.
+    void TestPair(size_t i, size_t j, std::vector<std::pair<size_t, size_t>>& began);
+    // TestPair, for pairs whose bounds meet (from bounds_); the others can only end one.
     void TestEntries(size_t i, size_t j, std::vector<std::pair<size_t, size_t>>& began);
+    void EndContact(size_t i, size_t j);
     void DropContactsOfAbsent();
     void Deliver(size_t selfSlot, size_t otherSlot);
     void DeliverTo(GameObject& receiver, size_t selfSlot, size_t otherSlot, const GameObject* bodyObject);
@@ -106,10 +107,10 @@ private:
     std::vector<size_t> movingEntries_;   // indices into entries_
     // The entries' bounds and contact marks side by side, for the pair loop: nearly every
     // pair it meets is apart, and reading 20 bytes per entry rather than a whole entry is
-    // most of its cost. TestEntries keeps the marks in step with the entries'.
+    // most of its cost.
     struct Bounds {
         Vec2 min, max;
-        bool inContact;
+        bool inContact;  // some recorded contact may name the entry (MarkEntriesInContact)
     };
     std::vector<Bounds> bounds_;
     std::vector<const GameObject*> movedObjects_;  // objects of the bodies moved this sub-step
