@@ -12,7 +12,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev
   libfontconfig-dev fonts-dejavu-core
@@ -28,6 +28,63 @@ for group in "$@"; do
     *) echo "setup: unknown group '$group' (known: web, fuzz)" >&2; exit 2 ;;
   esac
 done
+
+# The deb-src lines are derived from the machine's own configured sources (the same URIs,
+# suites and components, with Types: deb-src) rather than written out here: a machine with
+# another mirror, a local proxy or another Debian release then keeps working, and nothing
+# in the project names an archive or a release. Only the distribution's own entries are
+# taken (a suite named after the release in /etc/os-release); third-party repositories
+# rarely publish sources and would make apt-get update fail.
+derive_source_lines() {
+  local codename
+  codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+  if [ -z "$codename" ]; then
+    echo "setup: /etc/os-release names no VERSION_CODENAME; add deb-src lines by hand" >&2
+    exit 1
+  fi
+  local files=()
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && [ "$f" != /etc/apt/sources.list.d/whirlwood-src.sources ] && files+=("$f")
+  done
+  [ ${#files[@]} -gt 0 ] || { echo "setup: no apt sources configured" >&2; exit 1; }
+  awk -v codename="$codename" '
+    function flush() {
+      if (types ~ /(^| )deb( |$)/ && uris != "" && suites != "") {
+        n = split(suites, s, " "); keep = ""
+        for (i = 1; i <= n; i++) if (s[i] == codename || index(s[i], codename "-") == 1) keep = keep " " s[i]
+        if (keep != "") {
+          printf "Types: deb-src\nURIs: %s\nSuites:%s\nComponents: %s\n", uris, keep, comps
+          if (signed != "") printf "Signed-By: %s\n", signed
+          printf "\n"
+        }
+      }
+      types = uris = suites = comps = signed = ""
+    }
+    FILENAME ~ /\.sources$/ {
+      if ($0 ~ /^[ \t]*$/) { flush(); next }
+      if ($0 ~ /^#/) next
+      key = $1; sub(/:$/, "", key); $1 = ""; sub(/^ +/, "")
+      if (key == "Types") types = $0; else if (key == "URIs") uris = $0
+      else if (key == "Suites") suites = $0; else if (key == "Components") comps = $0
+      else if (key == "Signed-By") signed = $0
+      next
+    }
+    FNR == 1 { flush() }
+    /^deb[ \t]/ {
+      line = $0; sub(/^deb[ \t]+/, "", line); opts = ""
+      if (line ~ /^\[/) { opts = substr(line, 1, index(line, "]")); line = substr(line, index(line, "]") + 1) }
+      n = split(line, f, " ")
+      if (f[2] == codename || index(f[2], codename "-") == 1) {
+        printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents:", f[1], f[2]
+        for (i = 3; i <= n; i++) printf " %s", f[i]
+        printf "\n"
+        if (match(opts, /signed-by=[^] ]+/)) printf "Signed-By: %s\n", substr(opts, RSTART + 10, RLENGTH - 10)
+        printf "\n"
+      }
+    }
+    END { flush() }
+  ' "${files[@]}"
+}
 
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
@@ -60,9 +117,8 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 if [ "$need_sources" = yes ]; then
-  echo "setup: adding Debian's source lines (deb-src) for the browser build's libraries"
-  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' |
-    "${as_root[@]}" tee /etc/apt/sources.list.d/whirlwood-src.sources >/dev/null
+  echo "setup: adding source lines (deb-src) for the browser build's libraries"
+  derive_source_lines | "${as_root[@]}" tee /etc/apt/sources.list.d/whirlwood-src.sources >/dev/null
 fi
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
 if [ ${#missing[@]} -gt 0 ]; then
