@@ -13,7 +13,7 @@
 #include "game/audio/SoundSynth.h"
 #include "game/audio/WavWriter.h"
 #include "game/data/ContentTables.h"
-#include "game/target/RotationChart.h"
+#include "app/RotationChart.h"
 
 namespace fs = std::filesystem;
 

@@ -30,16 +30,9 @@
 #include "game/play/PoolApple.h"
 #include "game/play/PoolDola.h"
 #include "game/play/PoolKnife.h"
+#include "game/play/PlayViews.h"
 #include "game/play/PoolTarget.h"
 #include "game/play/ScaleBG.h"
-#include "game/rewards/ChallengeWin.h"
-#include "game/screens/ExpPopup.h"
-#include "game/screens/PopupUI.h"
-#include "game/screens/UI.h"
-#include "game/rewards/UIChest.h"
-#include "game/screens/UIEndGame.h"
-#include "game/screens/UIGamePlay.h"
-#include "game/shop/UIShop.h"
 #include "game/target/ControlTarget.h"
 
 namespace {
@@ -73,10 +66,12 @@ void ControlGame::Awake() {
     }
     gameObject().scene().DontDestroyOnLoad(&gameObject());
     ins = this;
+    RunState::current = this;
 }
 
 void ControlGame::OnDestroy() {
     if (ins == this) ins = nullptr;
+    if (RunState::current == this) RunState::current = nullptr;
 }
 
 float ControlGame::ScaleX() const { return scale ? scale->scaleX : 1.0f; }
@@ -98,7 +93,7 @@ void ControlGame::HackStage() {
 
 void ControlGame::RestartGame() {
     if (RecordBook::ins) RecordBook::ins->BeginRun(modePlay, idChallenge);
-    UI::ins->ChangeUI(MenuUI::GamePlay);
+    views->ShowGamePlayScreen();
     PoolApple::pool->DespawnAll();
     PoolKnife::pool->DespawnAll();
     PoolTarget::pool->DespawnAll();
@@ -110,9 +105,9 @@ void ControlGame::RestartGame() {
     listStageOld.clear();
     infinityStage = isRevie = isSecondChance = isExtraContinue = false;
     countKnifeNextStage = GameManager::ins->dataTarget.at(0)->countKnifeNextStage;
-    UI::ins->gamePlay->SpawnCountKnife();
+    views->SpawnCountKnife();
     GameManager::ins->scoreKnife = 0;
-    if (UI::ins->gamePlay->txtScoreKnife) UI::ins->gamePlay->txtScoreKnife->text = "0";
+    views->ShowScore("0");
     gameStatus = GameStatus::Play;
     SpawnKnife();
     SpawnTarget(stage);
@@ -124,9 +119,9 @@ void ControlGame::SpawnKnife() {
     knifeSpawn = obj->GetComponent<ControlKnife>();
     GameManager* gm = GameManager::ins;
     int id = gm->idKnifeSelect;
-    const auto& owned = UI::ins->shop ? UI::ins->shop->owenKnife : std::vector<ShopKnifeItem*>{};
-    if (engine().prefs().GetInt(Keys::AllKnife, 0) == 1 && !owned.empty())
-        id = owned[engine().random().Range(0, int(owned.size()) - 1)]->id;
+    const int owned = views->OwnedKnifeCount();
+    if (engine().prefs().GetInt(Keys::AllKnife, 0) == 1 && owned > 0)
+        id = views->OwnedKnifeId(engine().random().Range(0, owned - 1));
     if (id < 0 || id >= int(gm->dataKnife.size())) id = 0;
     engine::SpriteRef sprite = engine().sprites().Find(gm->dataKnife[id]->spriteKnife);
     knifeSpawn->spriteKnife->sprite = sprite;
@@ -161,18 +156,18 @@ void ControlGame::CheckEndGame() {
         if (AudioManager::instance) AudioManager::instance->Play(SoundName::SecondChance);
         Invoke("DespawnKnife", kDespawnFailedKnifeSeconds, [this] { DespawnKnife(); });
         engine::Log::Info("Seconds Change");
-        StartCoroutine(UI::ins->gamePlay->SecondsChange());
+        StartCoroutine(views->SecondsChange());
     });
 }
 
 engine::Sequence ControlGame::EndGame() {
-    UIGamePlay* hud = UI::ins->gamePlay;
-    if (hud->txtDefeat) hud->txtDefeat->alpha = 1;
+    PlayViews* hud = views;
+    hud->ShowDefeat(true);
     co_await engine::WaitSeconds(kDefeatCaptionSeconds);
-    if (hud->txtDefeat) hud->txtDefeat->alpha = 0;
+    hud->ShowDefeat(false);
     if (!isRevie) {
         isRevie = true;
-        hud->ChangePopup(MenuPopup::Revive);
+        hud->ShowRevive();
         if (knifeSpawn) PoolKnife::pool->Despawn(&knifeSpawn->gameObject());
         co_return;
     }
@@ -197,10 +192,10 @@ void ControlGame::FinishRun() {
     if (RecordBook::ins) RecordBook::ins->EndRun();
     // The chest may still lead back into this run (its revive), so the field stays for it.
     if (GameManager::ins->countDola > 2) {
-        UI::ins->chest->ShowChest();
+        views->ShowChest();
         return;
     }
-    UI::ins->endGame->ShowEndGame();
+    views->ShowEndGame();
     PoolKnife::pool->DespawnAll();
     PoolTarget::pool->DespawnAll();
     // The run is over: its coin and apples go back with it.
@@ -209,8 +204,8 @@ void ControlGame::FinishRun() {
 }
 
 void ControlGame::UIRevive() {
-    UI::ins->gamePlay->ShowGamePlay();
-    UI::ins->gamePlay->ChangePopup(MenuPopup::Revive);
+    views->ShowGamePlay();
+    views->ShowRevive();
     if (knifeSpawn) PoolKnife::pool->Despawn(&knifeSpawn->gameObject());
 }
 
@@ -325,7 +320,7 @@ void ControlGame::SpawnTarget(int stageRow) {
             a = engine().random().Range(3, 39);
             const DataBoss& boss = *gm->dataBosses.at(a);
             idSkin = boss.id;
-            UI::ins->gamePlay->txtStage->text = "BOSS " + Upper(boss.nameBoss);
+            views->ShowStageTitle("BOSS " + Upper(boss.nameBoss));
         } else {
             a = engine().random().Range(0, 1);
             // Ordinary targets record their skin too, so the apple rule below always
@@ -350,7 +345,7 @@ void ControlGame::SpawnTarget(int stageRow) {
         if (stageChallenge >= 5) {
             const DataBoss& boss = *ladder.idBoss.at(s);
             idSkin = boss.id;
-            UI::ins->gamePlay->txtStage->text = "BOSS " + Upper(boss.nameBoss);
+            views->ShowStageTitle("BOSS " + Upper(boss.nameBoss));
             applySkin(boss);
         } else {
             idSkin = gm->dataBosses.at(2)->id;
@@ -446,11 +441,7 @@ constexpr double kStartRedrawBoundSeconds = 2.0;
 }  // namespace
 
 void ControlGame::CheckNextStage() {
-    auto& icons = UI::ins->gamePlay->listKnifeIcon;
-    auto paintIcon = [&] {
-        if (countKnifeNextStage >= 0 && countKnifeNextStage < int(icons.size()) && icons[countKnifeNextStage])
-            icons[countKnifeNextStage]->color = engine::Color::Black();
-    };
+    auto paintIcon = [this] { views->PaintKnifeIcon(countKnifeNextStage); };
     // Two knives before the end leaves a worker a second or more to cut the pieces.
     constexpr int kKnivesLeftToReadyPieces = 2;
     if (countKnifeNextStage <= kKnivesLeftToReadyPieces) ReadyPieces();
@@ -517,26 +508,19 @@ void ControlGame::AfterFlyOff() {
         return;
     }
     listKnife.clear();
-    UI::ins->gamePlay->NextIconDot();
+    views->NextIconDot();
     NextStage();
 }
 
 void ControlGame::AfterBoss() {
     listKnife.clear();
-    UI::ins->gamePlay->NextIconDot();
+    views->NextIconDot();
     NextStage();
-    HideExpPopup();
-}
-
-void ControlGame::HideExpPopup() {
-    ExpPopup* popup = PopupUI::ins ? PopupUI::ins->expPopup : nullptr;
-    if (!popup) return;
-    popup->Show(false);
-    if (popup->sparkDoubleExp) popup->sparkDoubleExp->SetActive(false);
+    views->HideExpPopup();
 }
 
 void ControlGame::AfterChallengeBoss() {
-    if (ChallengeWin::Run()) HideExpPopup();
+    if (views->ChallengeWon()) views->HideExpPopup();
 }
 
 // The new ready knife always comes before the new target.
@@ -548,7 +532,7 @@ void ControlGame::StartNextTarget() {
 
 void ControlGame::NextStage() {
     GameManager* gm = GameManager::ins;
-    UIGamePlay* hud = UI::ins->gamePlay;
+    PlayViews* hud = views;
     if (modePlay == ModePlay::Challenge) {
         countKnifeNextStage = gm->dataTarget.at(idStageChallenge)->countKnifeNextStage;
         hud->SpawnCountKnife();
@@ -606,8 +590,8 @@ void ControlGame::StartEndlessStretch() {
     listStageOld.push_back(stageStart[a]);
     stage = stageStart[a];
     countKnifeNextStage = gm->dataTarget.at(stage)->countKnifeNextStage;
-    UI::ins->gamePlay->SpawnCountKnife();
-    if (CheckBoss(stage)) StartCoroutine(UI::ins->gamePlay->AnimNextBoss([this] { StartNextTarget(); }));
+    views->SpawnCountKnife();
+    if (CheckBoss(stage)) StartCoroutine(views->AnimNextBoss([this] { StartNextTarget(); }));
     else StartNextTarget();
 }
 

@@ -6,8 +6,9 @@
 #include "engine/Math.h"
 #include "engine/Sequence.h"
 #include "engine/Template.h"
-#include "game/play/GameStatus.h"
-#include "game/play/ModePlay.h"
+#include "game/data/GameStatus.h"
+#include "game/data/ModePlay.h"
+#include "game/data/RunState.h"
 
 struct DataBoss;
 
@@ -15,6 +16,7 @@ class ControlDola;
 class ControlKnife;
 class ControlApple;
 class ControlTarget;
+class PlayViews;
 class ScaleBG;
 
 namespace engine {
@@ -24,7 +26,7 @@ class Transform;
 // The controller of the throwing game: starts runs, creates the ready knife and each
 // stage's target, moves from stage to stage and ends runs through the rescue offers.
 // One instance lives for the whole app; a second one removes itself.
-class ControlGame : public engine::Component {
+class ControlGame : public engine::Component, public RunState {
 public:
     static inline ControlGame* ins = nullptr;
 
@@ -57,6 +59,8 @@ public:
     std::vector<ControlKnife*> listKnife;
     std::vector<ControlApple*> listApple;
     ModePlay modePlay = ModePlay::Normal;
+    // The screens of a run; the scene sets it once they are built.
+    PlayViews* views = nullptr;
 
     // Scene values of the ready knife's place (times scaleX): where it appears and
     // where it slides to.
@@ -69,11 +73,17 @@ public:
     void OnDestroy() override;
 
     // --- runs and the ready knife ---
+    // --- the run as the player state sees it ---
+    GameStatus RunStatus() const override { return gameStatus; }
+    ModePlay RunMode() const override { return modePlay; }
+    int RunChallenge() const override { return idChallenge; }
+    int RunStageCount() const override { return countStage; }
+
     void RestartGame();
     void SpawnKnife();
     void CheckEndGame();
     engine::Sequence EndGame();
-    void UIRevive();
+    void UIRevive() override;
     void DespawnKnife();
     void SpawnEffectSpark(engine::Vec3 posSpawn);
     void SpawnEffectHitTarget(engine::Vec3 posSpawn);
@@ -91,8 +101,8 @@ public:
     engine::Sequence FlyKnifeNextStage(std::function<void()> action);
     void NextStage();
     void AfterFlyOff();
-    void AfterBoss();
-    void AfterChallengeBoss();
+    void AfterBoss() override;
+    void AfterChallengeBoss() override;
 
 private:
     void FinishRun();
@@ -109,8 +119,6 @@ private:
     int piecesSkin_ = -1;  // the skin whose break pieces may be held
     void UpdateHighStage();
     void ResetChildScales();
-    // Closes the experience popup and its double badge once the run goes on.
-    void HideExpPopup();
     engine::Vec3 OnRim(float angleDeg, float radius) const;
     float ScaleX() const;
 };

@@ -16,7 +16,7 @@
 #include "game/play/ControlApple.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ScaleBG.h"
-#include "game/play/Tags.h"
+#include "game/data/Tags.h"
 #include "game/target/ControlTarget.h"
 
 namespace {

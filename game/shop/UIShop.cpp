@@ -23,7 +23,7 @@
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
 #include "game/play/PoolKnifeShop.h"
-#include "game/screens/MenuUI.h"
+#include "game/data/MenuUI.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIHome.h"

@@ -5,7 +5,7 @@
 #include "engine/Sequence.h"
 #include "engine/Template.h"
 #include "game/screens/ControlUI.h"
-#include "game/shop/PageScroll.h"
+#include "game/data/PageScroll.h"
 #include "game/shop/ShopKnifeItem.h"
 
 namespace engine {
