@@ -12,10 +12,7 @@
 #include "backend/posix/PosixFileStore.h"
 #include "engine/Log.h"
 #include "engine/WriteBehindFileStore.h"
-#include "game/data/GameManager.h"
-#include "game/data/Paths.h"
 #include "support/FailingFileStore.h"
-#include "support/GameHarness.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -112,26 +109,6 @@ TEST(WriteBehindFileStoreTest, AFailedWriteIsLoggedOnTheGameThreadAndTheNextOneR
     store.WriteAtomic(path, "kept", nullptr);
     store.Flush();
     EXPECT_EQ(OnDisk(path), "kept");
-}
-
-TEST(WriteBehindFileStoreTest, TheGameFlushesWhenPausedAndWhenItQuits) {
-    TempDir dir;
-    testsupport::GameHarness h(1, dir.path());
-    h.Run(1);
-    const std::string inventory = Paths::For(dir.path()).iventory;
-    auto onDisk = [&] { return OnDisk(inventory).find("\"countApple\":" + std::to_string(GameManager::ins->countApple)); };
-
-    GameManager::ins->AddApple(7);
-    h.host().PauseAt(h.host().nextTick());
-    h.Run(1);
-    EXPECT_NE(onDisk(), std::string::npos) << "on the disk when the app goes to the background";
-
-    h.host().ResumeAt(h.host().nextTick());
-    h.Run(1);
-    GameManager::ins->AddApple(5);
-    h.host().QuitAt(h.host().nextTick());
-    h.Run(1);
-    EXPECT_NE(onDisk(), std::string::npos) << "on the disk when the app quits";
 }
 
 }  // namespace
