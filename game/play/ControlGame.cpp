@@ -1,7 +1,6 @@
 #include "game/play/ControlGame.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "engine/CanvasGroup.h"
@@ -33,6 +32,7 @@
 #include "game/play/PlayViews.h"
 #include "game/play/PoolTarget.h"
 #include "game/play/ScaleBG.h"
+#include "game/scene/SceneTuning.h"
 #include "game/target/ControlTarget.h"
 
 namespace {
@@ -44,17 +44,9 @@ constexpr float kHitTargetSeconds = 0.5f;
 // few ticks before the pool takes them, so none vanishes mid-air.
 constexpr float kFlyOffFadeSeconds = 0.6f;
 
-// NOTE: a pooled knife keeps its tweens across a despawn; a spawner kills them first, or
-// a fade begun in the last run would go on dimming the knife in this one.
-void SetKnifeAlpha(ControlKnife& knife, float alpha) {
-    if (knife.spriteKnife) knife.spriteKnife->color.a = alpha;
-    if (knife.shadow)
-        if (auto* r = knife.shadow->gameObject().GetComponent<engine::SpriteRenderer>()) r->color.a = alpha;
-}
-
 void FadeKnifeOut(engine::Engine& e, ControlKnife& knife, float seconds) {
     e.tweens()
-        .Add(&knife.gameObject(), seconds, [&knife](float p) { SetKnifeAlpha(knife, 1.0f - p); })
+        .Add(&knife.gameObject(), seconds, [&knife](float p) { knife.SetAlpha(1.0f - p); })
         .SetEase(engine::Ease::InQuad);
 }
 }  // namespace
@@ -134,7 +126,7 @@ void ControlGame::SpawnKnife() {
     obj->transform.SetRotation(0);
     knifeSpawn->isPlugin = false;
     engine().tweens().KillFor(obj->id());
-    SetKnifeAlpha(*knifeSpawn, 1.0f);
+    knifeSpawn->SetAlpha(1.0f);
     knifeSpawn->r2D->constraints = engine::RigidbodyConstraints2D::None;
     engine().tweens().Move(obj->transform, knifeReadyPoint * s, knifeSlideSeconds);
     listKnife.push_back(knifeSpawn);
@@ -226,210 +218,11 @@ void ControlGame::SpawnEffectHitTarget(engine::Vec3 posSpawn) {
 }
 
 // --- the stage builder ------------------------------------------------------------------------
-namespace {
-constexpr float kKnifeRimRadius = 2.0f;
-constexpr float kAppleRimRadius = 1.98f;
-constexpr float kCoinRimRadius = 2.0f;
-constexpr float kTargetCentreY = 1.5f;
-constexpr float kTargetScale = 0.9f;
-constexpr float kPopInScale = 0.1f;
-constexpr float kPopInSeconds = 0.2f;
-constexpr float kBaseSpeed = 2.5f;
-constexpr int kCoinChanceBase = 15;
-
-bool IsAppleFreeSkin(int id) { return id == 20 || id == 32 || id == 35; }
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-}  // namespace
-
-engine::Vec3 ControlGame::OnRim(float angleDeg, float radius) const {
-    float a = angleDeg * 3.1415927f / 180.0f;
-    return engine::Vec3{radius * std::cos(a), radius * std::sin(a) + kTargetCentreY, 0} * ScaleX();
-}
-
-bool ControlGame::CheckBoss(int stageRow) const {
-    return GameManager::ins->dataTarget.at(stageRow)->typeTarget == TypeTarget::Boss;
-}
-
-// A skin's target, shadow and break pieces are painted together, so asking for the
-// shadow readies the whole skin: the pieces are there when the target breaks.
-void ControlGame::PrefetchSkin(const DataBoss& skin) {
-    if (engine::SpriteRef s = engine().sprites().Find(skin.shadowSprite)) s->Prefetch();
-}
-
-void ControlGame::UsePiecesOf(int skinId) {
-    if (skinId == piecesSkin_) return;
-    if (piecesSkin_ >= 0) art::ArtLibrary::ReleasePieces(engine().sprites(), piecesSkin_);
-    piecesSkin_ = skinId;
-}
-
-void ControlGame::ReadyPieces() {
-    if (piecesSkin_ >= 0) art::ArtLibrary::PrefetchPieces(engine().sprites(), piecesSkin_);
-}
-
-// The skins the next stage may show, painted while this one is played. A boss of the
-// normal ladder is drawn at random when its stage starts, so it is painted then.
-void ControlGame::PrefetchNextSkins(int stageRow) {
-    GameManager* gm = GameManager::ins;
-    if (modePlay == ModePlay::Normal) {
-        int next = stageRow + 1;
-        if (next < int(gm->dataTarget.size()) && gm->dataTarget.at(next)->typeTarget != TypeTarget::Boss) {
-            for (int a : {0, 1}) PrefetchSkin(*gm->dataBosses.at(a));
-        }
-    } else if (stageChallenge + 1 >= 5) {
-        const DataChallenge& ladder = *gm->dataChallenges.at(idChallenge);
-        if (ladder.levelBoss >= 0 && ladder.levelBoss < int(ladder.idBoss.size()) && ladder.idBoss[ladder.levelBoss])
-            PrefetchSkin(*ladder.idBoss[ladder.levelBoss]);
-    } else {
-        PrefetchSkin(*gm->dataBosses.at(2));
-    }
-}
-
-void ControlGame::SpawnTarget(int stageRow) {
-    GameManager* gm = GameManager::ins;
-    engine::Vec3 centre = engine::Vec3{0, kTargetCentreY, 0} * ScaleX();
-    engine::GameObject* obj = PoolTarget::pool->Spawn(targetTemplate, centre, 0);
-    target = obj->GetComponent<ControlTarget>();
-    target->oldPos = centre;
-    target->anim->ClearTracks();
-    target->anim->SetAnimation(2, "0", false);
-    target->baseSpeed = kBaseSpeed;
-    target->shadow->SetActive(true);
-    obj->transform.localScale = engine::Vec3::One() * (kTargetScale * ScaleX());
-    engine::Transform* t = &obj->transform;
-
-    auto applySkin = [&](const DataBoss& skin) {
-        PrefetchSkin(skin);
-        UsePiecesOf(skin.id);
-        target->anim->SetSkin(std::to_string(skin.id));
-        target->anim->SetToSetupPose();
-        if (auto* r = target->shadow->GetComponent<engine::SpriteRenderer>())
-            r->sprite = engine().sprites().Find(skin.shadowSprite);
-    };
-
-    const DataTarget* row = nullptr;
-    if (modePlay == ModePlay::Normal) {
-        row = gm->dataTarget.at(stageRow).get();
-        target->ChangeStage(row->rotateID);
-        for (float angle : row->posKnifeInTarget) SpawnKnife(OnRim(angle, kKnifeRimRadius), t);
-        int a = 0;
-        if (row->typeTarget == TypeTarget::Boss) {
-            a = engine().random().Range(3, 39);
-            const DataBoss& boss = *gm->dataBosses.at(a);
-            idSkin = boss.id;
-            views->ShowStageTitle("BOSS " + Upper(boss.nameBoss));
-        } else {
-            a = engine().random().Range(0, 1);
-            // Ordinary targets record their skin too, so the apple rule below always
-            // reads the skin that is actually shown.
-            idSkin = gm->dataBosses.at(a)->id;
-        }
-        applySkin(*gm->dataBosses.at(a));
-    } else {
-        DataChallenge& ladder = *gm->dataChallenges.at(idChallenge);
-        int s = ladder.levelBoss;
-        stageChallenge += 1;
-        if (stageChallenge < 5) {
-            idRotateChallenge = engine().random().Range(0, 20);
-            idStageChallenge = engine().random().Range(0, 30);
-        } else {
-            idRotateChallenge = ladder.idRolling.at(s);
-            idStageChallenge = ladder.idStage.at(s);
-        }
-        target->ChangeStage(gm->dataTarget.at(idRotateChallenge)->rotateID);
-        row = gm->dataTarget.at(idStageChallenge).get();
-        for (float angle : row->posKnifeInTarget) SpawnKnife(OnRim(angle, kKnifeRimRadius), t);
-        if (stageChallenge >= 5) {
-            const DataBoss& boss = *ladder.idBoss.at(s);
-            idSkin = boss.id;
-            views->ShowStageTitle("BOSS " + Upper(boss.nameBoss));
-            applySkin(boss);
-        } else {
-            idSkin = gm->dataBosses.at(2)->id;
-            applySkin(*gm->dataBosses.at(2));
-        }
-    }
-
-    PrefetchNextSkins(stageRow);
-
-    const std::vector<float>* layouts[4] = {&row->posApple1, &row->posApple2, &row->posApple3, &row->posApple4};
-    int v = engine().random().Range(0, 3);
-    listApple.clear();
-    if (!IsAppleFreeSkin(idSkin))
-        for (float angle : *layouts[v]) SpawnApple(OnRim(angle, kAppleRimRadius), t);
-
-    if (gm->countDola <= 2) {
-        int u = engine().random().Range(0, 99);
-        int rate = gm->dataItem.size() > 3 ? gm->dataItem[3]->ownedRate : 0;
-        if (u >= 1 && u <= kCoinChanceBase + rate && !row->posApple4.empty()) {
-            float angle = row->posApple4.front() + float(engine().random().Range(20, 24));
-            SpawnDola(OnRim(angle, kCoinRimRadius), t);
-        }
-    }
-
-    obj->transform.localScale = engine::Vec3::One() * (kPopInScale * ScaleX());
-    engine().tweens().Scale(obj->transform, engine::Vec3::One() * (kTargetScale * ScaleX()), kPopInSeconds);
-    if (AudioManager::instance) AudioManager::instance->Play(SoundName::SpawnTarget);
-    ResetChildScales();
-}
-
-// Children were attached while the target had another scale; they take its scale now.
-void ControlGame::ResetChildScales() {
-    if (_dola) _dola->transform().localScale = engine::Vec3::One();
-    for (ControlApple* apple : listApple) apple->transform().localScale = engine::Vec3::One();
-    for (ControlKnife* knife : listKnife) knife->transform().localScale = engine::Vec3::One();
-}
-
-namespace {
-float AngleFromCentre(engine::Vec3 pos, engine::Vec3 centre) {
-    return std::atan2(pos.y - centre.y, pos.x - centre.x) * 57.29578f;
-}
-}  // namespace
-
-void ControlGame::SpawnKnife(engine::Vec3 posSpawn, engine::Transform* parent) {
-    engine::GameObject* obj = PoolKnife::pool->Spawn(knifeTemplate);
-    auto* knife = obj->GetComponent<ControlKnife>();
-    const KnifeData& first = *GameManager::ins->dataKnife.at(0);
-    knife->spriteKnife->sprite = engine().sprites().Find(first.spriteKnife);
-    if (auto* r = knife->shadow->gameObject().GetComponent<engine::SpriteRenderer>())
-        r->sprite = engine().sprites().Find(first.spriteShadowKnife);
-    obj->transform.SetPosition(posSpawn);
-    knife->r2D->bodyType = engine::RigidbodyType2D::Kinematic;
-    knife->r2D->velocity = {};
-    knife->r2D->angularVelocity = 0;
-    knife->r2D->constraints = engine::RigidbodyConstraints2D::FreezeAll;
-    obj->transform.SetRotation(AngleFromCentre(posSpawn, parent->position()) + 90.0f);
-    knife->isPlugin = true;
-    engine().tweens().KillFor(obj->id());
-    SetKnifeAlpha(*knife, 1.0f);
-    obj->transform.SetParent(parent, true);
-    listKnife.push_back(knife);
-}
-
-void ControlGame::SpawnApple(engine::Vec3 posSpawn, engine::Transform* parent) {
-    engine::GameObject* obj = PoolApple::pool->Spawn(appleTemplate);
-    auto* apple = obj->GetComponent<ControlApple>();
-    if (apple->appleAnimation) {
-        apple->appleAnimation->ClearTracks();
-        apple->appleAnimation->SetToSetupPose();
-        apple->appleAnimation->SetAnimation(2, "idle", false);
-    }
-    obj->transform.SetPosition(posSpawn);
-    obj->transform.SetRotation(AngleFromCentre(posSpawn, parent->position()) - 270.0f);
-    obj->transform.SetParent(parent, true);
-    listApple.push_back(apple);
-}
-
-void ControlGame::SpawnDola(engine::Vec3 posSpawn, engine::Transform* parent) {
-    engine::GameObject* obj = PoolDola::pool->Spawn(dolaTemplate);
-    _dola = obj->GetComponent<ControlDola>();
-    obj->transform.SetPosition(posSpawn);
-    obj->transform.SetRotation(AngleFromCentre(posSpawn, parent->position()) + 90.0f);
-    obj->transform.SetParent(parent, true);
-}
+void ControlGame::SpawnTarget(int stageRow) { stageBuilder_.SpawnTarget(stageRow); }
+void ControlGame::SpawnKnife(engine::Vec3 posSpawn, engine::Transform* parent) { stageBuilder_.SpawnKnife(posSpawn, parent); }
+void ControlGame::SpawnApple(engine::Vec3 posSpawn, engine::Transform* parent) { stageBuilder_.SpawnApple(posSpawn, parent); }
+void ControlGame::SpawnDola(engine::Vec3 posSpawn, engine::Transform* parent) { stageBuilder_.SpawnDola(posSpawn, parent); }
+bool ControlGame::CheckBoss(int stageRow) const { return stageBuilder_.CheckBoss(stageRow); }
 
 // --- stage transitions ------------------------------------------------------------------------
 namespace {
@@ -444,7 +237,7 @@ void ControlGame::CheckNextStage() {
     auto paintIcon = [this] { views->PaintKnifeIcon(countKnifeNextStage); };
     // Two knives before the end leaves a worker a second or more to cut the pieces.
     constexpr int kKnivesLeftToReadyPieces = 2;
-    if (countKnifeNextStage <= kKnivesLeftToReadyPieces) ReadyPieces();
+    if (countKnifeNextStage <= kKnivesLeftToReadyPieces) stageBuilder_.ReadyPieces();
     if (countKnifeNextStage > 0) {
         SpawnKnife();
         paintIcon();
@@ -494,7 +287,7 @@ void ControlGame::AfterFlyOff() {
     PoolKnife::pool->DespawnAll();
     PoolTarget::pool->DespawnAll();
     PoolApple::pool->DespawnAll();
-    if (modePlay == ModePlay::Challenge && stageChallenge == 5) {
+    if (modePlay == ModePlay::Challenge && stageChallenge == tuning::ChallengeValues::kBossStage) {
         if (RecordBook::ins) {
             RecordBook::ins->BossBeaten();
             RecordBook::ins->ChallengeWon(idChallenge);
@@ -536,7 +329,7 @@ void ControlGame::NextStage() {
     if (modePlay == ModePlay::Challenge) {
         countKnifeNextStage = gm->dataTarget.at(idStageChallenge)->countKnifeNextStage;
         hud->SpawnCountKnife();
-        if (stageChallenge != 4) StartNextTarget();
+        if (stageChallenge != tuning::ChallengeValues::kBossStage - 1) StartNextTarget();
         else StartCoroutine(hud->AnimNextBoss([this] { StartNextTarget(); }));
         return;
     }

@@ -9,6 +9,7 @@
 #include "game/data/GameStatus.h"
 #include "game/data/ModePlay.h"
 #include "game/data/RunState.h"
+#include "game/play/StageBuilder.h"
 
 struct DataBoss;
 
@@ -89,7 +90,7 @@ public:
     void SpawnEffectHitTarget(engine::Vec3 posSpawn);
     void HackStage();
 
-    // --- the stage builder ---
+    // --- the stage set-up (StageBuilder) ---
     void SpawnTarget(int stage);
     void SpawnKnife(engine::Vec3 posSpawn, engine::Transform* target);
     void SpawnApple(engine::Vec3 posSpawn, engine::Transform* target);
@@ -104,21 +105,14 @@ public:
     void AfterBoss() override;
     void AfterChallengeBoss() override;
 
+    // The background's width factor: the play field's positions are times this.
+    float ScaleX() const;
+
 private:
     void FinishRun();
     void StartNextTarget();
     void StartEndlessStretch();
-    void PrefetchSkin(const DataBoss& skin);
-    void PrefetchNextSkins(int stageRow);
-    // The skin now in play: the break pieces of the one before it are let go of.
-    void UsePiecesOf(int skinId);
-    // Its break pieces, asked for ahead when the stage is about to be won: painted by then,
-    // and not held through the stage (nor while the next skin is painted).
-    void ReadyPieces();
-
-    int piecesSkin_ = -1;  // the skin whose break pieces may be held
     void UpdateHighStage();
-    void ResetChildScales();
-    engine::Vec3 OnRim(float angleDeg, float radius) const;
-    float ScaleX() const;
+
+    StageBuilder stageBuilder_{*this};
 };
