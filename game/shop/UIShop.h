@@ -129,6 +129,7 @@ public:
 private:
     void InitShop();
     ShopKnifeItem* SpawnItem(int id, engine::GameObject* parent);
+    void UnlockAndEquip(ShopKnifeItem* item);
     void PlaceInGrid(ShopKnifeItem* item, int indexInPage);
     engine::Sequence RunUnlockRandom(float time);
     void LockForRandom(bool locked);
