@@ -126,6 +126,7 @@ void LevelSystem::ActionLevelUp() {
     DataItem& item = *gm->dataItem[baseLevel];
     if (view) view->ShowLevelUp(item.spriteItem, badgeSeconds);
     levelGained.Emit();
+    // NOTE: a fixed trace line, as recorded sessions hold it; do not reword it.
     engine::Log::Info("level Up");
     std::string title;
     if (item.isUnlock) {

@@ -376,6 +376,7 @@ void ControlGame::StartEndlessStretch() {
         a = random.Range(0, int(stageStart.size()) - 1);
         waited += engine().deltaTime();
         if (waited >= kStartRedrawBoundSeconds) {
+            // NOTE: a fixed trace line, spelt as recorded sessions hold it; do not correct it.
             engine::Log::Info("Loi");
             break;
         }
