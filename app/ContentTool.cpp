@@ -11,7 +11,7 @@
 #include "game/data/ContentFolder.h"
 #include "game/data/ContentLoader.h"
 #include "game/audio/SoundSynth.h"
-#include "game/audio/WavWriter.h"
+#include "app/WavWriter.h"
 #include "game/data/ContentTables.h"
 #include "app/RotationChart.h"
 
