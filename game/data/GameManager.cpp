@@ -11,8 +11,6 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/SkeletonAnimation.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
 #include "game/data/ContentFolder.h"
 #include "game/data/ContentTables.h"
 #include "game/data/Keys.h"

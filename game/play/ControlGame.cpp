@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/CanvasGroup.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -14,9 +13,6 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteCatalog.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
-#include "game/art/ArtLibrary.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
