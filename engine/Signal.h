@@ -43,7 +43,7 @@ class Signal {
 public:
     [[nodiscard]] Connection Connect(std::function<void(Args...)> listener) {
         const int id = state_->nextId++;
-        state_->slots.push_back({id, std::move(listener)});
+        state_->slots.push_back(std::make_unique<Slot>(Slot{id, std::move(listener), true}));
         std::weak_ptr<State> weak = state_;
         return Connection([weak, id] {
             if (auto state = weak.lock()) state->Remove(id);
@@ -51,17 +51,18 @@ public:
     }
 
     void Emit(Args... args) const {
-        State& state = *state_;
-        const size_t count = state.slots.size();
-        ++state.emitting;
-        for (size_t i = 0; i < count && i < state.slots.size(); ++i)
-            if (state.slots[i].listener) state.slots[i].listener(args...);
-        if (--state.emitting == 0) state.Compact();
+        // Held for the call: a listener may even destroy the signal.
+        const std::shared_ptr<State> state = state_;
+        const size_t count = state->slots.size();
+        ++state->emitting;
+        for (size_t i = 0; i < count && i < state->slots.size(); ++i)
+            if (Slot& slot = *state->slots[i]; slot.live) slot.listener(args...);
+        if (--state->emitting == 0) state->Compact();
     }
 
     bool HasListeners() const {
-        for (const Slot& slot : state_->slots)
-            if (slot.listener) return true;
+        for (const auto& slot : state_->slots)
+            if (slot->live) return true;
         return false;
     }
 
@@ -69,18 +70,21 @@ private:
     struct Slot {
         int id;
         std::function<void(Args...)> listener;
+        bool live;
     };
+    // NOTE: slots sit behind pointers and a listener let go during an emit stays until the
+    // emit ends: the listener running now may be the one let go, or may connect another.
     struct State {
-        std::vector<Slot> slots;
+        std::vector<std::unique_ptr<Slot>> slots;
         int nextId = 0;
         int emitting = 0;
         void Remove(int id) {
-            for (Slot& slot : slots)
-                if (slot.id == id) slot.listener = nullptr;
+            for (auto& slot : slots)
+                if (slot->id == id) slot->live = false;
             if (emitting == 0) Compact();
         }
         void Compact() {
-            std::erase_if(slots, [](const Slot& slot) { return !slot.listener; });
+            std::erase_if(slots, [](const std::unique_ptr<Slot>& slot) { return !slot->live; });
         }
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
