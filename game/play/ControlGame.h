@@ -11,8 +11,6 @@
 #include "game/data/RunState.h"
 #include "game/play/StageBuilder.h"
 
-struct DataBoss;
-
 class ControlDola;
 class ControlKnife;
 class ControlApple;
@@ -73,13 +71,13 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // --- runs and the ready knife ---
     // --- the run as the player state sees it ---
     GameStatus RunStatus() const override { return gameStatus; }
     ModePlay RunMode() const override { return modePlay; }
     int RunChallenge() const override { return idChallenge; }
     int RunStageCount() const override { return countStage; }
 
+    // --- runs and the ready knife ---
     void RestartGame();
     void SpawnKnife();
     void CheckEndGame();
