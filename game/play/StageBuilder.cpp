@@ -16,6 +16,7 @@
 #include "game/art/ArtLibrary.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundName.h"
+#include "game/data/ContentCheck.h"
 #include "game/data/GameManager.h"
 #include "game/play/ControlApple.h"
 #include "game/play/ControlDola.h"
@@ -176,7 +177,7 @@ void StageBuilder::SpawnTarget(int stageRow) {
         int rate = gm->dataItem.size() > 3 ? gm->dataItem[3]->ownedRate : 0;
         if (u >= 1 && u <= StageValues::kCoinChancePercent + rate && !row->posApple4.empty()) {
             float angle = row->posApple4.front() +
-                          float(e.random().Range(StageValues::kCoinAngleMinDegrees, StageValues::kCoinAngleMaxDegrees));
+                          float(e.random().Range(ContentCheck::kCoinOffsetMinDegrees, ContentCheck::kCoinOffsetMaxDegrees));
             SpawnDola(OnRim(angle, StageValues::kCoinRimRadius), t);
         }
     }

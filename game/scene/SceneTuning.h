@@ -49,9 +49,8 @@ struct StageValues {
     static constexpr float kPopInSeconds = 0.2f;
     static constexpr float kBaseSpeed = 2.5f;   // the target's base turn, degrees per tick
     static constexpr int kCoinChancePercent = 15;  // before the coin power-up's rate
-    // Coin angles past the fourth apple layout's first apple, degrees (both ends drawn).
-    static constexpr int kCoinAngleMinDegrees = 20;
-    static constexpr int kCoinAngleMaxDegrees = 24;
+    // NOTE: where the coin sits is a content rule (ContentCheck::kCoinOffsetMinDegrees..Max):
+    // the stage rows keep their rim free there.
 };
 
 // Rows of the skin (boss) table a stage draws from; both ends are drawn.
