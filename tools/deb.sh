@@ -17,10 +17,12 @@ source_dir="$PWD"
 start=$SECONDS
 work=$(mktemp -d)
 installed=no
+started=()  # processes of ours still to end on the way out
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 # A failure after the install still removes the package.
 cleanup() {
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
   [ "$installed" = no ] || "${as_root[@]}" dpkg --purge whirlwood >/dev/null || true
   rm -rf "$work"
 }
@@ -72,13 +74,51 @@ play() {
   esac
 }
 
+# The window the desktop matches to the menu entry: its class is the entry's
+# StartupWMClass and it carries the 128-pixel icon, on a display of its own (Xvfb).
+window_check() {
+  local game="$1" fd_file="$work/display" xvfb game_pid display="" id=""
+  Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
+  xvfb=$!
+  started+=("$xvfb")
+  for _ in $(seq 50); do display=$(cat "$fd_file"); [ -n "$display" ] && break; sleep 0.1; done
+  [ -n "$display" ] || { kill "$xvfb"; fail "Xvfb did not start"; }
+  DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/window-data" >"$work/window.log" 2>&1 &
+  game_pid=$!
+  started+=("$game_pid")
+  # NOTE: the window exists (unmapped) a moment before its icon is set; wait for it to map.
+  local props=""
+  for _ in $(seq 100); do
+    id=$(DISPLAY=":$display" xwininfo -root -tree 2>/dev/null | awk '/"Whirlwood"/ {print $1; exit}')
+    if [ -n "$id" ] && DISPLAY=":$display" xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable"; then
+      props=$(DISPLAY=":$display" xprop -id "$id" WM_CLASS _NET_WM_ICON 2>&1) || true
+      props=$(head -2 <<<"$props")
+      break
+    fi
+    sleep 0.1
+  done
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  started=()
+  [ -n "$props" ] || { cat "$work/window.log" >&2; fail "$game showed no window"; }
+  case "$props" in
+    *'WM_CLASS(STRING) = "whirlwood", "whirlwood"'*'Icon (128 x 128)'*) ;;
+    *) fail "$game's window lacks the entry's class or the icon: $props" ;;
+  esac
+}
+
 # An install under another prefix, and a copy of it.
 DESTDIR= cmake --install build/deb --prefix "$work/prefix" >/dev/null
 play "$work/prefix/games"
 cp -a "$work/prefix" "$work/copy"
 rm -rf "$work/prefix"
 play "$work/copy/games"
-echo "deb: an install under another prefix and a copy of it play"
+# Renamed, the window still says which entry it belongs to.
+mv "$work/copy/games/whirlwood" "$work/copy/games/renamed"
+window_check "$work/copy/games/renamed"
+echo "deb: an install under another prefix and a copy of it play; the window has the entry's class and icon"
 
 [ "$mode" = build ] && { echo "deb: $((SECONDS - start)) s"; exit 0; }
 [ "$mode" = all ] || fail "unknown mode '$mode' (known: build)"
@@ -112,6 +152,7 @@ for size in 16 24 32 48 64 128 192 256 512; do
 done
 exec_line=$(grep '^Exec=' /usr/share/applications/whirlwood.desktop)
 [ "$exec_line" = "Exec=/usr/games/whirlwood" ] || fail "the desktop entry runs '$exec_line'"
+window_check /usr/games/whirlwood
 zcat /usr/share/man/man6/whirlwood.6.gz | grep -q -- 'autoplay' || fail "the manual page lacks the options"
 play /usr/games
 files=$(dpkg-query -L whirlwood)

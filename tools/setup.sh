@@ -9,7 +9,8 @@
 #   tools/setup.sh fuzz       also clang with its sanitizer and fuzzer runtimes
 #   tools/setup.sh package    also what makes and checks the Debian package: dpkg-shlibdeps,
 #                             lintian, the desktop entry's and AppStream file's validators,
-#                             help2man for the manual pages
+#                             help2man for the manual pages, a display of its own (Xvfb) to
+#                             check the window's class and icon
 #
 # To add a package, add it to a list below; nothing else needs to change.
 set -euo pipefail
@@ -22,7 +23,7 @@ packages=(
 )
 web_packages=(emscripten chromium python3)
 fuzz_packages=(clang libclang-rt-14-dev)
-package_packages=(dpkg-dev file lintian desktop-file-utils appstream help2man)
+package_packages=(dpkg-dev file lintian desktop-file-utils appstream help2man xvfb x11-utils)
 
 want_sources=no
 for group in "$@"; do
