@@ -35,7 +35,8 @@ void PrintUsage(std::ostream& stream) {
         stream << "  " << head << std::string(20 - std::min<size_t>(19, head.size()), ' ') << command.summary << "\n";
     }
     stream << "\noptions:\n"
-              "  --content DIR  the content folder (default: beside the executable, else the source tree's)\n"
+              "  --content DIR  the content folder (default: the installed one, found from the\n"
+              "                 executable's folder, else the source tree's)\n"
               "  --help         this text\n";
 }
 

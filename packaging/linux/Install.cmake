@@ -19,9 +19,6 @@ set(WHIRLWOOD_SCREENSHOT_URL "https://whirlwood.github.io/screenshots/${PROJECT_
 set(WHIRLWOOD_MAINTAINER "The Whirlwood developers <whirlwood@users.noreply.github.com>" CACHE STRING
     "Maintainer of the Debian package, \"Name <address>\"")
 set(WHIRLWOOD_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence of the game")
-# The date of this version, beside the version in project(); for the AppStream release and
-# the package's changelog.
-set(WHIRLWOOD_RELEASE_DATE "2027-01-01")
 
 set(packaging_in ${CMAKE_CURRENT_LIST_DIR})
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
