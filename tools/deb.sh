@@ -123,6 +123,9 @@ echo "deb: an install under another prefix and a copy of it play; the window has
 [ "$mode" = build ] && { echo "deb: $((SECONDS - start)) s"; exit 0; }
 [ "$mode" = all ] || fail "unknown mode '$mode' (known: build)"
 
+# NOTE: one install test at a time on a machine: two runs would remove each other's package.
+exec 9>/tmp/whirlwood-deb-install.lock
+flock -w 300 9 || fail "another tools/deb.sh held the install lock for 5 minutes"
 if dpkg-query -W -f='${Status}' whirlwood 2>/dev/null | grep -q "install ok installed"; then
   echo "deb: a whirlwood package is installed on this machine; it is kept, and the install test skipped"
   echo "deb: $((SECONDS - start)) s"
