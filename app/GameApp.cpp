@@ -47,6 +47,26 @@ std::string ExecutablePath(const char* argv0) {
     return argv0 ? argv0 : "";
 }
 
+#if defined(WHIRLWOOD_HAS_SDL) && !defined(__EMSCRIPTEN__)
+constexpr int kWindowIconPx = 128;
+
+// The window's icon: the build folder's (the icons target paints them beside the
+// executables) or the installed one the menu entry shows. Empty when neither is there.
+std::string WindowIconFile(const std::string& executablePath) {
+    if (executablePath.empty()) return "";
+    const std::filesystem::path dir = std::filesystem::path(executablePath).parent_path();
+    const std::string size = std::to_string(kWindowIconPx);
+    const std::filesystem::path candidates[] = {
+        dir / "icons" / ("whirlwood-" + size + ".png"),
+        dir / ".." / "share" / "icons" / "hicolor" / (size + "x" + size) / "apps" / "whirlwood.png"};
+    for (const std::filesystem::path& candidate : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate.lexically_normal().string();
+    }
+    return "";
+}
+#endif
+
 int Fail(const std::string& message, int code) {
     std::cerr << "whirlwood: " << message << "\n";
     return code;
@@ -166,6 +186,9 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     window.dataFolder = dataDir;
     window.seed = seed;
     window.fullscreen = o.fullscreen;
+#ifndef __EMSCRIPTEN__
+    window.iconFile = WindowIconFile(ExecutablePath(nullptr));
+#endif
     window.videoReady = [&warmUp] {
         warmUp = std::async(engine::kHaveThreads ? std::launch::async : std::launch::deferred, WarmUp);
     };

@@ -32,6 +32,8 @@ struct SdlRunOptions {
     int windowWidth = 450;
     int windowHeight = 800;
     bool fullscreen = false;
+    // Optional: a PNG file with the window's icon (the installed one of the menu entry).
+    std::string iconFile;
     // Builds the game's scene into the engine; returning false (with a reason in
     // `error`) refuses to start.
     std::function<bool(engine::Engine&, std::string& error)> buildScene;
@@ -89,6 +91,7 @@ public:
 
 private:
     explicit SdlHost(const SdlRunOptions& options);
+    void SetIcon();
     void ShowLoadingCard();
     bool Start(std::string& error);
     void Loop();
