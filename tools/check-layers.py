@@ -5,7 +5,9 @@
 
 Reads every header and source under ROOT (the checkout by default), finds the layer of the
 file and of each quoted include, and prints one line per include the table below does not
-allow, naming the file, the line and the two layers. Exit status 1 when there is any.
+allow, naming the file, the line and the two layers. It also checks that the tests mirror
+the source folders: tests/<folder>/<Unit>Test.cpp sits in the folder of <Unit>.h (game/
+dropped: tests/play for game/play). Exit status 1 when there is any problem.
 
 A path belongs to the layer of its longest matching prefix, so a single file can sit
 apart from its folder (the scene's value headers, which every part of the game reads).
@@ -103,6 +105,28 @@ def check_file(root, rel):
     return problems
 
 
+def misplaced_tests(root):
+    """Tests named after a unit whose header lives in another folder."""
+    headers = {}
+    for top in SOURCE_DIRS:
+        for folder, _, files in os.walk(os.path.join(root, top)):
+            for file in files:
+                if file.endswith(".h"):
+                    rel = os.path.relpath(folder, root).replace(os.sep, "/")
+                    headers.setdefault(file[:-2], set()).add(rel[len("game/"):] if rel.startswith("game/") else rel)
+    problems = []
+    for folder, _, files in os.walk(os.path.join(root, "tests")):
+        rel = os.path.relpath(folder, os.path.join(root, "tests")).replace(os.sep, "/")
+        for file in sorted(files):
+            if not file.endswith("Test.cpp"):
+                continue
+            homes = headers.get(file[: -len("Test.cpp")], set())
+            if homes and rel not in homes:
+                problems.append(f"tests/{rel}/{file}: tests a unit of {' or '.join(sorted(homes))}; "
+                                f"it belongs in tests/{sorted(homes)[0]}")
+    return problems
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     problems = []
@@ -117,13 +141,14 @@ def main():
                     continue
                 checked += 1
                 problems.extend(check_file(root, rel))
+    problems.extend(misplaced_tests(root))
     for p in sorted(problems):
         print(p)
     if checked == 0:
         print(f"check-layers: no sources under {root}")
         return 1
     if problems:
-        print(f"check-layers: {len(problems)} includes go against the layers (docs/architecture.md)")
+        print(f"check-layers: {len(problems)} problems with the layers (docs/architecture.md)")
         return 1
     print(f"check-layers: {checked} files keep to the layers")
     return 0
