@@ -44,6 +44,11 @@ target_link_options(whirlwood PRIVATE
   "SHELL:--preload-file ${webFonts}/DejaVuSans-Bold.ttf@${webFonts}/DejaVuSans-Bold.ttf")
 set_property(TARGET whirlwood APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/pre.js)
+# The offline worker, manifest, icons and file list beside the page (web/stamp.py).
+find_program(WHIRLWOOD_PYTHON3 python3 REQUIRED)
+add_custom_command(TARGET whirlwood POST_BUILD
+  COMMAND ${WHIRLWOOD_PYTHON3} ${CMAKE_SOURCE_DIR}/web/stamp.py $<TARGET_FILE_DIR:whirlwood>
+  VERBATIM)
 
 # --- node: the headless game, same code, reading and writing the real file system -------
 add_library(app_node STATIC ${APP_SOURCES})
