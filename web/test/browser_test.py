@@ -303,6 +303,225 @@ def check_picture(page, path):
     assert bright > 20, "the picture has almost no light pixels (saved as %s)" % path
 
 
+AUDIO = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+
+# The page's clock moved on by the minutes in sessionStorage (test-clock-minutes), from
+# before the page loads: a visit that comes back later.
+LATER_CLOCK = """(function () {
+  var minutes = +sessionStorage.getItem('test-clock-minutes') || 0;
+  if (!minutes) return;
+  var shift = minutes * 60000, RealDate = Date;
+  function ShiftedDate() {
+    if (!(this instanceof ShiftedDate)) return new RealDate(RealDate.now() + shift).toString();
+    return arguments.length ? new (Function.prototype.bind.apply(RealDate, [null].concat([].slice.call(arguments))))()
+                            : new RealDate(RealDate.now() + shift);
+  }
+  ShiftedDate.now = function () { return RealDate.now() + shift; };
+  ShiftedDate.UTC = RealDate.UTC;
+  ShiftedDate.parse = RealDate.parse;
+  ShiftedDate.prototype = RealDate.prototype;
+  window.Date = ShiftedDate;
+})();"""
+
+# Puts into IndexedDB fail as a full store's do while window.testStorageFull is true.
+FULL_STORAGE = """(function () {
+  var put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function () {
+    if (window.testStorageFull) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    return put.apply(this, arguments);
+  };
+})();"""
+
+NO_INDEXEDDB = """Object.defineProperty(window, 'indexedDB', {configurable: true,
+  get: function () { throw new DOMException('refused', 'SecurityError'); }});"""
+
+
+def console_lines(page, kinds=("error", "warning", "info", "log")):
+    return [str(a.get("value")) for e in page.events if e["method"] == "Runtime.consoleAPICalled"
+            and e["params"]["type"] in kinds for a in e["params"]["args"]]
+
+
+def wait_console(page, words, what, timeout=5):
+    """Until a console line has every one of `words` (the game hands its lines over
+    after a frame)."""
+    deadline = time.monotonic() + timeout
+    while not any(all(w in line for w in words) for line in console_lines(page)):
+        if time.monotonic() > deadline:
+            raise AssertionError("%s: no console line with %s in %s" % (what, words, console_lines(page)))
+        page.evaluate("1")  # the events that came meanwhile
+        time.sleep(0.1)
+
+
+def shown(page, element_id):
+    return page.evaluate("getComputedStyle(document.getElementById('%s')).display != 'none'" % element_id)
+
+
+def reload(page, what):
+    """Reloads and waits for the new page's home screen (never the old page's answer)."""
+    page.evaluate("window.testBeforeReload = true")
+    page.call("Page.reload")
+    page.wait_for("!window.testBeforeReload && window.whirlwoodTrace && whirlwoodTrace() !== 'null'", 30,
+                  "the page to come back " + what)
+    return wait_trace(page, "t.screen == 'Home'", 30, "the home screen " + what)
+
+
+def start_page(page, url, scripts=()):
+    for source in scripts:
+        page.call("Page.addScriptToEvaluateOnNewDocument", source=source)
+    page.call("Page.navigate", url=url)
+    return wait_trace(page, "t.screen == 'Home'", 30, "the home screen")
+
+
+def play_to_an_apple(page):
+    """Taps from the home screen's play until the run has cut an apple; the trace then."""
+    tap(page, *button_point(page, "btnPlay"))
+    wait_trace(page, "t.gameStatus == 'Play' && t.countKnifeNextStage > 0", 10, "a run to start by a tap")
+    for _ in range(40):
+        t = trace(page)
+        if t["apples"] > 0 or t["gameStatus"] != "Play":
+            return t
+        tap(page, *THROW_POINT)
+        time.sleep(0.6)
+    return trace(page)
+
+
+def check_nothing_quits(page):
+    """Back on the home screen stays there and the game goes on; the pause card offers
+    Resume and Home (no quit), and Home ends the run on the home screen."""
+    tick = trace(page)["tick"]
+    key(page, "Escape", "Escape", 27)
+    pad_press(page, PAD_B)
+    t = wait_trace(page, "t.tick > %d + 20" % tick, 5, "the game to go on after Esc and B at home")
+    assert t["screen"] == "Home", "Esc or B left the home screen for %s" % t["screen"]
+    tap(page, *button_point(page, "btnPlay"))
+    wait_trace(page, "t.gameStatus == 'Play'", 10, "a run to start")
+    key(page, "Escape", "Escape", 27)
+    t = wait_trace(page, "t.buttons.indexOf('btnResume') >= 0", 5, "the pause card")
+    assert "btnQuit" not in t["buttons"] and "btnHome" in t["buttons"], "the page's pause card: %s" % t["buttons"]
+    tap(page, *button_point(page, "btnHome"))
+    t = wait_trace(page, "t.screen == 'Home' && t.gameStatus == 'None'", 5, "Home on the pause card")
+    wait_trace(page, "t.tick > %d + 20" % t["tick"], 5, "the game to go on at home")
+    print("no quit in the page: Esc and B stay home, the pause card's Home ends the run")
+
+
+def phone_session(url):
+    """A phone held upright (touch only, DPR 3): a tap starts the sound, nothing freezes
+    the page, a reload mid-run keeps the leave time and the gift is there ten minutes
+    later; held sideways it asks to be turned; a fullscreen button for the finger."""
+    with cdp.Chromium(WIDTH, HEIGHT) as browser:
+        page = browser.new_page(mobile=True, scale=3)
+        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        t = start_page(page, url, [LATER_CLOCK, GAMEPAD])
+        assert page.evaluate(AUDIO) != "running", "the sound ran before any gesture"
+        assert shown(page, "full"), "no fullscreen button for a touch player"
+        assert not shown(page, "turn"), "the turn-your-phone hint shows on an upright phone"
+        t = play_to_an_apple(page)
+        page.wait_for("(%s) == 'running'" % AUDIO, 5, "the sound to start on a tap (touch only)")
+        print("phone: a tap started the sound; %d apples" % t["apples"])
+        # Left in the middle of the run, at once: no time for an asynchronous copy.
+        page.evaluate("sessionStorage.setItem('test-clock-minutes', '10')")
+        t = reload(page, "after the reload mid-run")
+        assert t["gift"] > 0, "no gift ten minutes after a reload: the leave time was lost (%s)" % t
+        print("phone: reloaded mid-run, %d apples as a gift ten minutes later" % t["gift"])
+        check_nothing_quits(page)
+        page.call("Emulation.setDeviceMetricsOverride", width=HEIGHT, height=WIDTH, deviceScaleFactor=3, mobile=True,
+                  screenOrientation={"type": "landscapePrimary", "angle": 90})
+        page.wait_for("getComputedStyle(document.getElementById('turn')).display != 'none'", 5,
+                      "the turn-your-phone hint in landscape")
+        assert "Turn your phone" in page.evaluate("document.getElementById('turn').textContent")
+        errors = [e for e in page.events if e["method"] == "Runtime.exceptionThrown"]
+        assert not errors, "the page threw: %s" % errors[0]["params"]["exceptionDetails"]
+
+
+def no_storage_session(url):
+    """Without IndexedDB the game plays on, saves in memory, and the page says so."""
+    with cdp.Chromium(WIDTH, HEIGHT) as browser:
+        page = browser.page()
+        start_page(page, url, [NO_INDEXEDDB])
+        assert page.evaluate("whirlwoodStorage().kind") == "memory"
+        assert shown(page, "note") and "will not be kept" in page.evaluate("document.getElementById('note').textContent")
+        wait_console(page, ["saves are not being kept"], "the game told nothing is kept")
+        click(page, *button_point(page, "btnPlay"))
+        wait_trace(page, "t.gameStatus == 'Play'", 10, "a run without storage")
+        print("no IndexedDB: played on, the page says progress will not be kept")
+
+
+def tabs_and_storage_session(url, origin):
+    """Two tabs: the second waits with its button, takes over and finds every apple. The
+    storage full, then cleared: the game is told, and the saves land once they can."""
+    with cdp.Chromium(WIDTH, HEIGHT) as browser:
+        first = browser.page()
+        start_page(first, url)
+        # Apples the second tab must find: a save that only the first tab holds.
+        first.evaluate("FS.writeFile('/whirlwood/tab-probe', 'first'); Module.whirlwoodPersist()")
+        second = browser.new_page()
+        second.call("Page.addScriptToEvaluateOnNewDocument", source=FULL_STORAGE)
+        second.call("Page.navigate", url=url)
+        second.wait_for("getComputedStyle(document.getElementById('tab')).display != 'none'", 30, "the other-tab card")
+        assert "open in another tab" in second.evaluate("document.getElementById('tabText').textContent")
+        assert not second.evaluate("!!Module.calledRun"), "the second tab started a game beside the first"
+        assert not first.evaluate("whirlwoodStorage().stopped"), "a second tab opening stopped the first"
+        first.evaluate("FS.writeFile('/whirlwood/tab-probe', 'latest')")  # not yet stored
+        second.evaluate("document.getElementById('playHere').click()")
+        wait_trace(second, "t.screen == 'Home'", 30, "the second tab's game after Play here")
+        assert second.evaluate("FS.readFile('/whirlwood/tab-probe', {encoding: 'utf8'})") == "latest", \
+            "the second tab did not find the first tab's last save"
+        assert first.evaluate("whirlwoodStorage().stopped"), "the first tab still plays"
+        assert "another tab" in first.evaluate("document.getElementById('tabText').textContent")
+        print("two tabs: the second waited, took over, found the first's last save")
+
+        page = second
+        page.evaluate("window.testStorageFull = true; FS.writeFile('/whirlwood/probe', 'x'); Module.whirlwoodPersist()")
+        page.wait_for("whirlwoodStorage().failure.indexOf('full') >= 0", 10, "a full storage to be seen")
+        wait_console(page, ["saves are not being kept", "full"], "the game told of the full storage")
+        page.evaluate("window.testStorageFull = false")
+        page.wait_for("whirlwoodStorage().failure == '' && whirlwoodSavesStored()", 15, "the saves to land again")
+        wait_console(page, ["saves are kept again"], "the game told the saves land again")
+        page.call("Storage.clearDataForOrigin", origin=origin, storageTypes="indexeddb")
+        page.evaluate("FS.writeFile('/whirlwood/probe', 'after clearing'); Module.whirlwoodPersist()")
+        page.wait_for("whirlwoodStorage().failure != ''", 10, "the cleared storage to be seen")
+        page.wait_for("whirlwoodStorage().failure == '' && whirlwoodSavesStored()", 15, "the saves stored afresh")
+        reload(page, "after the storage came back")
+        kept = page.evaluate("FS.readFile('/whirlwood/probe', {encoding: 'utf8'})")
+        assert kept == "after clearing", "the save written after the clearing reads %r" % kept
+        print("storage full, then cleared: the game was told, the saves landed again")
+
+
+def check_installable(page):
+    manifest = page.evaluate("fetch('whirlwood.webmanifest').then(function (r) { return r.json(); })")
+    assert manifest["display"] == "standalone" and manifest["orientation"] == "portrait", manifest
+    for icon in manifest["icons"] + [{"src": "whirlwood-32.png"}]:
+        status = page.evaluate("fetch('%s').then(function (r) { return r.status + ' ' + r.headers.get('content-type'); })"
+                               % icon["src"])
+        assert status == "200 image/png", "%s: %s" % (icon["src"], status)
+    texts = page.evaluate("window.testLoadTexts || []")
+    assert any(" MB" in t for t in texts), "the loading card never counted bytes: %s" % texts
+
+
+# The loading card's texts as they change.
+LOAD_TEXTS = """document.addEventListener('DOMContentLoaded', function () {
+  window.testLoadTexts = [];
+  new MutationObserver(function () { testLoadTexts.push(document.getElementById('statusText').textContent); })
+    .observe(document.getElementById('statusText'), {childList: true, characterData: true, subtree: true});
+});"""
+
+
+def check_offline(page, server, apples):
+    """Every file kept after the first visit: the server gone, a reload plays, saves kept."""
+    page.wait_for("navigator.serviceWorker.ready.then(function () { return caches.keys(); })"
+                  ".then(function (k) { return k.some(function (n) { return n.indexOf('whirlwood-') == 0; }); })",
+                  30, "the offline copy")
+    page.wait_for("navigator.serviceWorker.controller != null", 10, "the worker to serve the page")
+    page.wait_for("whirlwoodSavesStored()", 10, "the saves to be stored")
+    server.shutdown()
+    server.server_close()
+    t = reload(page, "offline")
+    assert t["apples"] >= apples, "offline: %d apples, %d before" % (t["apples"], apples)
+    click(page, *button_point(page, "btnPlay"))
+    wait_trace(page, "t.gameStatus == 'Play'", 10, "a run offline")
+    print("offline: reloaded with the server gone, %d apples, a run started" % t["apples"])
+
+
 def main():
     folder = sys.argv[1]
     shots = os.environ.get("WHIRLWOOD_SHOTS", folder)
@@ -313,6 +532,7 @@ def main():
             page = browser.page()
             page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
             page.call("Page.addScriptToEvaluateOnNewDocument", source=GAMEPAD)
+            page.call("Page.addScriptToEvaluateOnNewDocument", source=LOAD_TEXTS)
             page.call("Page.navigate", url=url)
             wait_trace(page, "t.screen == 'Home'", 30, "the home screen")
             check_gamepad_opens_the_shop(page)
@@ -367,8 +587,16 @@ def main():
             print("after the reload: %d apples" % t["apples"])
             check_picture(page, os.path.join(shots, "browser-test-home.png"))
             check_damaged_save_recovered(page)
+            check_installable(page)
             errors = [e for e in page.events if e["method"] == "Runtime.exceptionThrown"]
             assert not errors, "the page threw: %s" % errors[0]["params"]["exceptionDetails"]
+        phone_session(url)
+        no_storage_session(url)
+        tabs_and_storage_session(url, "http://127.0.0.1:%d" % port)
+        with cdp.Chromium(WIDTH, HEIGHT) as browser:
+            page = browser.page()
+            start_page(page, url)
+            check_offline(page, server, trace(page)["apples"])
     finally:
         server.shutdown()
     print("browser test passed")

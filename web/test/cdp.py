@@ -133,7 +133,9 @@ class Page:
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
         if "exceptionDetails" in result:
-            raise ProtocolError("script failed: %s" % result["exceptionDetails"].get("text"))
+            details = result["exceptionDetails"]
+            raise ProtocolError("script failed: %s %s (%s)" % (details.get("text"), details.get("exception", {}).get(
+                "description", ""), expression[:80]))
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout, what):
