@@ -487,6 +487,45 @@ def tabs_and_storage_session(url, origin):
         print("storage full, then cleared: the game was told, the saves landed again")
 
 
+def check_served_as_a_host_would(port):
+    """Compressed when the browser takes gzip, validated by ETag (an unchanged file is a
+    304) and asked about again on every visit."""
+    import urllib.error
+    import urllib.request
+    base = "http://127.0.0.1:%d/" % port
+    moved = 0
+    for name in ("whirlwood.html", "whirlwood.js", "whirlwood.wasm", "whirlwood.data"):
+        with urllib.request.urlopen(urllib.request.Request(base + name, headers={"Accept-Encoding": "gzip"})) as r:
+            body, headers = r.read(), r.headers
+        assert headers["Content-Encoding"] == "gzip" and headers["Cache-Control"] == "no-cache", (name, dict(headers))
+        assert zlib.decompress(body, 31), name
+        moved += len(body)
+        try:
+            urllib.request.urlopen(urllib.request.Request(base + name, headers={
+                "Accept-Encoding": "gzip", "If-None-Match": headers["ETag"]}))
+            raise AssertionError("%s: sent again with an unchanged ETag" % name)
+        except urllib.error.HTTPError as e:
+            assert e.code == 304, "%s: %d for an unchanged ETag" % (name, e.code)
+    print("served: %.2f MB compressed, unchanged files answered 304" % (moved / 1e6))
+
+
+def check_still_screen_fullscreen(page, path):
+    """Fullscreen over a still screen (nothing moves on the home screen) shows the game
+    at once, not a black canvas."""
+    key(page, "F11", "F11", 122)
+    page.wait_for("!!document.fullscreenElement", 5, "F11 to go fullscreen on the home screen")
+    time.sleep(0.5)
+    shot = base64.b64decode(page.call("Page.captureScreenshot", format="png")["data"])
+    with open(path, "wb") as f:
+        f.write(shot)
+    width, _, channels, rows = decode_png(shot)
+    middle = {bytes(v >> 3 for v in row[(width // 2) * channels:(width // 2) * channels + 3]) for row in rows[::4]}
+    assert len(middle) > 20, "fullscreen over the still home screen is blank (saved as %s)" % path
+    key(page, "Enter", "Enter", 13, with_alt=True)
+    page.wait_for("!document.fullscreenElement", 5, "Alt+Enter to leave fullscreen")
+    print("fullscreen over a still screen: the picture is there at once")
+
+
 def check_installable(page):
     manifest = page.evaluate("fetch('whirlwood.webmanifest').then(function (r) { return r.json(); })")
     assert manifest["display"] == "standalone" and manifest["orientation"] == "portrait", manifest
@@ -587,9 +626,11 @@ def main():
             print("after the reload: %d apples" % t["apples"])
             check_picture(page, os.path.join(shots, "browser-test-home.png"))
             check_damaged_save_recovered(page)
+            check_still_screen_fullscreen(page, os.path.join(shots, "browser-test-still-fullscreen.png"))
             check_installable(page)
             errors = [e for e in page.events if e["method"] == "Runtime.exceptionThrown"]
             assert not errors, "the page threw: %s" % errors[0]["params"]["exceptionDetails"]
+        check_served_as_a_host_would(port)
         phone_session(url)
         no_storage_session(url)
         tabs_and_storage_session(url, "http://127.0.0.1:%d" % port)
