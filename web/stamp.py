@@ -3,11 +3,13 @@
 list, the manifest, the icons and whirlwood-files.json (each file's size, for the
 loading bar, and the version).
 
-    python3 web/stamp.py BUILD_FOLDER [ICONS_FOLDER]
+    python3 web/stamp.py BUILD_FOLDER [--art ICON.rgba] [--icons ICONS_FOLDER]
 
-ICONS_FOLDER holds whirlwood-<N>.png as `whirlwood-content icons DIR` writes them; without
-one the icons are drawn here, a stand-in until that command is part of the build.
+ICONS_FOLDER holds whirlwood-<N>.png as `whirlwood-content icons DIR` writes them. Until
+that command is part of the build, the icons are made from ICON.rgba, the 512 x 512 icon
+that web/icons/whirlwood-icon-art.cpp paints from the game's art, scaled down here.
 """
+import argparse
 import hashlib
 import json
 import math
@@ -35,31 +37,47 @@ def png(size, pixel):
             chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
-def icon_pixel(x, y, size):
-    """A log's end with its rings on the page's dark ground, a knife stuck in from below."""
-    u, v = (x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1
-    r = math.hypot(u, v)
-    if abs(u) < 0.07 and 0.25 < v < 0.95:
-        return (0xd8, 0xdc, 0xe4, 255) if v < 0.62 else (0x5a, 0x33, 0x1c, 255)
-    if r < 0.72:
-        ring = 0.5 + 0.5 * math.cos(r * 38)
-        return (int(0xc0 - 0x28 * ring), int(0x86 - 0x1c * ring), int(0x4e - 0x14 * ring), 255)
-    if r < 0.8:
-        return (0x6b, 0x42, 0x26, 255)
-    return (0x1b, 0x14, 0x10, 255)
+ART_SIZE = 512
+
+
+def scaled(rgba, size):
+    """pixel(x, y, size) of the ART_SIZE square RGBA picture averaged down to size."""
+    step = ART_SIZE / size
+    def pixel(x, y, _size):
+        x0, x1 = int(x * step), max(int(x * step) + 1, int((x + 1) * step))
+        y0, y1 = int(y * step), max(int(y * step) + 1, int((y + 1) * step))
+        total, count = [0, 0, 0, 0], (x1 - x0) * (y1 - y0)
+        for sy in range(y0, y1):
+            row = sy * ART_SIZE * 4
+            for sx in range(x0, x1):
+                i = row + sx * 4
+                for c in range(4):
+                    total[c] += rgba[i + c]
+        return tuple((t + count // 2) // count for t in total)
+    return pixel
 
 
 def main():
-    folder = sys.argv[1]
-    icons = sys.argv[2] if len(sys.argv) > 2 else ""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("folder")
+    parser.add_argument("--art", default="")
+    parser.add_argument("--icons", default="")
+    args = parser.parse_args()
+    folder = args.folder
+    art = None
     for size in ICON_SIZES:
         name = "whirlwood-%d.png" % size
-        given = os.path.join(icons, name) if icons else ""
+        given = os.path.join(args.icons, name) if args.icons else ""
         if given and os.path.exists(given):
             shutil.copyfile(given, os.path.join(folder, name))
-        else:
-            with open(os.path.join(folder, name), "wb") as f:
-                f.write(png(size, icon_pixel))
+            continue
+        if art is None:
+            with open(args.art, "rb") as f:
+                art = f.read()
+            if len(art) != ART_SIZE * ART_SIZE * 4:
+                sys.exit("stamp: %s is not a %d x %d RGBA picture" % (args.art, ART_SIZE, ART_SIZE))
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(png(size, scaled(art, size)))
     shutil.copyfile(os.path.join(HERE, "site", "whirlwood.webmanifest"), os.path.join(folder, "whirlwood.webmanifest"))
     kept = GAME + ["whirlwood.webmanifest"] + ["whirlwood-%d.png" % s for s in ICON_SIZES]
     digest = hashlib.sha256()
