@@ -526,6 +526,20 @@ def check_still_screen_fullscreen(page, path):
     print("fullscreen over a still screen: the picture is there at once")
 
 
+def check_links_open_a_tab(page):
+    """The settings' social buttons open their page in a new tab and the game plays on."""
+    page.evaluate("window.testOpened = []; window.open = function (url, target, features) {"
+                  " testOpened.push([url, target, features]); return null; }")
+    click(page, *button_point(page, "btnSetting"))
+    click(page, *button_point(page, "btnJoinGroup"))
+    opened = page.wait_for("testOpened.length && testOpened", 5, "the group's page to open")
+    url, target, features = opened[0]
+    assert url.startswith("https://") and target == "_blank" and "noopener" in features, opened
+    key(page, "Escape", "Escape", 27)
+    wait_trace(page, "t.screen == 'Home' && t.popup == 'None'", 5, "the settings to close")
+    print("links: %s opened in a new tab" % url)
+
+
 def check_installable(page):
     manifest = page.evaluate("fetch('whirlwood.webmanifest').then(function (r) { return r.json(); })")
     assert manifest["display"] == "standalone" and manifest["orientation"] == "portrait", manifest
@@ -628,6 +642,7 @@ def main():
             check_damaged_save_recovered(page)
             check_still_screen_fullscreen(page, os.path.join(shots, "browser-test-still-fullscreen.png"))
             check_installable(page)
+            check_links_open_a_tab(page)
             errors = [e for e in page.events if e["method"] == "Runtime.exceptionThrown"]
             assert not errors, "the page threw: %s" % errors[0]["params"]["exceptionDetails"]
         check_served_as_a_host_would(port)
