@@ -457,7 +457,8 @@ def tabs_and_storage_session(url, origin):
         second = browser.new_page()
         second.call("Page.addScriptToEvaluateOnNewDocument", source=FULL_STORAGE)
         second.call("Page.navigate", url=url)
-        second.wait_for("getComputedStyle(document.getElementById('tab')).display != 'none'", 30, "the other-tab card")
+        second.wait_for("(function () { var card = document.getElementById('tab');"
+                        " return !!card && getComputedStyle(card).display != 'none'; })()", 30, "the other-tab card")
         assert "open in another tab" in second.evaluate("document.getElementById('tabText').textContent")
         assert not second.evaluate("!!Module.calledRun"), "the second tab started a game beside the first"
         assert not first.evaluate("whirlwoodStorage().stopped"), "a second tab opening stopped the first"
@@ -559,21 +560,55 @@ LOAD_TEXTS = """document.addEventListener('DOMContentLoaded', function () {
 });"""
 
 
-def check_offline(page, server, apples):
-    """Every file kept after the first visit: the server gone, a reload plays, saves kept."""
-    page.wait_for("navigator.serviceWorker.ready.then(function () { return caches.keys(); })"
-                  ".then(function (k) { return k.some(function (n) { return n.indexOf('whirlwood-') == 0; }); })",
-                  30, "the offline copy")
-    page.wait_for("navigator.serviceWorker.controller != null", 10, "the worker to serve the page")
-    page.wait_for("whirlwoodSavesStored()", 10, "the saves to be stored")
-    server.shutdown()
-    server.server_close()
-    t = reload(page, "offline")
-    assert t["apples"] >= apples, "offline: %d apples, %d before" % (t["apples"], apples)
-    click(page, *button_point(page, "btnPlay"))
-    wait_trace(page, "t.gameStatus == 'Play'", 10, "a run offline")
-    print("offline: reloaded with the server gone, %d apples, a run started" % t["apples"])
+def offline_session(folder):
+    """Every file kept after the first visit: the server gone, a reload plays and the
+    saves are kept. A new build replaces the kept one whole at the next visit."""
+    import shutil
+    import subprocess
+    import tempfile
+    site = tempfile.mkdtemp(prefix="whirlwood-site-")
+    try:
+        for name in os.listdir(folder):
+            if name.startswith("whirlwood") and not name.startswith("whirlwood-node") and \
+                    os.path.isfile(os.path.join(folder, name)):
+                shutil.copy(os.path.join(folder, name), site)
+        server, port = serve.start(site)
+        url = "http://127.0.0.1:%d/whirlwood.html?seed=3" % port
+        with cdp.Chromium(WIDTH, HEIGHT) as browser:
+            page = browser.page()
+            start_page(page, url)
+            kept = ("navigator.serviceWorker.ready.then(function () { return caches.keys(); })"
+                    ".then(function (k) { return k.filter(function (n) { return n.indexOf('whirlwood-') == 0; }); })")
+            first = page.wait_for(kept, 30, "the offline copy")
+            page.wait_for("navigator.serviceWorker.controller != null", 10, "the worker to serve the page")
 
+            # The next build: another page, the worker stamped with its version.
+            html = os.path.join(site, "whirlwood.html")
+            with open(html) as f:
+                text = f.read()
+            with open(html, "w") as f:
+                f.write(text.replace("<title>", '<meta name="whirlwood-build" content="next">\n<title>'))
+            subprocess.run([sys.executable, os.path.join(os.path.dirname(HERE), "stamp.py"), site,
+                            "--art", os.path.join(folder, "whirlwood-icon.rgba")], check=True)
+            reload(page, "with a new build on the server")
+            page.wait_for("(%s).then(function (k) { return k.length == 1 && k[0] != %s; })" % (kept, json.dumps(first[0])),
+                          30, "the new build to replace the kept one")
+            reload(page, "on the new build")
+            assert page.evaluate("!!document.querySelector('meta[name=whirlwood-build]')"), \
+                "the new build's page is not the one served"
+            click(page, *button_point(page, "btnPlay"))
+            wait_trace(page, "t.gameStatus == 'Play'", 10, "a run on the new build")
+            page.evaluate("FS.writeFile('/whirlwood/offline-probe', 'kept'); Module.whirlwoodPersist()")
+            page.wait_for("whirlwoodSavesStored()", 10, "the saves to be stored")
+            server.shutdown()
+            server.server_close()
+            reload(page, "offline")
+            assert page.evaluate("FS.readFile('/whirlwood/offline-probe', {encoding: 'utf8'})") == "kept"
+            click(page, *button_point(page, "btnPlay"))
+            wait_trace(page, "t.gameStatus == 'Play'", 10, "a run offline")
+            print("offline: a new build replaced the kept one whole; the server gone, a reload played, saves kept")
+    finally:
+        shutil.rmtree(site, ignore_errors=True)
 
 def main():
     folder = sys.argv[1]
@@ -649,10 +684,7 @@ def main():
         phone_session(url)
         no_storage_session(url)
         tabs_and_storage_session(url, "http://127.0.0.1:%d" % port)
-        with cdp.Chromium(WIDTH, HEIGHT) as browser:
-            page = browser.page()
-            start_page(page, url)
-            check_offline(page, server, trace(page)["apples"])
+        offline_session(folder)
     finally:
         server.shutdown()
     print("browser test passed")
