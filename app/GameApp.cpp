@@ -246,6 +246,10 @@ int GameApp::Run(int argc, char** argv) {
     GameScene::Options sceneOptions;
     sceneOptions.contentDir = ContentFolder::Locate(o.contentDir, ExecutablePath(argv[0]));
     sceneOptions.debugKeys = o.debugKeys;
+#ifdef __EMSCRIPTEN__
+    // A page cannot quit: stopping its loop would leave a frozen picture. Its player leaves it.
+    sceneOptions.canQuit = false;
+#endif
     if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir))
         return Fail("--content: " + o.contentDir + " is not a folder", 2);
 

@@ -185,7 +185,7 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     // The player's own keys, before the first tick reads any.
     e.bindings().Load(e.prefs());
     ControlGame* game = BuildController(e, scale, assets);
-    ScreenLayout::Result screens = ScreenLayout::Build(e);
+    ScreenLayout::Result screens = ScreenLayout::Build(e, options.canQuit);
     game->views = screens.ui->gameObject().AddComponent<PlayScreens>();
     gm->gameObject().AddComponent<SceneLinks>()->Connect(*gm, *levels);
     UiKit kit(e);
