@@ -31,7 +31,8 @@ public:
     static void SetMuted(bool muted);
     // Every line written since the last call, oldest first.
     static std::vector<std::string> TakeLines();
-    // Every line written since the last ClearHistory, kept for tests and the trace.
+    // Every line written since the last ClearHistory, kept for tests and the trace. NOTE:
+    // read it while no other thread logs (after a flush, between ticks).
     static const std::vector<std::string>& History();
     static void ClearHistory();
 };
