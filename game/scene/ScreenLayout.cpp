@@ -37,6 +37,7 @@ constexpr int kScreensOrder = 1;
 constexpr int kOverlayOrder = 2;
 constexpr int kPopupsOrder = 3;
 constexpr int kPauseOrder = 10;
+constexpr int kSaveNoticeOrder = 11;
 
 engine::GameObject* Canvas(engine::Engine& e, const char* name, int order) {
     auto* obj = e.scene().CreateObject(name);
@@ -83,5 +84,6 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->all = BackgroundLayout::BuildOverlay(kit, overlay);
     result.popups = BuildPopups(kit, popups, ui->home);
     pause->AddComponent<UINavigation>()->pauseCard = PauseLayout::Build(kit, pause);
+    NoticeLayout::BuildSaveNotice(kit.builder(), Canvas(e, "CanvasSaveNotice", kSaveNoticeOrder));
     return result;
 }
