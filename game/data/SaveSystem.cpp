@@ -1,5 +1,7 @@
 #include "game/data/SaveSystem.h"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/FileStore.h"
@@ -14,6 +16,18 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Files a save set aside while this process runs, and those said to be written over (game
+// thread only).
+std::set<std::string>& SetAsideThisRun() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+std::set<std::string>& SaidOverwriting() {
+    static std::set<std::string> paths;
+    return paths;
+}
 
 // More moved-aside copies of one file than this means something keeps breaking it; stop
 // looking for a free name rather than loop for ever.
@@ -137,11 +151,21 @@ bool SaveSystem::KeepPrevious(const std::string& path, const std::string& newTex
             engine::Log::Warning("Could not keep the previous copy of " + path + ": " + error);
         return true;
     }
+    // NOTE: a file set aside once while the game runs and damaged again holds what this
+    // game wrote since (it is the folder's only writer): the fault is ours, not the disk's,
+    // and setting it aside at every save would pile up copies without end.
+    if (!SetAsideThisRun().insert(path).second) {
+        if (SaidOverwriting().insert(path).second)
+            engine::Log::Warning("Save file " + path + " is damaged again (" + problem +
+                                 "); written over, its first damaged copy is kept");
+        return true;
+    }
     std::string error;
     if (std::optional<std::string> aside = KeepAside(path, error)) {
         engine::Log::Warning("Save file " + path + " was damaged (" + problem + "); kept as " + *aside);
         return true;
     }
+    SetAsideThisRun().erase(path);
     engine::Log::Error("Not saving " + path + ": it is damaged (" + problem + ") and could not be moved aside (" +
                        error + "); the progress stays in memory");
     return false;
