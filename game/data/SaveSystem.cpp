@@ -6,6 +6,7 @@
 
 #include "engine/FileStore.h"
 #include "engine/Log.h"
+#include "engine/SaveStatus.h"
 #include "game/data/SaveChallenge.h"
 #include "game/data/SaveItem.h"
 #include "game/data/SaveIventory.h"
@@ -27,6 +28,20 @@ std::set<std::string>& SetAsideThisRun() {
 std::set<std::string>& SaidOverwriting() {
     static std::set<std::string> paths;
     return paths;
+}
+
+// Files that could not be read when loaded (no permission, an I/O error): never written
+// while the game runs, so whatever they hold is there at the next start (game thread only).
+std::set<std::string>& Unreadable() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+// A read that failed for the disk's reasons, not the file's: the file may be good.
+bool CannotReach(const std::string& error) {
+    for (const char* reason : {"Permission denied", "Operation not permitted", "Input/output error"})
+        if (error.find(reason) != std::string::npos) return true;
+    return false;
 }
 
 // More moved-aside copies of one file than this means something keeps breaking it; stop
@@ -89,6 +104,7 @@ std::optional<T> ReadRecord(engine::FileStore& files, const std::string& path, s
 template <class T>
 bool SaveSystem::SaveData(const T& data, const std::string& path) {
     const std::string text = Encode(data);
+    if (Unreadable().count(path)) return false;  // said at start; the disk keeps its copy
     if (files_.Exists(path) && !KeepPrevious<T>(path, text)) return false;
     return Write(path, text);
 }
@@ -106,6 +122,7 @@ std::optional<T> SaveSystem::LoadData(const std::string& path) {
     if (haveFile) {
         std::string text, problem;
         if (std::optional<T> record = ReadRecord<T>(files_, path, text, problem)) return record;
+        if (CannotReach(problem)) return Unreachable<T>(path, problem);
         report = "Save file " + path + " is damaged (" + problem + ")";
         std::string error;
         std::optional<std::string> aside = KeepAside(path, error);
@@ -133,6 +150,21 @@ std::optional<T> SaveSystem::LoadData(const std::string& path) {
     // Put the restored copy back in place, so that a restart before the next save finds it
     // as well.
     if (restored && mayWriteBack) Write(path, backupText);
+    return restored;
+}
+
+template <class T>
+std::optional<T> SaveSystem::Unreachable(const std::string& path, const std::string& problem) {
+    Unreadable().insert(path);
+    engine::SaveStatus::Failed("a save file can't be read");
+    std::string text, backupProblem;
+    std::optional<T> restored = files_.Exists(BackupPath(path))
+                                    ? ReadRecord<T>(files_, BackupPath(path), text, backupProblem)
+                                    : std::nullopt;
+    engine::Log::Error("Save file " + path + " " + problem + "; " +
+                       (restored ? "playing on from its previous copy " + BackupPath(path) : "playing on from the start values") +
+                       ", and it is not written while the game runs, so what it holds stays on the disk. Give the "
+                       "game access to it and start again");
     return restored;
 }
 

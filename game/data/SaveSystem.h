@@ -57,6 +57,10 @@ private:
     // Renames a bad file to the first free "<path>.corrupt[.n]"; the new name, or nullopt
     // (with `error`) when it could not be moved.
     std::optional<std::string> KeepAside(const std::string& path, std::string& error);
+    // A file the disk would not let us read (no permission): said once, never written this
+    // run; its previous copy stands in when it can be read.
+    template <class T>
+    std::optional<T> Unreachable(const std::string& path, const std::string& problem);
     bool Write(const std::string& path, const std::string& text);
 
     engine::FileStore& files_;
