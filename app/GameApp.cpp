@@ -250,8 +250,11 @@ int GameApp::Run(int argc, char** argv) {
     GameScene::Options sceneOptions;
     sceneOptions.contentDir = ContentFolder::Locate(o.contentDir, ExecutablePath(argv[0]));
     sceneOptions.debugKeys = o.debugKeys;
-    if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir))
-        return Fail("--content: " + o.contentDir + " is not a folder", 2);
+    // NOTE: the non-throwing form: a name the system refuses (too long, say) is an answer
+    // for the player, not an abort.
+    std::error_code code;
+    if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir, code))
+        return Fail("--content: " + o.contentDir + " is not a folder" + (code ? " (" + code.message() + ")" : ""), 2);
 
     backend::PosixFileStore files;
     auto dataDir = engine::DataFolder::Prepare(files, o.dataDir, engine::DataFolder::ProcessEnvironment);
