@@ -12,7 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/SessionHooks.h"
 #include "backend/posix/PosixFileStore.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "support/GameAppRun.h"
 #include "support/GameProcess.h"
@@ -71,6 +73,17 @@ TEST(Replay, GivesTheRecordedTraceTickForTickFromTheRecordedStartData) {
     const auto a = GameAppRun::Lines(rec.trace), b = GameAppRun::Lines(replayed);
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "tick " << i + 1;
+}
+
+TEST(Replay, AFileInPlaceOfTheRecordingsFolderIsSaidNotSilent) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.File("replays")) << "not a folder";
+    engine::Log::ClearHistory();
+    EXPECT_EQ(SessionHooks::NextWindowSessionFile(dir.path()), "");
+    bool said = false;
+    for (const std::string& line : engine::Log::History())
+        said = said || line.find("not recorded: " + dir.File("replays")) != std::string::npos;
+    EXPECT_TRUE(said);
 }
 
 TEST(Replay, RefusesAnotherVersionOrOtherContentAndKeepsACutOffSession) {
