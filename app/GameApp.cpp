@@ -61,6 +61,9 @@ int Crashed(const std::string& what, std::uint64_t tick, const std::string& data
 }
 
 int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Options& sceneOptions) {
+    // From the very start: a signal during start-up is a quit at the first tick, so that a
+    // replay's private folder goes with the session instead of staying behind in /tmp.
+    QuitSignals quitSignals;
     SessionHooks session;
     std::uint64_t seed = o.seed;
     std::string error;
@@ -96,7 +99,6 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
     // Real time spent in the ticks, for comparing builds; the first second builds the
     // scene and is left out.
     constexpr int kWarmUpTicks = 60;
-    QuitSignals quitSignals;
     // NOTE: no exception is meant to leave a tick; one that does still must not cost the
     // player the progress the tick before it saved.
     try {

@@ -121,7 +121,10 @@ std::optional<T> SaveSystem::LoadData(const std::string& path) {
     bool mayWriteBack = true;
     if (haveFile) {
         std::string text, problem;
-        if (std::optional<T> record = ReadRecord<T>(files_, path, text, problem)) return record;
+        if (std::optional<T> record = ReadRecord<T>(files_, path, text, problem)) {
+            CheckBackup<T>(path);
+            return record;
+        }
         if (CannotReach(problem)) return Unreachable<T>(path, problem);
         report = "Save file " + path + " is damaged (" + problem + ")";
         std::string error;
@@ -151,6 +154,18 @@ std::optional<T> SaveSystem::LoadData(const std::string& path) {
     // as well.
     if (restored && mayWriteBack) Write(path, backupText);
     return restored;
+}
+
+template <class T>
+void SaveSystem::CheckBackup(const std::string& path) {
+    const std::string backup = BackupPath(path);
+    if (!files_.Exists(backup)) return;
+    std::string text, problem, error;
+    if (ReadRecord<T>(files_, backup, text, problem) || CannotReach(problem)) return;
+    std::optional<std::string> aside = KeepAside(backup, error);
+    engine::Log::Warning("The previous copy " + backup + " is damaged (" + problem + "); " +
+                         (aside ? "kept as " + *aside + ", the next save makes a new one"
+                                : "left in place, it could not be moved aside (" + error + ")"));
 }
 
 template <class T>

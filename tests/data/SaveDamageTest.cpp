@@ -232,6 +232,34 @@ TEST_F(SaveDamageTest, ArraysShorterOrLongerThanTheRecordsRestoreWhatBothHave) {
     EXPECT_FALSE(std::filesystem::exists(PathOf(File::Knife) + ".corrupt"));
 }
 
+TEST(SaveAccessTest, ADamagedPreviousCopyIsSaidAtStartAndSetAsideNotFailedAtEverySave) {
+    testsupport::TempDir dir;
+    {
+        testsupport::GameHarness h(1, dir.path());
+        h.Run(1);
+        h.manager().AddApple(30);
+        h.host().FlushSaves();
+    }
+    const std::string backup = Paths::For(dir.path()).iventory + ".bak";
+    std::filesystem::remove(backup);
+    std::filesystem::create_directories(backup);  // a folder in place of the copy
+    engine::Log::ClearHistory();
+    testsupport::GameHarness h(1, dir.path());
+    h.Run(1);
+    int said = 0;
+    for (const std::string& line : engine::Log::History())
+        said += line.find("The previous copy " + backup + " is damaged") != std::string::npos;
+    EXPECT_EQ(said, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(backup + ".corrupt"));
+    for (int n = 0; n < 3; ++n) {
+        h.manager().AddApple(1);
+        h.host().FlushSaves();
+    }
+    for (const std::string& line : engine::Log::History())
+        EXPECT_EQ(line.find("Could not"), std::string::npos) << line;
+    EXPECT_TRUE(std::filesystem::is_regular_file(backup));
+}
+
 TEST(SaveAccessTest, SaveFilesTheDiskWillNotLetUsReadAreSaidAtStartAndNeverWrittenOver) {
     testsupport::TempDir dir;
     {
