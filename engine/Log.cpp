@@ -51,8 +51,11 @@ void Log::Write(LogLevel level, std::string_view line) {
     std::string text(line);
     std::lock_guard<std::recursive_mutex> lock(Guard());
     Pending().push_back(text);
-    // NOTE: history is bounded so that a long headless run cannot grow without limit.
-    if (HistoryLines().size() < 100000) HistoryLines().push_back(text);
+    // NOTE: history keeps the latest lines only (the older half goes when it is full), so
+    // that a long headless run stays flat however much it logs.
+    std::vector<std::string>& history = HistoryLines();
+    if (history.size() >= kHistoryLines) history.erase(history.begin(), history.begin() + kHistoryLines / 2);
+    history.push_back(text);
     if (CurrentSink()) CurrentSink()(level, text);
 }
 
