@@ -150,20 +150,20 @@ Preferences::Preferences(FileStore& files, const std::string& folder)
 void Preferences::Load() {
     if (!files_.Exists(path_)) {
         // Only the previous copy left (a write failed after the file was moved aside).
-        if (files_.Exists(BackupPath())) RestoreBackup("is missing");
+        if (files_.Exists(BackupPath())) RestoreBackup("is missing", "");
         return;
     }
     std::string error;
     std::optional<std::string> content = files_.Read(path_, &error);
     if (!content) {
-        if (KeepCorruptFile("cannot be read (" + error + ")", false, {})) RestoreBackup("could not be read");
+        RestoreBackup("cannot be read (" + error + ")", KeepCorruptFile(false, {}));
         return;
     }
     std::map<std::string, Value> parsed;
     ParseResult result = ParseFile(*content, parsed, &keyLines_);
     if (!result.usable) {
         const std::string reason = content->empty() ? "is empty" : "is corrupt (no line reads as a setting)";
-        if (KeepCorruptFile(reason, true, *content)) RestoreBackup("is damaged");
+        RestoreBackup(reason, KeepCorruptFile(true, *content));
         return;
     }
     values_ = std::move(parsed);
@@ -185,19 +185,21 @@ void Preferences::Load() {
     }
 }
 
-void Preferences::RestoreBackup(const std::string& why) {
+void Preferences::RestoreBackup(const std::string& why, const std::string& kept) {
+    // One line says what happened to the file and what the game plays with now.
+    const std::string head = "Preferences file " + path_ + " " + why + (kept.empty() ? "" : "; " + kept);
     const std::string backup = BackupPath();
-    if (!files_.Exists(backup)) return;
-    std::optional<std::string> content = files_.Read(backup, nullptr);
+    std::optional<std::string> content;
+    if (!saveBlocked_ && files_.Exists(backup)) content = files_.Read(backup, nullptr);
     std::map<std::string, Value> parsed;
     if (!content || !ParseFile(*content, parsed).usable) {
-        Log::Warning("Preferences file " + path_ + " " + why + " and its previous copy " + backup +
-                     " is damaged too; using defaults");
+        const bool damagedToo = !saveBlocked_ && files_.Exists(backup);
+        Log::Warning(head + "; using defaults" +
+                     (damagedToo ? " (its previous copy " + backup + " is damaged too)" : std::string()));
         return;
     }
     values_ = std::move(parsed);
-    Log::Warning("Preferences file " + path_ + " " + why + "; restored the previous copy " + backup);
-    if (saveBlocked_) return;
+    Log::Warning(head + "; restored the previous copy " + backup);
     std::string error;
     if (files_.WriteAtomic(path_, *content, &error)) onDisk_ = *content;
 }
@@ -210,25 +212,19 @@ std::string Preferences::FreeCorruptName() const {
     return {};
 }
 
-bool Preferences::KeepCorruptFile(const std::string& reason, bool haveContent, const std::string& content) {
+std::string Preferences::KeepCorruptFile(bool haveContent, const std::string& content) {
     std::string kept = FreeCorruptName();
-    std::string outcome;
     std::string error;
     if (kept.empty()) {
         saveBlocked_ = true;
-        outcome = "it stays in place (too many corrupt copies beside it), so changes are not saved this session";
-    } else if (files_.Rename(path_, kept, &error)) {
-        outcome = "kept as " + kept;
-    } else if (haveContent && files_.WriteAtomic(kept, content, nullptr)) {
-        // Could not move it (odd permissions); a copy still saves the player's data.
-        outcome = "copied to " + kept;
-    } else {
-        // Writing now would destroy the only copy, so this session keeps changes in memory.
-        saveBlocked_ = true;
-        outcome = "it could not be kept aside (" + error + "), so changes are not saved this session";
+        return "it stays in place (too many corrupt copies beside it), so changes are not saved this session";
     }
-    Log::Warning("Preferences file " + path_ + " " + reason + "; using defaults, " + outcome);
-    return !saveBlocked_;
+    if (files_.Rename(path_, kept, &error)) return "kept as " + kept;
+    // Could not move it (odd permissions); a copy still saves the player's data.
+    if (haveContent && files_.WriteAtomic(kept, content, nullptr)) return "copied to " + kept;
+    // Writing now would destroy the only copy, so this session keeps changes in memory.
+    saveBlocked_ = true;
+    return "it could not be kept aside (" + error + "), so changes are not saved this session";
 }
 
 void Preferences::CheckKeys(std::function<bool(const std::string&)> known) {

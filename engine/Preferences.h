@@ -71,9 +71,11 @@ private:
     using Value = std::variant<int, std::string>;
 
     void Load();
-    // Moves a bad file aside; false when it had to stay (saving is then blocked).
-    bool KeepCorruptFile(const std::string& reason, bool haveContent, const std::string& content);
-    void RestoreBackup(const std::string& why);
+    // Moves a bad file aside and says where it went; when it had to stay, saving is blocked.
+    std::string KeepCorruptFile(bool haveContent, const std::string& content);
+    // Takes the previous copy when there is a good one (and saving is not blocked), else the
+    // defaults, and logs one line: `why` the file failed, `kept` where it went.
+    void RestoreBackup(const std::string& why, const std::string& kept);
     std::string FreeCorruptName() const;
     std::string BackupPath() const { return path_ + ".bak"; }
     void Change(const std::string& key, Value value);

@@ -203,6 +203,8 @@ TEST_F(PreferencesTest, ABadFileFallsBackToItsPreviousGoodCopy) {
     auto prefs = Open();
     EXPECT_EQ(prefs->GetInt("HighScore"), 42);
     EXPECT_EQ(Logged(LogLevel::Warning, "restored the previous copy " + PrefsPath() + ".bak"), 1);
+    EXPECT_EQ(Logged(LogLevel::Warning, PrefsPath()), 1) << "one line says it all";
+    EXPECT_EQ(Logged(LogLevel::Warning, "using defaults"), 0) << "and never the opposite";
     EXPECT_TRUE(disk_.Exists(PrefsPath() + ".corrupt"));
     EXPECT_EQ(Open()->GetInt("HighScore"), 42) << "put back in place";
 }
