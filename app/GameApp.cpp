@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <future>
 #include <iostream>
+#include <memory>
 
 #include "app/GameOptions.h"
 #include "app/QuitSignals.h"
 #include "app/SessionHooks.h"
 #include "app/TraceWriter.h"
+#include "app/WindowScript.h"
 #include "backend/headless/HeadlessHost.h"
 #include "backend/posix/PosixFileStore.h"
 #include "engine/DataFolder.h"
@@ -174,7 +176,12 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
         return GameScene::Build(e, sceneOptions, err);
     };
     window.wrapServices = [session](engine::EngineServices& s) { session->WrapServices(s); };
-    window.beforeTick = [session](engine::Engine& e, engine::InputFrame& frame) { session->BeforeTick(e, frame); };
+    // The scripted input goes in first, so the session records it as the player's.
+    auto script = std::make_shared<WindowScript>(o);
+    window.beforeTick = [session, script](engine::Engine& e, engine::InputFrame& frame) {
+        script->BeforeTick(e, frame);
+        session->BeforeTick(e, frame);
+    };
     window.afterTick = [session] { session->AfterTick(); };
     // Without threads the next stage's pictures are painted here, one group a frame, and
     // not in the tick that asks for them; in the page the console's lines wait for here too.

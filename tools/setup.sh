@@ -7,6 +7,8 @@
 #   tools/setup.sh web        also the browser build: emscripten, chromium, and the deb-src
 #                             lines its libraries are compiled from
 #   tools/setup.sh fuzz       also clang with its sanitizer and fuzzer runtimes
+#   tools/setup.sh measure    also a virtual display and software GL for
+#                             tools/measure-window.sh
 #
 # To add a package, add it to a list below; nothing else needs to change.
 set -euo pipefail
@@ -19,13 +21,15 @@ packages=(
 )
 web_packages=(emscripten chromium python3)
 fuzz_packages=(clang libclang-rt-14-dev)
+measure_packages=(xvfb x11-utils libgl1-mesa-dri)
 
 want_sources=no
 for group in "$@"; do
   case "$group" in
     web) packages+=("${web_packages[@]}"); want_sources=yes ;;
     fuzz) packages+=("${fuzz_packages[@]}") ;;
-    *) echo "setup: unknown group '$group' (known: web, fuzz)" >&2; exit 2 ;;
+    measure) packages+=("${measure_packages[@]}") ;;
+    *) echo "setup: unknown group '$group' (known: web, fuzz, measure)" >&2; exit 2 ;;
   esac
 done
 

@@ -48,21 +48,6 @@ bool OnlyInvisibleVideo(std::string& reason) {
     return true;
 }
 
-bool SameCommand(const engine::DrawCommand& a, const engine::DrawCommand& b) {
-    return a.kind == b.kind && a.sprite == b.sprite && a.center == b.center && a.size == b.size &&
-           a.rotationDeg == b.rotationDeg && a.color == b.color && a.lineHeight == b.lineHeight &&
-           a.align == b.align && a.bold == b.bold && a.text == b.text;
-}
-
-bool SameDrawList(const engine::DrawList& a, const engine::DrawList& b) {
-    if (a.clearColor != b.clearColor || a.viewCenter != b.viewCenter || a.viewWidth != b.viewWidth ||
-        a.viewHeight != b.viewHeight || a.commands.size() != b.commands.size())
-        return false;
-    for (size_t i = 0; i < a.commands.size(); ++i)
-        if (!SameCommand(a.commands[i], b.commands[i])) return false;
-    return true;
-}
-
 double NowSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
 #ifdef __EMSCRIPTEN__
@@ -190,11 +175,7 @@ void SdlHost::Loop() {
         }
         double frameStart = NowSeconds();
         SDL_Event event;
-        bool input = false;
-        while (SDL_PollEvent(&event)) {
-            HandleEvent(event);
-            input = true;
-        }
+        while (SDL_PollEvent(&event)) HandleEvent(event);
         if (quit_) break;
         UpdateHold();
         if (holding_) continue;
@@ -209,22 +190,11 @@ void SdlHost::Loop() {
             if (vsyncWatch_.VsyncIgnored())
                 engine::Log::Info("window: presenting does not wait for the display; frames are paced by the clock");
         }
-        stillFrames_ = presented || input ? 0 : stillFrames_ + 1;
-        if (stillFrames_ >= kStillFramesBeforeWaiting) WaitWhileStill();
+        SdlStartupProbe::Frame(presented, NowSeconds());
         // A frame that was not presented did not wait for the display either.
-        else if (!presented || vsyncWatch_.VsyncIgnored()) SleepToDeadline();
+        if (!presented || vsyncWatch_.VsyncIgnored()) WaitToDeadline();
     }
     Finish();
-}
-
-void SdlHost::WaitWhileStill() {
-    // One tick fewer than a frame may run, so none of the time waited is dropped.
-    constexpr double kWaitSeconds = (SdlTickPacer::kMaxTicksPerFrame - 1) * engine::Engine::kTickSeconds;
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, int(kWaitSeconds * 1000.0))) {
-        HandleEvent(event);
-        stillFrames_ = 0;
-    }
 }
 #endif
 
@@ -422,6 +392,7 @@ void SdlHost::Finish() {
     if (!engine_) return;
     input_.AddQuit();
     DrainInput();
+    SdlStartupProbe::PrintFrames();
     engine::Log::Info("window closed");
 }
 
@@ -433,7 +404,7 @@ bool SdlHost::DrawFrame() {
     // A still picture (a menu waiting for the player) is not drawn again: on a machine
     // without a GPU every frame is rasterised by the CPU.
     if (!redraw_ && !screenshotWanted_ && w == shownWidth_ && h == shownHeight_ && banner == shownBanner_ &&
-        SameDrawList(drawList_, shownList_))
+        engine::SameDrawList(drawList_, shownList_))
         return false;
     redraw_ = false;
     SdlLetterbox::Screen screen = SdlLetterbox::Layout(w, h, banner);
@@ -471,15 +442,21 @@ void SdlHost::SaveScreenshot() {
     else engine::Log::Error(error);
 }
 
-void SdlHost::SleepToDeadline() {
+void SdlHost::WaitToDeadline() {
     double period = window_.DisplayPeriodSeconds();
     double now = NowSeconds();
     // Deadlines follow each other a period apart so the rate holds on average even
-    // though SDL_Delay sleeps whole milliseconds; after a stall the schedule restarts.
+    // though the wait is in whole milliseconds; after a stall the schedule restarts.
     if (deadlineSeconds_ < now - period) deadlineSeconds_ = now;
     deadlineSeconds_ += period;
     double wait = deadlineSeconds_ - now;
-    if (wait >= 0.001) SDL_Delay(Uint32(wait * 1000.0));
+    if (wait < 0.001) return;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, int(wait * 1000.0))) {
+        HandleEvent(event);
+        // Woken early: the next pass keeps this deadline rather than adding a period to it.
+        deadlineSeconds_ -= period;
+    }
 }
 
 #ifdef __EMSCRIPTEN__

@@ -113,14 +113,11 @@ private:
     // Draws and presents the latest state; false when it equals the picture shown.
     bool DrawFrame();
     void SaveScreenshot();
-    void SleepToDeadline();
-    // A still picture (a menu waiting for the player) needs no sixty frames a second:
-    // after half a second of them the loop waits for input, or at most for a few ticks'
-    // time, and then runs the ticks owed. A change shows at most that late; from it on
-    // every frame is drawn again (a clock that changes each second still leaves half of
-    // every second to wait). Waking sixty times a second was most of an idle game's cost.
-    void WaitWhileStill();
-    static constexpr int kStillFramesBeforeWaiting = 30;
+    // Waits for the next frame's deadline, or less when input comes first (handled here,
+    // so it is answered at once). A still picture (a menu waiting for the player) costs a
+    // tick and a look at its draw list per frame and nothing is presented; whatever starts
+    // it moving (input, a timer, a tween) shows on the very next frame.
+    void WaitToDeadline();
 #ifdef __EMSCRIPTEN__
     // One animation frame of the browser: what one pass of Loop does on the desktop.
     void BrowserFrame();
@@ -155,7 +152,6 @@ private:
     int shownWidth_ = 0;
     int shownHeight_ = 0;
     double deadlineSeconds_ = 0;
-    int stillFrames_ = 0;  // frames in a row with nothing new to show and no input
     bool focused_ = true;  // NOTE: assumed at start; some window managers never say
     bool minimized_ = false;
     bool hidden_ = false;
