@@ -168,6 +168,9 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     window.dataFolder = dataDir;
     window.seed = seed;
     window.fullscreen = o.fullscreen;
+#ifndef __EMSCRIPTEN__
+    window.exitAfterRun = true;  // main returns right after: the window goes at once
+#endif
     window.videoReady = [&warmUp] {
         warmUp = std::async(engine::kHaveThreads ? std::launch::async : std::launch::deferred, WarmUp);
     };

@@ -48,6 +48,10 @@ bool OnlyInvisibleVideo(std::string& reason) {
     return true;
 }
 
+// The host a game's exit takes down (SdlRunOptions::exitAfterRun); held here so that leak
+// checkers see it as still reachable.
+SdlHost* leftForExit = nullptr;
+
 double NowSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
 #ifdef __EMSCRIPTEN__
@@ -97,6 +101,15 @@ int SdlHost::Run(const SdlRunOptions& options) {
             // The browser calls the frames from now on; the game lives as long as the page.
             host.release();
             return 0;
+#else
+            if (options.exitAfterRun) {
+                // NOTE: the window, its GL context (a software rasteriser's threads) and the
+                // audio thread are left to the process's exit, which takes them down in a
+                // few milliseconds; tearing them down one by one took several times that.
+                host->LeaveForExit();
+                leftForExit = host.release();
+                return 0;
+            }
 #endif
         }
     }
@@ -123,6 +136,12 @@ SdlHost::~SdlHost() {
     // the drawing code goes before the window's renderer.
     engine_.reset();
     renderer_.reset();
+}
+
+void SdlHost::LeaveForExit() {
+    engine_.reset();  // the game's own teardown runs as it always does
+    files_.Flush();   // every save is on the disk before the process may end
+    if (audio_) audio_->LeaveForExit();
 }
 
 bool SdlHost::Start(std::string& error) {

@@ -52,6 +52,11 @@ struct SdlRunOptions {
     // pictures painted ahead; in the page, the console's lines), once per frame and once
     // after the last.
     std::function<void()> betweenFrames;
+    // The process ends as soon as Run returns (the game, not a test): after the last tick
+    // the engine goes and the saves are flushed, and the window, its renderer and the
+    // sound (SdlAudio::LeaveForExit) are left for the exit to take down, so the window is
+    // gone within milliseconds of a close.
+    bool exitAfterRun = false;
 };
 
 // Runs the game in a window until the player closes it: fixed 60 ticks per second, the
@@ -110,6 +115,9 @@ private:
     void DrainInput();
     void RunTick(engine::InputFrame frame);
     void Finish();
+    // After the last tick, when the process ends next: the engine goes, the saves are
+    // flushed and the sound stops; the rest is left to the exit (SdlRunOptions::exitAfterRun).
+    void LeaveForExit();
     // Draws and presents the latest state; false when it equals the picture shown.
     bool DrawFrame();
     void SaveScreenshot();
