@@ -197,6 +197,7 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
         WebConsole::Flush();
 #endif
     };
+    window.releaseUnused = [] { SceneAssets::Get().art().cache().ReleaseResident(); };
     const int code = backend::SdlHost::Run(window);
 #ifdef __EMSCRIPTEN__
     // What start-up wrote (a font or table that failed) shows now, frames or not.

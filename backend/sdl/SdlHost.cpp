@@ -1,6 +1,9 @@
 #include "backend/sdl/SdlHost.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -210,6 +213,8 @@ void SdlHost::Loop() {
                 engine::Log::Info("window: presenting does not wait for the display; frames are paced by the clock");
         }
         SdlStartupProbe::Frame(presented, NowSeconds());
+        // A still picture draws no frames; the pictures of a screen left behind go all the same.
+        if (!presented && renderer_->EvictUnused() > 0) ReturnFreedMemory();
         // A frame that was not presented did not wait for the display either.
         if (!presented || vsyncWatch_.VsyncIgnored()) WaitToDeadline();
     }
@@ -459,6 +464,17 @@ void SdlHost::SaveScreenshot() {
     std::string error;
     if (window_.SaveFrame(path, &error)) engine::Log::Info("screenshot saved: " + path);
     else engine::Log::Error(error);
+}
+
+void SdlHost::ReturnFreedMemory() {
+    if (options_.releaseUnused) options_.releaseUnused();
+#ifdef __GLIBC__
+    // NOTE: the textures just dropped were small blocks of the heaps of several threads
+    // (the renderer's, the painters'); glibc keeps such freed memory for reuse and the
+    // process would never shrink back after a screen full of pictures. Only when the
+    // picture is still, so no frame pays for it.
+    malloc_trim(0);
+#endif
 }
 
 void SdlHost::WaitToDeadline() {

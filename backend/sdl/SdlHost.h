@@ -52,6 +52,9 @@ struct SdlRunOptions {
     // pictures painted ahead; in the page, the console's lines), once per frame and once
     // after the last.
     std::function<void()> betweenFrames;
+    // Optional: a still picture has just dropped the textures of a screen left behind;
+    // the place to let go of pictures painted ahead for it.
+    std::function<void()> releaseUnused;
     // The process ends as soon as Run returns (the game, not a test): after the last tick
     // the engine goes and the saves are flushed, and the window, its renderer and the
     // sound (SdlAudio::LeaveForExit) are left for the exit to take down, so the window is
@@ -126,6 +129,8 @@ private:
     // tick and a look at its draw list per frame and nothing is presented; whatever starts
     // it moving (input, a timer, a tween) shows on the very next frame.
     void WaitToDeadline();
+    // Gives the memory freed by dropped textures back to the system.
+    void ReturnFreedMemory();
 #ifdef __EMSCRIPTEN__
     // One animation frame of the browser: what one pass of Loop does on the desktop.
     void BrowserFrame();
