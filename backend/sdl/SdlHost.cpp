@@ -51,9 +51,11 @@ bool OnlyInvisibleVideo(std::string& reason) {
     return true;
 }
 
+#ifndef __EMSCRIPTEN__
 // The host a game's exit takes down (SdlRunOptions::exitAfterRun); held here so that leak
 // checkers see it as still reachable.
 SdlHost* leftForExit = nullptr;
+#endif
 
 double NowSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
