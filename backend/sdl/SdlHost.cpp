@@ -486,14 +486,12 @@ void SdlHost::WaitToDeadline() {
     // though the wait is in whole milliseconds; after a stall the schedule restarts.
     if (deadlineSeconds_ < now - period) deadlineSeconds_ = now;
     deadlineSeconds_ += period;
-    double wait = deadlineSeconds_ - now;
-    if (wait < 0.001) return;
+    // NOTE: input that comes meanwhile is taken in but does not end the wait: it goes into
+    // the next tick, which the clock would not run any sooner, and a mouse moved over a
+    // still menu would otherwise cost a look at the draw list per event.
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, int(wait * 1000.0))) {
-        HandleEvent(event);
-        // Woken early: the next pass keeps this deadline rather than adding a period to it.
-        deadlineSeconds_ -= period;
-    }
+    for (double wait = deadlineSeconds_ - now; wait >= 0.001 && !quit_; wait = deadlineSeconds_ - NowSeconds())
+        if (SDL_WaitEventTimeout(&event, int(wait * 1000.0))) HandleEvent(event);
 }
 
 #ifdef __EMSCRIPTEN__

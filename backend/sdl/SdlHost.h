@@ -124,10 +124,10 @@ private:
     // Draws and presents the latest state; false when it equals the picture shown.
     bool DrawFrame();
     void SaveScreenshot();
-    // Waits for the next frame's deadline, or less when input comes first (handled here,
-    // so it is answered at once). A still picture (a menu waiting for the player) costs a
-    // tick and a look at its draw list per frame and nothing is presented; whatever starts
-    // it moving (input, a timer, a tween) shows on the very next frame.
+    // Waits for the next frame's deadline, taking in input meanwhile (a quit ends the wait).
+    // A still picture (a menu waiting for the player) costs a tick and a look at its draw
+    // list per frame and nothing is presented; whatever starts it moving (input, a timer,
+    // a tween) shows on the very next frame.
     void WaitToDeadline();
     // Gives the memory freed by dropped textures back to the system.
     void ReturnFreedMemory();
