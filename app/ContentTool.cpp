@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "backend/posix/PosixFileStore.h"
 #include "engine/Log.h"
 #include "game/data/ContentFolder.h"
 #include "game/data/ContentLoader.h"
@@ -26,6 +27,12 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitContentProblem = 1;
 constexpr int kExitUsage = 2;
+
+// The content folder's disk: every read and write of the records goes through it.
+engine::FileStore& Disk() {
+    static backend::PosixFileStore disk;
+    return disk;
+}
 
 
 void PrintUsage(std::ostream& stream) {
@@ -54,7 +61,7 @@ bool LoadRecords(const ContentTool::Options& options, ContentRecords& records, s
         return false;
     }
     std::vector<std::string> errors;
-    if (ContentLoader::Load(options.contentDir, records, errors)) return true;
+    if (ContentLoader::Load(Disk(), options.contentDir, records, errors)) return true;
     for (size_t i = 0; i < errors.size() && i < ContentCheck::kMaxReportedViolations; ++i) err << errors[i] << "\n";
     if (errors.size() > ContentCheck::kMaxReportedViolations)
         err << "... and " << errors.size() - ContentCheck::kMaxReportedViolations << " more\n";
@@ -78,7 +85,7 @@ struct Tables {
 Tables LoadTables(const std::string& dir, std::ostream& err) {
     auto load = [&](const char* name) {
         std::string error;
-        std::optional<std::string> text = ContentFolder::LoadText(dir, name, &error);
+        std::optional<std::string> text = ContentFolder::LoadText(Disk(), dir, name, &error);
         if (!text) err << error << "\n";
         return text;
     };
@@ -169,7 +176,7 @@ int ContentTool::Run(int argc, char** argv, std::ostream& out, std::ostream& err
     Options options;
     options.argument = argument;
     options.executablePath = ExecutablePath(argc > 0 ? argv[0] : nullptr);
-    options.contentDir = ContentFolder::Locate(contentOverride, options.executablePath);
+    options.contentDir = ContentFolder::Locate(Disk(), contentOverride, options.executablePath);
     return command->run(options, out, err);
 }
 
@@ -223,7 +230,7 @@ int ContentTool::Import(const Options& options, std::ostream& out, std::ostream&
     WarnShortTable("DataTarget", *tables.stage, records.dataTarget, err);
 
     std::vector<std::string> errors;
-    if (!ContentLoader::Save(options.contentDir, records, errors)) {
+    if (!ContentLoader::Save(Disk(), options.contentDir, records, errors)) {
         for (const std::string& message : errors) err << message << "\n";
         return kExitContentProblem;
     }

@@ -281,8 +281,9 @@ int GameApp::Run(int argc, char** argv) {
         std::cout << GameOptions::Usage();
         return 0;
     }
+    backend::PosixFileStore files;
     GameScene::Options sceneOptions;
-    sceneOptions.contentDir = ContentFolder::Locate(o.contentDir, ExecutablePath(argv[0]));
+    sceneOptions.contentDir = ContentFolder::Locate(files, o.contentDir, ExecutablePath(argv[0]));
     sceneOptions.debugKeys = o.debugKeys;
 #ifdef __EMSCRIPTEN__
     // A page cannot quit: stopping its loop would leave a frozen picture. Its player leaves it.
@@ -294,7 +295,6 @@ int GameApp::Run(int argc, char** argv) {
     if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir, code))
         return Fail("--content: " + o.contentDir + " is not a folder" + (code ? " (" + code.message() + ")" : ""), 2);
 
-    backend::PosixFileStore files;
     auto dataDir = engine::DataFolder::Prepare(files, o.dataDir, engine::DataFolder::ProcessEnvironment);
     if (!dataDir) return Fail("no usable data folder (see the message above)", 1);
 

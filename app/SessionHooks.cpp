@@ -8,6 +8,7 @@
 #include "app/GameOptions.h"
 #include "app/RecordingAdvertising.h"
 #include "app/RecordingClock.h"
+#include "backend/posix/PosixFileStore.h"
 #include "engine/Log.h"
 #include "engine/SystemClock.h"
 #include "game/data/ContentDigest.h"
@@ -26,7 +27,7 @@ SessionHooks::~SessionHooks() {
 
 bool SessionHooks::Prepare(const GameOptions& o, const std::string& contentDir, const std::string& recordFile,
                            std::string& dataDir, std::uint64_t& seed, std::string& error) {
-    const std::string digest = ContentDigest::Of(contentDir);
+    const std::string digest = ContentDigest::Of(backend::PosixFileStore(), contentDir);
     if (!o.replayFile.empty()) {
         replay_ = SessionReplay::Load(o.replayFile, digest, error);
         if (!replay_) return false;
