@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/posix/PosixFileStore.h"
+#include "support/FailingFileStore.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -184,6 +185,25 @@ TEST(ContentLoaderTest, SaveWritesNothingWhenAReferenceIsOutsideTheArrays) {
         std::string::npos)
         << Join(errors);
     EXPECT_TRUE(fs::is_empty(out.path()));
+}
+
+// The records go through the store's whole-file write: a disk that refuses it leaves every
+// file as it was, leaves no stray file beside them, and each failure names its file.
+TEST(ContentLoaderTest, ARefusedWriteNamesTheFileAndLeavesTheOldOne) {
+    ContentRecords records;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(ContentLoader::Load(disk, kShipped, records, errors)) << Join(errors);
+    testsupport::TempDir out;
+    WriteFile(out.File(ContentLoader::kItemsFile), "[]\n");
+    testsupport::FailingFileStore full(disk);
+    full.FailWrites(testsupport::FailingFileStore::Failure::DiskFull);
+    EXPECT_FALSE(ContentLoader::Save(full, out.path(), records, errors));
+    EXPECT_NE(Join(errors).find(out.File(ContentLoader::kItemsFile) + ": could not be written (cannot write"),
+              std::string::npos)
+        << Join(errors);
+    EXPECT_EQ(errors.size(), ContentLoader::FileNames().size());
+    EXPECT_EQ(ReadFile(out.File(ContentLoader::kItemsFile)), "[]\n");
+    EXPECT_EQ(disk.List(out.path()), std::vector<std::string>{ContentLoader::kItemsFile});
 }
 
 }  // namespace
