@@ -303,8 +303,9 @@ const char* GameOptions::Usage() {
            "\n"
            "In the window: click or tap; Tab, Shift+Tab and the arrows move the focus, Enter or\n"
            "Space presses it; in a run Space, Enter or Up throws; Esc goes back (in a run it\n"
-           "pauses; on the home screen it quits). A gamepad works too: A throws or presses,\n"
-           "B goes back, Start pauses, the d-pad and left stick move the focus. The knife\n"
-           "shop's pages turn with a drag, Page Up / Page Down or the shoulder buttons. F11 or\n"
-           "Alt+Enter toggles fullscreen; M mutes; F12 saves a screenshot into the data folder.\n";
+           "pauses; on the home screen it asks whether to quit). A gamepad works too: A throws\n"
+           "or presses, B goes back, Start pauses, the d-pad and left stick move the focus. The\n"
+           "knife shop's pages turn with a drag, Page Up / Page Down or the shoulder buttons.\n"
+           "F11 or Alt+Enter toggles fullscreen; M mutes; F12 saves a screenshot into the data\n"
+           "folder.\n";
 }

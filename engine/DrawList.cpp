@@ -203,7 +203,7 @@ void AddPressHint(Engine& engine, const UiWalk& walk, const FocusNavigator& nav,
 // little when the focus moves and breathes while it rests.
 void AddFocusRing(Engine& engine, const UiWalk& walk, DrawList& out) {
     FocusNavigator& nav = engine.navigator();
-    if (!nav.ringVisible()) return;
+    if (!nav.ringDue()) return;
     nav.Refresh(engine);  // the button may have moved, or its layer gone, since the last key
     const ButtonSpot* spot = nav.focused();
     if (!nav.ringVisible() || !spot) return;

@@ -54,6 +54,9 @@ public:
     // answer must be current, as the ring's drawing does.
     const ButtonSpot* focused() const { return focusIndex_ < 0 ? nullptr : &spots_[size_t(focusIndex_)]; }
     bool ringVisible() const { return ringVisible_ && focused(); }
+    // The ring shows now, or will once the guarded layer under it lets the focus land:
+    // the drawing refreshes while this holds.
+    bool ringDue() const { return ringVisible_ && (focused() || waitingOnGuard_); }
     // The engine tick the focus last moved, for the ring's little pop.
     std::uint64_t focusTick() const { return focusTick_; }
     const std::vector<ButtonSpot>& spots() const { return spots_; }
@@ -62,6 +65,7 @@ private:
     void Step(int delta);
     void MoveToward(Vec2 direction);
     void SetFocus(int index, std::uint64_t tick);
+    void LandOn(int index);
 
     std::vector<ButtonSpot> spots_;
     int focusIndex_ = -1;
@@ -76,6 +80,7 @@ private:
     const Button* pending_ = nullptr;
     std::uint64_t pendingTick_ = 0;
     bool ringVisible_ = false;
+    bool waitingOnGuard_ = false;  // the layer's focus waits for its input guard
     std::uint64_t focusTick_ = 0;
     std::uint64_t tick_ = 0;
 };

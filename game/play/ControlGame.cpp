@@ -118,6 +118,19 @@ void ControlGame::RestartGame() {
     SpawnTarget(stage);
 }
 
+void ControlGame::LeaveRun() {
+    if (RecordBook::ins) RecordBook::ins->EndRun();
+    // NOTE: the run's sequences (banners, fly-offs, the end of a run) are owned by this
+    // object, which lives on; left running they would build a stage over the home screen.
+    engine().sequences().StopOwnedBy(gameObject().id());
+    engine().invoker().CancelAllFor(gameObject().id());
+    gameStatus = GameStatus::EndGame;
+    PoolKnife::pool->DespawnAll();
+    PoolTarget::pool->DespawnAll();
+    PoolDola::pool->DespawnAll();
+    PoolApple::pool->DespawnAll();
+}
+
 void ControlGame::SpawnKnife() {
     float s = ScaleX();
     engine::GameObject* obj = PoolKnife::pool->Spawn(knifeTemplate, knifeSpawnPoint * s, 0);

@@ -70,6 +70,9 @@ public:
 
     // --- runs and the ready knife ---
     void RestartGame();
+    // Ends the run where it stands, for a player who leaves it for the home screen:
+    // recorded, its timed steps and delayed calls stopped, its objects back in their pools.
+    void LeaveRun();
     void SpawnKnife();
     void CheckEndGame();
     engine::Sequence EndGame();

@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Pool.h"
-#include "game/play/PoolNotEnough.h"
 #include "game/play/ControlGame.h"
+#include "game/play/PoolNotEnough.h"
 #include "game/rewards/UIChallenge.h"
 #include "game/scene/BackgroundLayout.h"
 #include "game/scene/ChallengeLayout.h"
@@ -20,10 +20,12 @@
 #include "game/scene/NoticeLayout.h"
 #include "game/scene/PauseLayout.h"
 #include "game/scene/PowerUpLayout.h"
+#include "game/scene/QuitConfirmLayout.h"
 #include "game/scene/RecordsLayout.h"
 #include "game/scene/SettingLayout.h"
 #include "game/scene/ShopLayout.h"
 #include "game/scene/UiKit.h"
+#include "game/screens/PauseCard.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIEndGame.h"
@@ -82,6 +84,9 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->endGame->playChallengeAgain = [challenge = ui->challenge] { challenge->PlayGame(ControlGame::ins->idChallenge); };
     ui->all = BackgroundLayout::BuildOverlay(kit, overlay);
     result.popups = BuildPopups(kit, popups, ui->home);
-    pause->AddComponent<UINavigation>()->pauseCard = PauseLayout::Build(kit, pause);
+    auto* navigation = pause->AddComponent<UINavigation>();
+    navigation->pauseCard = PauseLayout::Build(kit, pause);
+    navigation->quitConfirm = QuitConfirmLayout::Build(kit, pause);  // drawn over the card
+    navigation->pauseCard->quitConfirm = navigation->quitConfirm;
     return result;
 }

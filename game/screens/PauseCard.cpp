@@ -2,6 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "game/play/ControlGame.h"
+#include "game/screens/QuitConfirm.h"
+#include "game/screens/UI.h"
+#include "game/screens/UIHome.h"
 
 void PauseCard::Pause() {
     Show(true);
@@ -13,6 +17,15 @@ void PauseCard::Resume() {
     Show(false);
 }
 
-void PauseCard::QuitGame() { engine().RequestQuit(); }
+void PauseCard::GoHome() {
+    Resume();
+    if (ControlGame::ins) ControlGame::ins->LeaveRun();
+    if (UI::ins && UI::ins->home) UI::ins->home->ShowHome();
+}
+
+void PauseCard::QuitGame() {
+    if (quitConfirm) quitConfirm->Ask();
+    else engine().RequestQuit();
+}
 
 bool PauseCard::Paused() const { return engine().paused(); }

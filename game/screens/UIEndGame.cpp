@@ -18,6 +18,7 @@
 #include "game/play/ControlGame.h"
 #include "game/screens/Motion.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIHome.h"
 #include "game/shop/UIShop.h"
 
 void UIEndGame::Awake() {
@@ -109,6 +110,12 @@ void UIEndGame::KnifeShop() {
 void UIEndGame::GetMoreKnife() {
     Leave([] {
         if (UI::ins->shop) UI::ins->shop->GetMoreKnife();
+    });
+}
+
+void UIEndGame::Home() {
+    Leave([] {
+        if (UI::ins->home) UI::ins->home->ShowHome();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "game/screens/ExpPopup.h"
 #include "game/screens/PauseCard.h"
 #include "game/screens/PopupUI.h"
+#include "game/screens/QuitConfirm.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIHome.h"
 
@@ -19,6 +20,10 @@ void UINavigation::Awake() {
 void UINavigation::OnDestroy() {
     engine().navigator().onBack = nullptr;
     engine().navigator().onPause = nullptr;
+}
+
+void UINavigation::OnApplicationPause(bool paused) {
+    if (paused && pauseCard && !pauseCard->Paused() && RunOn()) pauseCard->Pause();
 }
 
 bool UINavigation::RunOn() const {
@@ -38,12 +43,13 @@ bool UINavigation::PressNamed(std::initializer_list<const char*> names) {
 }
 
 void UINavigation::TogglePause() {
-    if (!pauseCard) return;
+    if (!pauseCard || (quitConfirm && quitConfirm->IsShown())) return;
     if (pauseCard->Paused()) pauseCard->Resume();
     else if (RunOn()) pauseCard->Pause();
 }
 
 void UINavigation::Back() {
+    if (quitConfirm && quitConfirm->IsShown()) return quitConfirm->No();
     if (pauseCard && pauseCard->Paused()) return pauseCard->Resume();
     if (RunOn()) {
         if (pauseCard) pauseCard->Pause();
@@ -62,7 +68,11 @@ void UINavigation::Back() {
         }
     }
     if (!UI::ins) return;
-    if (UI::ins->current == MenuUI::Home) return engine().RequestQuit();
+    if (UI::ins->current == MenuUI::Home) {
+        if (quitConfirm) quitConfirm->Ask();
+        else engine().RequestQuit();
+        return;
+    }
     if (PressNamed({"btnBack", "btnClose", "btnHome"})) return;
     if (UI::ins->home) UI::ins->home->ShowHome();
 }

@@ -247,15 +247,15 @@ TEST(GameApp, QuitThenComeBackLaterAndClaimTheGiftTripled) {
 
 // The game's own ways of quitting end a headless run as they end the window's: one more
 // tick in which the game hears that it quits, and a run under way is recorded.
-TEST(GameApp, TheQuitButtonAndEscAtHomeEndTheHeadlessRun) {
+TEST(GameApp, TheQuitButtonAndEscAtHomeEndTheHeadlessRunOnceAnswered) {
     struct Case {
         const char* what;
         std::vector<std::string> input;
         int lastTick, runsPlayed;
     };
     const Case cases[] = {
-        {"quit on the pause card", {"--tap", "10:btnPlay,130:btnQuit", "--key", "100:Esc"}, 131, 1},
-        {"Esc on the home screen", {"--key", "50:Esc"}, 51, 0},
+        {"quit on the pause card", {"--tap", "10:btnPlay,130:btnQuit,140:btnYes", "--key", "100:Esc"}, 141, 1},
+        {"Esc on the home screen", {"--key", "50:Esc,60:Enter"}, 61, 0},
     };
     for (const Case& c : cases) {
         testsupport::TempDir dir;

@@ -127,6 +127,8 @@ TEST_F(ChallengeTest, ARungIsFiveStagesUpToItsBossThenTheWinPopupLeadsToTheNextR
     EXPECT_EQ(win().imageChallenge->sprite->name, c.spiteChallenge);
     EXPECT_EQ(c.levelBoss, 1);
 
+    h->WaitForGuards();
+
     ASSERT_TRUE(h->Tap("btnNext"));
     h->Tap("btnNext");  // a second press while the popup closes
     ASSERT_TRUE(h->RunUntil([&] { return game().gameStatus == GameStatus::Play; }, 120));
@@ -172,15 +174,20 @@ TEST_P(ChallengeRewardTest, ARewardRungShowsItsKnifeFirstAndTheNextRewardComesTw
     EXPECT_EQ(c.idUnlock, 1);
     EXPECT_EQ(win().txtComplete->text, "CHALLENGE 4\n COMPLETE!");
 
+    h->WaitForGuards();
+
     ASSERT_TRUE(h->Tap(button));
     h->RunSeconds(0.4);
     EXPECT_EQ(h->Popup(), MenuPopup::NextChallenge);
     EXPECT_EQ(gm().idKnifeSelect, button == "btnEquip" ? knife.id : 0);
 
+    h->WaitForGuards();
+
     ASSERT_TRUE(h->Tap("btnNext"));
     ASSERT_TRUE(h->RunUntil([&] { return game().gameStatus == GameStatus::Play; }, 120));
     BeatRung();
     EXPECT_EQ(h->Popup(), MenuPopup::NextChallenge) << "rung 5 pays nothing";
+    h->WaitForGuards();
     ASSERT_TRUE(h->Tap("btnNext"));
     ASSERT_TRUE(h->RunUntil([&] { return game().gameStatus == GameStatus::Play; }, 120));
     BeatRung();
@@ -204,6 +211,7 @@ TEST_F(ChallengeTest, RungTenWonTwiceKeepsTheLadderOnItWithNextDisabled) {
         EXPECT_FALSE(win().btnNext->interactable);
         EXPECT_FALSE(h->Tap("btnNext"));
         EXPECT_EQ(c.levelBoss, 9);
+        h->WaitForGuards();
         ASSERT_TRUE(h->Tap("btnHome"));
         ASSERT_TRUE(h->RunUntil([&] { return h->Screen() == MenuUI::Home; }, 60));
         if (round == 1) OpenAndPlay(3);
@@ -263,6 +271,8 @@ TEST_F(ChallengeTest, AFailedRungIsReplayedFromTheEndScreenAtTheSameRung) {
     EXPECT_EQ(end.txtFailed->text, c.nameChallenge + "\n CHALLENGE 2 FAILED!");
     EXPECT_EQ(end.logoChallenge->sprite->name, c.spiteChallenge);
 
+    h->WaitForGuards();
+
     ASSERT_TRUE(h->Tap("btnRestart"));
     ASSERT_TRUE(h->RunUntil([&] { return h->Screen() == MenuUI::GamePlay; }, 60));
     h->Run(12);
@@ -285,12 +295,15 @@ TEST_F(ChallengeTest, AWinThatGainsALevelRunsTheWinStepOnceFromOK) {
     EXPECT_EQ(c.levelBoss, 0) << "the step waits for OK";
     EXPECT_EQ(h->Popup(), MenuPopup::Exp);
 
+    h->WaitForGuards();
+
     ASSERT_TRUE(h->Tap("btnOK"));
     levels().OK();  // a second press in the same moment
     h->RunSeconds(0.4);
     EXPECT_EQ(c.levelBoss, 1) << "one rung for one boss";
     EXPECT_EQ(h->Popup(), MenuPopup::NextChallenge);
     EXPECT_FALSE(popup.IsShown());
+    h->WaitForGuards();
     ASSERT_TRUE(h->Tap("btnNext"));
     ASSERT_TRUE(h->RunUntil([&] { return game().gameStatus == GameStatus::Play; }, 120));
     EXPECT_EQ(hud().txtStage->text, c.nameChallenge + " 2");
@@ -305,6 +318,7 @@ TEST_F(ChallengeTest, TheLadderAndTheEquippedRewardSurviveARestart) {
     game().idChallenge = 1;
     game().AfterChallengeBoss();
     h->RunSeconds(0.4);
+    h->WaitForGuards();
     ASSERT_TRUE(h->Tap("btnEquip"));
     h->host().FlushSaves();
 

@@ -23,7 +23,7 @@ std::string Focused(GameHarness& h) {
     return f ? f->button->gameObject().name : "";
 }
 
-TEST(KeyboardPlay, TabAndEnterReachAScreenAndEscGoesBackThenQuits) {
+TEST(KeyboardPlay, TabAndEnterReachAScreenAndEscGoesBackThenAsksToQuit) {
     GameHarness h;
     h.RunSeconds(0.6);
     EXPECT_EQ(Focused(h), "btnPlay") << "the play button has the focus first";
@@ -55,7 +55,13 @@ TEST(KeyboardPlay, TabAndEnterReachAScreenAndEscGoesBackThenQuits) {
     EXPECT_EQ(Focused(h), "btnChallenge") << "and the player goes on from the button they left by";
     EXPECT_FALSE(h.engine().quitRequested());
     h.Key(Key::Escape);
-    EXPECT_TRUE(h.engine().quitRequested()) << "Esc on the home screen quits";
+    EXPECT_FALSE(h.engine().quitRequested()) << "Esc on the home screen only asks";
+    EXPECT_EQ(h.Buttons(), (std::vector<std::string>{"btnYes", "btnNo"}));
+    h.Key(Key::Escape);
+    EXPECT_EQ(Focused(h), "btnChallenge") << "Esc on the question is No: home again, where the player was";
+    h.Key(Key::Escape);
+    h.Key(Key::Enter);  // the question's focus is on Yes
+    EXPECT_TRUE(h.engine().quitRequested());
 }
 
 TEST(KeyboardPlay, EscDuringARunPausesItUnderTheCardAndNeverEndsIt) {
@@ -67,7 +73,7 @@ TEST(KeyboardPlay, EscDuringARunPausesItUnderTheCardAndNeverEndsIt) {
     float angle = h.game().target->transform().EulerZ();
     h.Key(Key::Escape);
     EXPECT_TRUE(h.engine().paused());
-    EXPECT_EQ(h.Buttons(), (std::vector<std::string>{"btnResume", "btnQuit"}));
+    EXPECT_EQ(h.Buttons(), (std::vector<std::string>{"btnResume", "btnHome", "btnQuit"}));
     h.Key(Key::Space);  // the card's focus starts on resume
     EXPECT_FALSE(h.engine().paused());
     h.Key(Key::Escape);
@@ -87,7 +93,48 @@ TEST(KeyboardPlay, EscDuringARunPausesItUnderTheCardAndNeverEndsIt) {
     EXPECT_EQ(h.game().knifeSpawn->r2D->velocity, engine::Vec2{}) << "the click on resume throws nothing";
     h.Key(Key::Escape);
     EXPECT_TRUE(h.Tap("btnQuit"));
+    EXPECT_FALSE(h.engine().quitRequested()) << "quitting asks first";
+    h.Key(Key::P);
+    EXPECT_TRUE(h.engine().paused()) << "the question is answered before anything else";
+    ASSERT_TRUE(h.Tap("btnNo"));
+    EXPECT_EQ(h.Buttons(), (std::vector<std::string>{"btnResume", "btnHome", "btnQuit"})) << "back on the card";
+    EXPECT_TRUE(h.Tap("btnQuit"));
+    EXPECT_TRUE(h.Tap("btnYes"));
     EXPECT_TRUE(h.engine().quitRequested());
+}
+
+// Home from the pause card ends the run as any ending does: recorded once, nothing of it
+// left behind the home screen, and no stage built there later.
+TEST(KeyboardPlay, HomeFromThePauseCardEndsTheRunAndLeavesNothingRunning) {
+    GameHarness h;
+    h.StartRun();
+    h.ThrowAndSettle();
+    h.Key(Key::Escape);
+    ASSERT_TRUE(h.Tap("btnHome"));
+    EXPECT_FALSE(h.engine().paused());
+    h.RunSeconds(5);
+    EXPECT_EQ(h.Screen(), MenuUI::Home);
+    EXPECT_NE(h.game().gameStatus, GameStatus::Play);
+    EXPECT_FALSE(h.game().target->gameObject().activeSelf()) << "the target went back to its pool";
+    EXPECT_EQ(h.StuckKnives(), 0);
+    h.Key(Key::Escape);
+    EXPECT_FALSE(h.engine().quitRequested());
+}
+
+// Leaving the window (or the tab) in a run comes back to the pause card, never straight
+// into play; the window's own close still quits at once.
+TEST(KeyboardPlay, LosingTheWindowInARunComesBackPausedAndClosingStillQuits) {
+    GameHarness h;
+    h.StartRun();
+    h.host().PauseAt(h.host().nextTick());
+    h.Run(1);
+    h.host().ResumeAt(h.host().nextTick() + 30);
+    h.Run(31);
+    EXPECT_TRUE(h.engine().paused());
+    EXPECT_EQ(h.Buttons(), (std::vector<std::string>{"btnResume", "btnHome", "btnQuit"}));
+    h.host().QuitAt(h.host().nextTick());
+    h.Run(1);
+    EXPECT_TRUE(h.engine().quitRequested()) << "no question for the window's close button";
 }
 
 }  // namespace
