@@ -147,6 +147,7 @@ struct UiWalk {
             c.lineHeight = txt->fontSize * r.scale.y * unitsPerCanvas;
             c.align = txt->align;
             c.bold = txt->bold;
+            c.shrinkToFit = txt->shrinkToFit;
             c.color = txt->color;
             c.color.a *= alpha;
             if (txt->shadowColor.a > 0) {

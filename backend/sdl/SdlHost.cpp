@@ -51,7 +51,7 @@ bool OnlyInvisibleVideo(std::string& reason) {
 bool SameCommand(const engine::DrawCommand& a, const engine::DrawCommand& b) {
     return a.kind == b.kind && a.sprite == b.sprite && a.center == b.center && a.size == b.size &&
            a.rotationDeg == b.rotationDeg && a.color == b.color && a.lineHeight == b.lineHeight &&
-           a.align == b.align && a.bold == b.bold && a.text == b.text;
+           a.align == b.align && a.bold == b.bold && a.shrinkToFit == b.shrinkToFit && a.text == b.text;
 }
 
 bool SameDrawList(const engine::DrawList& a, const engine::DrawList& b) {

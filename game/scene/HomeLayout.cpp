@@ -60,11 +60,12 @@ void BuildKnife(UiKit& kit, engine::GameObject* root, UIHome* home) {
 }
 
 void BuildBest(UiKit& kit, engine::GameObject* root, UIHome* home) {
-    auto* card = kit.Box(root, "BestCard", {0, -92}, {470, 84}, uistyle::WithAlpha(Palette::kPanelInset, 0.85f), 42);
-    kit.builder().Image(card, "Crown", "icon_challenge", {-200, 0}, {44, 44}, Palette::kGold);
-    home->txtHighScore = kit.Title(card, "txtHighScore", "SCORE 0", {-60, 0}, TypeScale::kBody, Palette::kCream, 220);
-    kit.builder().Image(card, "Divider", "ui_white", {50, 0}, {4, 48}, uistyle::WithAlpha(Palette::kMuted, 0.4f));
-    home->txtHighStage = kit.Title(card, "txtHighStage", "STAGE 1", {140, 0}, TypeScale::kBody, Palette::kGold, 200);
+    // Each figure has its own side of the divider and is drawn smaller when it outgrows it.
+    auto* card = kit.Box(root, "BestCard", {0, -92}, {560, 84}, uistyle::WithAlpha(Palette::kPanelInset, 0.85f), 42);
+    kit.builder().Image(card, "Crown", "icon_challenge", {-242, 0}, {44, 44}, Palette::kGold);
+    home->txtHighScore = kit.Title(card, "txtHighScore", "SCORE 0", {-95, 0}, TypeScale::kBody, Palette::kCream, 230);
+    kit.builder().Image(card, "Divider", "ui_white", {35, 0}, {4, 48}, uistyle::WithAlpha(Palette::kMuted, 0.4f));
+    home->txtHighStage = kit.Title(card, "txtHighStage", "STAGE 1", {157, 0}, TypeScale::kBody, Palette::kGold, 210);
 }
 
 void BuildPlayRow(UiKit& kit, engine::GameObject* root, UIHome* home) {

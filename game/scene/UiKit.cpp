@@ -132,6 +132,7 @@ engine::UIText* UiKit::Title(engine::GameObject* parent, const std::string& name
     auto* t = builder_.Text(parent, name, text, pos, fontSize, color, engine::TextAlign::Center, width);
     t->shadowColor = uistyle::WithAlpha(Palette::kInk, 0.6f * color.a);
     t->shadowOffset = {0, -Shapes::kTextShadowUnits * fontSize / 60};
+    t->shrinkToFit = true;  // a title keeps to its width whatever it says
     return t;
 }
 
