@@ -41,7 +41,7 @@ void BuildLogo(UiKit& kit, engine::GameObject* root, UIHome* home) {
     kit.Box(art, "Plank", {0, -6}, {520, 150}, uistyle::Darker(Palette::kWood, 0.55f), 40);
     kit.Box(art, "PlankFace", {0, 0}, {520, 150}, Palette::kWood, 40);
     kit.Box(art, "PlankGrain", {0, 30}, {480, 40}, {1, 1, 1, 0.10f}, 20);
-    auto* title = kit.Title(art, "Title", "WHIRLWOOD", {0, 4}, TypeScale::kLogo * 0.8f, Palette::kGold, 520);
+    auto* title = kit.Title(art, "Title", "WHIRLWOOD", {0, 4}, TypeScale::kLogo * 0.8f, Palette::kGold, 470);
     title->shadowOffset = {0, -7};
     kit.Badge(art, "Tagline", "THROW  ·  STICK  ·  SURVIVE", {0, -90}, Palette::kRed);
     home->logo = logo->GetComponent<engine::RectTransform>();

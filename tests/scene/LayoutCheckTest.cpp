@@ -16,6 +16,8 @@
 #include "engine/Engine.h"
 #include "engine/KeyBindings.h"
 #include "engine/Preferences.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
 #include "engine/UIText.h"
 #include "game/data/DataBoss.h"
 #include "game/data/DataChallenge.h"
@@ -23,6 +25,8 @@
 #include "game/data/Keys.h"
 #include "game/data/SaveCheck.h"
 #include "game/play/ControlGame.h"
+#include "game/play/ScaleBG.h"
+#include "game/target/ControlTarget.h"
 #include "game/rewards/UIChallenge.h"
 #include "game/screens/PopupUI.h"
 #include "game/shop/UIShop.h"
@@ -77,6 +81,18 @@ void LongestValues(GameHarness& h) {
     h.engine().prefs().SetInt(Keys::HighStage, INT_MAX);
     gm.scoreKnife = INT_MAX;
     LongestKeys(h.engine().bindings());
+}
+
+// The whole reach of the target: the wood's rim, a knife stuck in it and an apple on
+// it, measured from the authored stage (2.75 world units at the field's scale 1), on the
+// canvas (128 units to a world unit).
+LayoutCheck::KeepOut TargetReach(GameHarness& h) {
+    constexpr float kReachWorld = 2.75f;
+    constexpr float kCanvasPerWorld = engine::RectTransform::kCanvasHeight / 10.0f;
+    engine::Vec3 centre = h.game().target->transform().position();
+    const float s = h.game().scale ? h.game().scale->scaleX : 1.0f;
+    return {"the target's reach", {centre.x * kCanvasPerWorld, centre.y * kCanvasPerWorld},
+            kReachWorld * s * kCanvasPerWorld};
 }
 
 struct State {
@@ -190,6 +206,7 @@ TEST_P(LayoutCheckTest, NothingOverlapsOrLeavesItsPlace) {
     GetParam().open(h);
     h.RunSeconds(1.5);  // every entrance has finished
     std::vector<LayoutCheck::KeepOut> keepOut;
+    if (GetParam().field) keepOut.push_back(TargetReach(h));
     LayoutCheck check([](const std::string& line, float size, bool bold) { return font.Width(line, size, bold); });
     std::vector<std::string> problems = check.Problems(h.engine(), keepOut);
     std::string all;

@@ -29,7 +29,7 @@ struct Box {
     }
 };
 
-enum class Kind { Text, Button, Plank };
+enum class Kind { Text, Button, Plank, Picture };
 
 struct Item {
     Kind kind;
@@ -79,6 +79,9 @@ public:
             if (image && image->enabled() && image->type == engine::UIImage::Type::Sliced &&
                 image->color.a * alpha >= 0.5f)
                 items.push_back({Kind::Plank, box, &obj, ""});
+            else if (image && image->enabled() && image->sprite && image->color.a * alpha > 0.05f &&
+                     box.Width() < engine::RectTransform::kCanvasWidth)
+                items.push_back({Kind::Picture, box, &obj, ""});
             if (auto* button = obj.GetComponent<engine::Button>(); button && button->enabled() && button->interactable)
                 items.push_back({Kind::Button, box, &obj, ""});
             if (auto* text = obj.GetComponent<engine::UIText>();
@@ -154,22 +157,22 @@ std::vector<std::string> LayoutCheck::Problems(engine::Engine& engine, const std
     std::vector<std::string> out;
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& a = items[i];
-        if (a.kind == Kind::Plank) continue;
+        for (const KeepOut& k : keepOut) {
+            float dx = std::clamp(k.centre.x, a.box.left, a.box.right) - k.centre.x;
+            float dy = std::clamp(k.centre.y, a.box.bottom, a.box.top) - k.centre.y;
+            if (dx * dx + dy * dy < k.radius * k.radius) out.push_back(PathOf(*a.object) + " lies in " + k.what + " (" + Amount(std::sqrt(dx * dx + dy * dy)) +
+                                                     " from its centre, " + Amount(k.radius) + " out)");
+        }
+        if (a.kind == Kind::Plank || a.kind == Kind::Picture) continue;
         if (float by = a.box.OutOf(canvas); by > kSlack) out.push_back(Name(a) + " leaves the canvas by " + Amount(by));
         if (a.kind == Kind::Text)
             if (const Item* plank = PlankUnder(items, i))
                 if (float by = a.box.OutOf(plank->box); by > kSlack)
                     out.push_back(Name(a) + " sticks out of " + PathOf(*plank->object) + " by " + Amount(by));
-        for (const KeepOut& k : keepOut) {
-            float dx = std::clamp(k.centre.x, a.box.left, a.box.right) - k.centre.x;
-            float dy = std::clamp(k.centre.y, a.box.bottom, a.box.top) - k.centre.y;
-            if (dx * dx + dy * dy < k.radius * k.radius)
-                out.push_back(Name(a) + " lies in " + k.what);
-        }
         if (a.kind != Kind::Text) continue;
         for (size_t j = 0; j < items.size(); ++j) {
             const Item& b = items[j];
-            if (j == i || b.kind == Kind::Plank || !a.box.Overlaps(b.box, kSlack)) continue;
+            if (j == i || b.kind == Kind::Plank || b.kind == Kind::Picture || !a.box.Overlaps(b.box, kSlack)) continue;
             if (b.kind == Kind::Text && j > i) out.push_back(Name(a) + " touches " + Name(b));
             if (b.kind == Kind::Button && !IsInside(*a.object, *b.object))
                 out.push_back(Name(a) + " runs into " + Name(b));
