@@ -145,7 +145,8 @@ void BuildHomeSigns(UiKit& kit, UIHome* home, PopupGift* gift) {
         const float diameter = slotRect->sizeDelta.x;
         gift->btnGift[0] = open;
         gift->btnGift[1] = ClosedLook(kit, slot, diameter);
-        auto* marker = kit.builder().Rect(slot, "giftReady", {diameter * 0.36f, diameter * 0.4f}, {40, 40});
+        // The badge is part of the open-gift button: it shows and slides with it.
+        auto* marker = kit.builder().Rect(open, "giftReady", {diameter * 0.36f, diameter * 0.4f}, {40, 40});
         kit.Box(marker, "Ring", {0, 0}, {44, 44}, Palette::kCream, 22);
         kit.Box(marker, "Dot", {0, 0}, {36, 36}, Palette::kRed, 18);
         kit.Title(marker, "Mark", "!", {0, 1}, TypeScale::kCaption, Palette::kCream, 36);

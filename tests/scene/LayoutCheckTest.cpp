@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/posix/PosixFileStore.h"
 #include "backend/sdl/SdlTextMeasure.h"
 #include "engine/Engine.h"
 #include "engine/KeyBindings.h"
@@ -38,6 +39,7 @@
 #include "game/screens/UIHome.h"
 #include "support/GameHarness.h"
 #include "support/LayoutCheck.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -99,6 +101,7 @@ struct State {
     const char* name;
     std::function<void(GameHarness&)> open;
     bool field = false;  // the HUD over a run: keep clear of the target's reach
+    double awaySeconds = 0;  // the game was away this long: the timed gift is ready
 };
 
 void Home(GameHarness&) { UI::ins->home->ShowHome(); }
@@ -123,6 +126,8 @@ const State kStates[] = {
          PopupUI::ins->settingPopup->ShowControls();
      }},
     {"gift", [](GameHarness& h) { Popup(h, MenuPopup::Gift); }},
+    {"gift ready", [](GameHarness& h) { Popup(h, MenuPopup::Gift); }, false, 359 * 60 + 59},
+    {"home, gift ready", Home, false, 359 * 60 + 59},
     {"knife shop", [](GameHarness&) { UI::ins->shop->Shop(); }},
     {"knife shop, a locked knife picked",
      [](GameHarness& h) {
@@ -201,7 +206,13 @@ class LayoutCheckTest : public ::testing::TestWithParam<State> {};
 TEST_P(LayoutCheckTest, NothingOverlapsOrLeavesItsPlace) {
     static backend::SdlTextMeasure font;
     if (!font.ready()) GTEST_SKIP() << "no font to measure with";
-    GameHarness h;
+    testsupport::TempDir dir;
+    const engine::DateTime now{2026, 12, 24, 9, 0, 0, 0};
+    if (GetParam().awaySeconds > 0) {
+        backend::PosixFileStore files;
+        engine::Preferences(files, dir.path()).SetString(Keys::Offline, now.AddSeconds(-GetParam().awaySeconds).ToString());
+    }
+    GameHarness h(1, dir.path(), "", now);
     LongestValues(h);
     GetParam().open(h);
     h.RunSeconds(1.5);  // every entrance has finished
