@@ -306,6 +306,6 @@ const char* GameOptions::Usage() {
            "pauses; on the home screen it asks whether to quit). A gamepad works too: A throws\n"
            "or presses, B goes back, Start pauses, the d-pad and left stick move the focus. The\n"
            "knife shop's pages turn with a drag, Page Up / Page Down or the shoulder buttons.\n"
-           "F11 or Alt+Enter toggles fullscreen; M mutes; F12 saves a screenshot into the data\n"
-           "folder.\n";
+           "F11 or Alt+Enter toggles fullscreen; M turns the sound off and on; F12 saves a\n"
+           "screenshot into the data folder.\n";
 }

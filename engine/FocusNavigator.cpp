@@ -157,7 +157,10 @@ void FocusNavigator::HandleInput(Engine& engine, Input& input) {
                 else if (onBack) onBack();
                 Refresh(engine);
                 break;
-            default: nav = false; break;
+            default:
+                nav = false;
+                if (onOtherKey) onOtherKey(key);
+                break;
         }
         if (nav) ringVisible_ = true;
     }

@@ -31,6 +31,8 @@ public:
     // Set by the game: what going back and pausing mean.
     std::function<void()> onBack;
     std::function<void()> onPause;
+    // Any other key the navigator does not use (M, F12...), after the player's bindings.
+    std::function<void(Key)> onOtherKey;
     // The ring's look: its colour and how far it stands outside the button.
     Color ringColor{1.0f, 0.79f, 0.25f, 1.0f};
     float ringPadUnits = 10;

@@ -16,6 +16,8 @@
 #include "game/scene/UiKit.h"
 #include "game/screens/MenuPopup.h"
 #include "game/screens/PopupUI.h"
+#include "game/screens/Toast.h"
+#include "game/screens/UI.h"
 #include "game/screens/UIHome.h"
 
 using uistyle::Palette;
@@ -122,9 +124,13 @@ void BuildPopup(UiKit& kit, engine::GameObject* window, PopupGift* gift) {
     gift->btnClose = &close->gameObject();
 }
 
-// The closed look: the gift button's disc, greyed, that does nothing when pressed.
+// The closed look: the gift button's disc, greyed; pressed, it says how a gift comes.
 engine::GameObject* ClosedLook(UiKit& kit, engine::GameObject* slot, float diameter) {
     auto* look = kit.builder().Rect(slot, "giftClosed", {0, 0}, {diameter, diameter});
+    look->AddComponent<engine::Button>()->onClick = [] {
+        if (UI::ins) UI::ins->Click();
+        Toast::Say(PopupGift::kClosedHint);
+    };
     const int r = int(diameter / 2);
     const engine::Color face = uistyle::Darker(Palette::kSlate, 0.8f);
     kit.Box(look, "Base", {0, -5}, {diameter, diameter}, uistyle::Darker(face, 0.62f), r);

@@ -21,6 +21,7 @@
 #include "game/scene/PauseLayout.h"
 #include "game/scene/PowerUpLayout.h"
 #include "game/scene/QuitConfirmLayout.h"
+#include "game/scene/ToastLayout.h"
 #include "game/scene/RecordsLayout.h"
 #include "game/scene/SettingLayout.h"
 #include "game/scene/ShopLayout.h"
@@ -88,5 +89,6 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     navigation->pauseCard = PauseLayout::Build(kit, pause);
     navigation->quitConfirm = QuitConfirmLayout::Build(kit, pause);  // drawn over the card
     navigation->pauseCard->quitConfirm = navigation->quitConfirm;
+    ToastLayout::Build(kit, pause);
     return result;
 }

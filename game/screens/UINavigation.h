@@ -26,6 +26,8 @@ public:
 
     void Back();
     void TogglePause();
+    // M: the stored "Sound" setting, as its switch in the settings does, said on screen.
+    void ToggleSound();
 
 private:
     bool RunOn() const;

@@ -110,7 +110,7 @@ TEST(GameApp, TapsByNameWalkTheScreensAndTheTraceShowsThem) {
     EXPECT_EQ(popups, (std::vector<std::string>{"None", "Setting"}));
     ASSERT_GE(buttonLists.size(), 4u) << "written on the ticks the list changes, not on every tick";
     EXPECT_EQ(buttonLists[0].front(), "btnPlay");
-    EXPECT_EQ(buttonLists[1], std::vector<std::string>{"btnBack"});
+    EXPECT_EQ(buttonLists[1].front(), "btnBack") << "then the locks, which say how their power-ups open";
     // The settings popup's layer: its close button first, then its switches.
     const std::vector<std::string>& settings = buttonLists.back();
     ASSERT_FALSE(settings.empty());

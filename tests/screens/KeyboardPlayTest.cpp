@@ -5,7 +5,12 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/Preferences.h"
 #include "game/data/GameManager.h"
+#include "game/data/Keys.h"
+#include "game/screens/PopupUI.h"
+#include "game/screens/SettingPopup.h"
+#include "game/screens/Toast.h"
 #include "engine/Rigidbody2D.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ControlKnife.h"
@@ -32,8 +37,8 @@ TEST(KeyboardPlay, TabAndEnterReachAScreenAndEscGoesBackThenAsksToQuit) {
     h.Key(Key::Down);  // the nearest below
     EXPECT_EQ(Focused(h), "btnSetting");
     h.Key(Key::Left);
-    // A first start has no gift ready: its slot shows the closed look, which is no button.
-    EXPECT_EQ(Focused(h), "btnPowerUp");
+    // A first start has no gift ready: its slot shows the closed look, which says how one comes.
+    EXPECT_EQ(Focused(h), "giftClosed");
     h.Key(Key::Right);
     h.Key(Key::Enter);
     EXPECT_EQ(h.Popup(), MenuPopup::Setting);
@@ -135,6 +140,33 @@ TEST(KeyboardPlay, LosingTheWindowInARunComesBackPausedAndClosingStillQuits) {
     h.host().QuitAt(h.host().nextTick());
     h.Run(1);
     EXPECT_TRUE(h.engine().quitRequested()) << "no question for the window's close button";
+}
+
+}  // namespace
+
+namespace {
+
+// M is the settings' sound switch on a key: kept, followed by the switch, and said.
+TEST(KeyboardPlay, MTurnsTheStoredSoundOffAndOnAndSaysSo) {
+    GameHarness h;
+    h.RunSeconds(0.6);
+    SettingPopup& settings = *PopupUI::ins->settingPopup;
+    const struct {
+        int stored;
+        const char* said;
+    } steps[] = {{0, "SOUND OFF"}, {1, "SOUND ON"}};
+    for (const auto& step : steps) {
+        h.Key(Key::M);
+        EXPECT_EQ(h.host().prefs().GetInt(Keys::Sound, 1), step.stored);
+        EXPECT_EQ(settings.sound[0]->activeSelf(), step.stored == 1) << "the switch follows";
+        EXPECT_EQ(Toast::ins->Showing(), step.said);
+    }
+    h.RunSeconds(Toast::kShowSeconds + 0.1);
+    EXPECT_EQ(Toast::ins->Showing(), "") << "and goes";
+    h.StartRun();
+    h.Key(Key::Escape);
+    h.Key(Key::M);
+    EXPECT_EQ(h.host().prefs().GetInt(Keys::Sound, 1), 0) << "on the pause card too";
 }
 
 }  // namespace
