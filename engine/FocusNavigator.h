@@ -35,6 +35,7 @@ public:
     std::function<void(Key)> onOtherKey;
     // The ring's look: its colour and how far it stands outside the button.
     Color ringColor{1.0f, 0.79f, 0.25f, 1.0f};
+    Color ringEdgeColor{0.11f, 0.125f, 0.19f, 1.0f};  // the dark bands either side of it
     float ringPadUnits = 10;
 
     // Tick phase 1, after the frame is in Input: moves the focus, presses, throws.

@@ -73,7 +73,7 @@ void BuildPlayRow(UiKit& kit, engine::GameObject* root, UIHome* home) {
     play.fontSize = TypeScale::kButton + 8;
     auto* btnPlay = kit.Button(root, "btnPlay", play, home->playLeftIn, [home] { home->PlayGame(); });
     btnPlay->defaultFocus = true;
-    auto ladder = UiKit::RoleLook("icon_challenge", "LADDER", Palette::kOrange, {300, 120});
+    auto ladder = UiKit::RoleLook("icon_challenge", "CHALLENGES", Palette::kOrange, {300, 120});
     auto* btnChallenge = kit.Button(root, "btnChallenge", ladder, home->playRightIn, [] {
         if (UI::ins->challenge) UI::ins->challenge->ShowChallenge();
     });

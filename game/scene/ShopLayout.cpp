@@ -246,7 +246,7 @@ void ShopLayout::BuildPages(UiKit& kit, UIShop& shop, const std::vector<PageScro
         // A page without knives of its own shows the knives owned from the start.
         if (pages[i].idKnifeMin == -1) {
             shop.extraKnifePanels.push_back(page);
-            kit.Title(page, "Hint", "MORE KNIVES WAIT IN CHESTS\nAND ON THE CHALLENGE LADDER", {0, -150},
+            kit.Title(page, "Hint", "MORE KNIVES WAIT IN CHESTS\nAND IN THE CHALLENGES", {0, -150},
                       TypeScale::kCaption, Palette::kMuted);
         }
     }

@@ -49,7 +49,7 @@ void UIEndGame::ShowEndGame() {
             logoChallenge->SetNativeSize();
         }
         if (txtFailed)
-            txtFailed->text = c.nameChallenge + "\n" + " CHALLENGE " + std::to_string(c.levelBoss + 1) + " FAILED!";
+            txtFailed->text = c.DisplayName() + "\n" + " CHALLENGE " + std::to_string(c.levelBoss + 1) + " FAILED!";
         if (imageScore) imageScore->gameObject().SetActive(false);
         if (imageFailedChallenge) imageFailedChallenge->gameObject().SetActive(true);
     } else {

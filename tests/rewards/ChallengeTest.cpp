@@ -105,7 +105,7 @@ TEST_F(ChallengeTest, ARungIsFiveStagesUpToItsBossThenTheWinPopupLeadsToTheNextR
     for (int stage = 1; stage <= 4; ++stage) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         ASSERT_EQ(game().stageChallenge, stage);
-        EXPECT_EQ(hud().txtStage->text, c.nameChallenge + " 1");
+        EXPECT_EQ(hud().txtStage->text, c.DisplayName() + " 1");
         EXPECT_EQ(hud().stage, stage - 1) << "the dots follow the rung's stages";
         EXPECT_EQ(game().target->anim->pose().skin, std::to_string(gm().dataBosses.at(2)->id));
         SkipStage();
@@ -122,7 +122,7 @@ TEST_F(ChallengeTest, ARungIsFiveStagesUpToItsBossThenTheWinPopupLeadsToTheNextR
     EXPECT_EQ(h->Popup(), MenuPopup::NextChallenge) << "rung 1 pays no knife";
     EXPECT_EQ(levels().currentExp, float(c.exp[0] * 2)) << "the rung's experience times the multiplier";
     EXPECT_FALSE(levels().expPopup->IsShown());
-    EXPECT_EQ(win().txtTitle->text, c.nameChallenge);
+    EXPECT_EQ(win().txtTitle->text, c.DisplayName());
     EXPECT_EQ(win().txtComplete->text, "CHALLENGE 1\n COMPLETE!");
     EXPECT_EQ(win().imageChallenge->sprite->name, c.spiteChallenge);
     EXPECT_EQ(c.levelBoss, 1);
@@ -136,7 +136,7 @@ TEST_F(ChallengeTest, ARungIsFiveStagesUpToItsBossThenTheWinPopupLeadsToTheNextR
     EXPECT_EQ(h->Popup(), MenuPopup::None);
     EXPECT_EQ(game().stageChallenge, 1) << "stage 1 of the next rung, built once";
     EXPECT_EQ(hud().stage, 0);
-    EXPECT_EQ(hud().txtStage->text, c.nameChallenge + " 2");
+    EXPECT_EQ(hud().txtStage->text, c.DisplayName() + " 2");
 }
 
 TEST_F(ChallengeTest, TheChallengeScreenSlidesItsCardsInShowingEachCurrentRung) {
@@ -216,7 +216,7 @@ TEST_F(ChallengeTest, RungTenWonTwiceKeepsTheLadderOnItWithNextDisabled) {
         ASSERT_TRUE(h->RunUntil([&] { return h->Screen() == MenuUI::Home; }, 60));
         if (round == 1) OpenAndPlay(3);
     }
-    EXPECT_EQ(UI::ins->challenge->nameChallenge, c.nameChallenge + " 10") << "the replay keeps the last rung's title";
+    EXPECT_EQ(UI::ins->challenge->nameChallenge, c.DisplayName() + " 10") << "the replay keeps the last rung's title";
 }
 
 // An owned reward, or a used-up reward list, pays no knife and shows no knife popup.
@@ -268,7 +268,7 @@ TEST_F(ChallengeTest, AFailedRungIsReplayedFromTheEndScreenAtTheSameRung) {
     ASSERT_TRUE(h->Tap("btnNoThanks"));
     ASSERT_TRUE(h->RunUntil([&] { return h->Screen() == MenuUI::EndGame; }, 60));
     UIEndGame& end = *UI::ins->endGame;
-    EXPECT_EQ(end.txtFailed->text, c.nameChallenge + "\n CHALLENGE 2 FAILED!");
+    EXPECT_EQ(end.txtFailed->text, c.DisplayName() + "\n CHALLENGE 2 FAILED!");
     EXPECT_EQ(end.logoChallenge->sprite->name, c.spiteChallenge);
 
     h->WaitForGuards();
@@ -280,7 +280,7 @@ TEST_F(ChallengeTest, AFailedRungIsReplayedFromTheEndScreenAtTheSameRung) {
     EXPECT_EQ(game().idChallenge, 2);
     EXPECT_EQ(game().stageChallenge, 1);
     EXPECT_EQ(c.levelBoss, 1);
-    EXPECT_EQ(hud().txtStage->text, c.nameChallenge + " 2");
+    EXPECT_EQ(hud().txtStage->text, c.DisplayName() + " 2");
 }
 
 TEST_F(ChallengeTest, AWinThatGainsALevelRunsTheWinStepOnceFromOK) {
@@ -306,7 +306,7 @@ TEST_F(ChallengeTest, AWinThatGainsALevelRunsTheWinStepOnceFromOK) {
     h->WaitForGuards();
     ASSERT_TRUE(h->Tap("btnNext"));
     ASSERT_TRUE(h->RunUntil([&] { return game().gameStatus == GameStatus::Play; }, 120));
-    EXPECT_EQ(hud().txtStage->text, c.nameChallenge + " 2");
+    EXPECT_EQ(hud().txtStage->text, c.DisplayName() + " 2");
 }
 
 TEST_F(ChallengeTest, TheLadderAndTheEquippedRewardSurviveARestart) {

@@ -91,7 +91,7 @@ TEST_F(UIEndGameTest, AFailedChallengeShowsItsStepInsteadOfTheScore) {
     DataChallenge& c = *h.manager().dataChallenges.at(1);
     c.levelBoss = 2;
     end->ShowEndGame();
-    EXPECT_EQ(end->txtFailed->text, c.nameChallenge + "\n CHALLENGE 3 FAILED!");
+    EXPECT_EQ(end->txtFailed->text, c.DisplayName() + "\n CHALLENGE 3 FAILED!");
     EXPECT_FALSE(end->imageScore->gameObject().activeSelf());
     EXPECT_TRUE(end->imageFailedChallenge->gameObject().activeSelf());
 }
