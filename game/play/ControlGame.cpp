@@ -119,16 +119,17 @@ void ControlGame::RestartGame() {
 }
 
 void ControlGame::LeaveRun() {
-    if (RecordBook::ins) RecordBook::ins->EndRun();
-    // NOTE: the run's sequences (banners, fly-offs, the end of a run) are owned by this
-    // object, which lives on; left running they would build a stage over the home screen.
     engine().sequences().StopOwnedBy(gameObject().id());
     engine().invoker().CancelAllFor(gameObject().id());
-    gameStatus = GameStatus::EndGame;
+    if (RecordBook::ins) RecordBook::ins->EndRun();
+    gameStatus = GameStatus::None;
     PoolKnife::pool->DespawnAll();
     PoolTarget::pool->DespawnAll();
     PoolDola::pool->DespawnAll();
     PoolApple::pool->DespawnAll();
+    knifeSpawn = nullptr;
+    _dola = nullptr;
+    listKnife.clear();
 }
 
 void ControlGame::SpawnKnife() {
@@ -570,6 +571,13 @@ void ControlGame::NextStage() {
         return;
     }
     if (infinityStage) {
+        // NOTE: a stretch ends with its boss; one whose boss was skipped past would run off
+        // the end of the stage table. It ends there instead, and a new stretch begins.
+        if (stage + 1 >= int(gm->dataTarget.size())) {
+            StartEndlessStretch();
+            UpdateHighStage();
+            return;
+        }
         stage += 1;
         countStage += 1;
         countKnifeNextStage = gm->dataTarget.at(stage)->countKnifeNextStage;

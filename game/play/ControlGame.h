@@ -70,8 +70,9 @@ public:
 
     // --- runs and the ready knife ---
     void RestartGame();
-    // Ends the run where it stands, for a player who leaves it for the home screen:
-    // recorded, its timed steps and delayed calls stopped, its objects back in their pools.
+    // The player left the run for the home screen (the pause card's Home): it ends where
+    // it stands, recorded as a run's end is, with the field cleared and nothing of it
+    // still timed.
     void LeaveRun();
     void SpawnKnife();
     void CheckEndGame();

@@ -40,6 +40,7 @@ constexpr int kScreensOrder = 1;
 constexpr int kOverlayOrder = 2;
 constexpr int kPopupsOrder = 3;
 constexpr int kPauseOrder = 10;
+constexpr int kSaveNoticeOrder = 11;
 
 engine::GameObject* Canvas(engine::Engine& e, const char* name, int order) {
     auto* obj = e.scene().CreateObject(name);
@@ -61,7 +62,7 @@ PopupUI* BuildPopups(UiKit& kit, engine::GameObject* canvas, UIHome* home) {
 
 }  // namespace
 
-ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
+ScreenLayout::Result ScreenLayout::Build(engine::Engine& e, bool canQuit) {
     UiKit kit(e);
     Result result;
     auto* back = Canvas(e, "CanvasBackground", kBackgroundOrder);
@@ -86,9 +87,11 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->all = BackgroundLayout::BuildOverlay(kit, overlay);
     result.popups = BuildPopups(kit, popups, ui->home);
     auto* navigation = pause->AddComponent<UINavigation>();
-    navigation->pauseCard = PauseLayout::Build(kit, pause);
+    navigation->pauseCard = PauseLayout::Build(kit, pause, canQuit);
+    navigation->canQuit = canQuit;
     navigation->quitConfirm = QuitConfirmLayout::Build(kit, pause);  // drawn over the card
     navigation->pauseCard->quitConfirm = navigation->quitConfirm;
     ToastLayout::Build(kit, pause);
+    NoticeLayout::BuildSaveNotice(kit.builder(), Canvas(e, "CanvasSaveNotice", kSaveNoticeOrder));
     return result;
 }

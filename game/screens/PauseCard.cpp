@@ -17,9 +17,11 @@ void PauseCard::Resume() {
     Show(false);
 }
 
-void PauseCard::GoHome() {
-    Resume();
+void PauseCard::Home() {
+    // NOTE: the run is left before the engine runs again, so no tick of it plays out
+    // behind the home screen.
     if (ControlGame::ins) ControlGame::ins->LeaveRun();
+    Resume();
     if (UI::ins && UI::ins->home) UI::ins->home->ShowHome();
 }
 

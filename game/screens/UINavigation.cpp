@@ -84,6 +84,7 @@ void UINavigation::Back() {
     }
     if (!UI::ins) return;
     if (UI::ins->current == MenuUI::Home) {
+        if (!canQuit) return;
         if (quitConfirm) quitConfirm->Ask();
         else engine().RequestQuit();
         return;

@@ -12,13 +12,15 @@ class QuitConfirm;
 //     lost to a key;
 //   - else it closes the top popup, or leaves a screen for the home screen, pressing the
 //     layer's own close or back button when it has one so its animation runs;
-//   - on the home screen it asks whether to quit; on that question it answers No.
+//   - on the home screen it asks whether to quit, where the app can quit (a web page
+//     cannot: there the home screen stays); on that question it answers No.
 // Losing the window or the tab in a run pauses it too, so coming back never drops the
 // player straight into play.
 class UINavigation : public engine::Component {
 public:
     PauseCard* pauseCard = nullptr;      // scene value
     QuitConfirm* quitConfirm = nullptr;  // scene value
+    bool canQuit = true;                 // scene value
 
     void Awake() override;
     void OnDestroy() override;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,9 @@ struct State {
     bool field = false;  // the HUD over a run: keep clear of the target's reach
     double awaySeconds = 0;  // the game was away this long: the timed gift is ready
 };
+
+// Tests are listed by the state's name, not its bytes.
+void PrintTo(const State& state, std::ostream* os) { *os << state.name; }
 
 void Home(GameHarness&) { UI::ins->home->ShowHome(); }
 void Popup(GameHarness& h, MenuPopup popup) {

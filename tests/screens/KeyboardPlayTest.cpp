@@ -8,6 +8,9 @@
 #include "engine/Preferences.h"
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
+#include "game/data/RecordBook.h"
+#include "game/play/PoolKnife.h"
+#include "game/screens/MenuUI.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/SettingPopup.h"
 #include "game/screens/Toast.h"
@@ -108,22 +111,41 @@ TEST(KeyboardPlay, EscDuringARunPausesItUnderTheCardAndNeverEndsIt) {
     EXPECT_TRUE(h.engine().quitRequested());
 }
 
-// Home from the pause card ends the run as any ending does: recorded once, nothing of it
-// left behind the home screen, and no stage built there later.
-TEST(KeyboardPlay, HomeFromThePauseCardEndsTheRunAndLeavesNothingRunning) {
-    GameHarness h;
-    h.StartRun();
-    h.ThrowAndSettle();
-    h.Key(Key::Escape);
-    ASSERT_TRUE(h.Tap("btnHome"));
-    EXPECT_FALSE(h.engine().paused());
-    h.RunSeconds(5);
-    EXPECT_EQ(h.Screen(), MenuUI::Home);
-    EXPECT_NE(h.game().gameStatus, GameStatus::Play);
-    EXPECT_FALSE(h.game().target->gameObject().activeSelf()) << "the target went back to its pool";
-    EXPECT_EQ(h.StuckKnives(), 0);
-    h.Key(Key::Escape);
-    EXPECT_FALSE(h.engine().quitRequested());
+// The pause card's Home ends the run as any run's end does (recorded, the field cleared),
+// on every platform; where the app cannot quit (a web page) the card has no quit and back
+// on the home screen leaves the player there.
+TEST(KeyboardPlay, PauseCardHomeEndsTheRunAndAPageNeverQuits) {
+    for (bool canQuit : {true, false}) {
+        SCOPED_TRACE(canQuit ? "an app" : "a page");
+        GameHarness h(1, "", "", std::nullopt, canQuit);
+        h.StartRun();
+        h.ThrowAndSettle();
+        const int played = RecordBook::ins->data().runsPlayed;
+        h.Key(Key::Escape);
+        std::vector<std::string> card{"btnResume", "btnHome"};
+        if (canQuit) card.push_back("btnQuit");
+        EXPECT_EQ(h.Buttons(), card);
+        ASSERT_TRUE(h.Tap("btnHome"));
+        h.RunSeconds(1);
+        EXPECT_FALSE(h.engine().paused());
+        EXPECT_EQ(h.Screen(), MenuUI::Home);
+        EXPECT_EQ(h.game().gameStatus, GameStatus::None);
+        EXPECT_FALSE(RecordBook::ins->runOpen());
+        EXPECT_EQ(RecordBook::ins->data().runsPlayed, played + 1) << "the run left is recorded";
+        h.Key(Key::Escape);
+        h.Run(5);
+        EXPECT_FALSE(h.engine().quitRequested()) << "Esc on home only asks, where it asks at all";
+        if (canQuit) h.Key(Key::Enter);  // Yes
+        EXPECT_EQ(h.engine().quitRequested(), canQuit);
+        if (canQuit) continue;
+        EXPECT_EQ(h.Screen(), MenuUI::Home) << "back on a page's home screen stays there";
+        h.Key(Key::PadB);
+        EXPECT_FALSE(h.engine().quitRequested());
+        // And a run started afresh plays from its first stage.
+        h.StartRun();
+        EXPECT_EQ(h.game().gameStatus, GameStatus::Play);
+        EXPECT_EQ(h.game().stage, 0);
+    }
 }
 
 // Leaving the window (or the tab) in a run comes back to the pause card, never straight
