@@ -268,6 +268,9 @@ int GameApp::Run(int argc, char** argv) {
         return 2;
     }
     for (const std::string& warning : o.warnings) std::cerr << "whirlwood: warning: " << warning << "\n";
+    // A player's terminal hears what went wrong; what the game is doing is for --verbose
+    // and the trace.
+    engine::Log::SetConsoleLevel(o.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     if (o.help) {
         std::cout << GameOptions::Usage();
         return 0;

@@ -199,6 +199,7 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
         if (arg == "--help" || arg == "-h") o.help = true;
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--debug-keys") o.debugKeys = true;
+        else if (arg == "--verbose") o.verbose = true;
         else if (arg == "--fullscreen") o.fullscreen = true;
         else if (arg == "--autoplay") o.autoplay = true;
         else if (arg == "--record") {
@@ -307,6 +308,8 @@ const char* GameOptions::Usage() {
            "  --clock \"DATE TIME\" local time at start-up, e.g. \"2026-12-24 09:30:00\" (headless)\n"
            "  --advance T:S,...     move the clock S seconds forward at tick T (headless)\n"
            "  --debug-keys          turn on the debug keys A, S, H, K, J, E\n"
+           "  --verbose             print the game's diagnostic lines too (else warnings and\n"
+           "                        errors only; the trace has them all)\n"
            "  --data-dir DIR        where saves and settings live (default: WHIRLWOOD_DATA_DIR,\n"
            "                        else $XDG_DATA_HOME/whirlwood, else ~/.local/share/whirlwood)\n"
            "  --content DIR         play the content in DIR instead of the shipped content\n"
