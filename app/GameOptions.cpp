@@ -269,6 +269,13 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
         error = "--record, --trace and --screenshot need files of their own: each would write over the other";
         return false;
     }
+    // The window runs on the real clock: a set time there would be taken and then silently
+    // not be.
+    if (!o.headless && o.screenshotFile.empty() && !o.help && (o.clock || !o.clockJumps.empty())) {
+        error = std::string(o.clock ? "--clock" : "--advance") +
+                " sets the time of a run without a window; add --headless (or --screenshot)";
+        return false;
+    }
     if ((o.headless || !o.screenshotFile.empty()) && !o.ticks && !o.help && o.replayFile.empty()) {
         error = std::string(o.headless ? "--headless" : "--screenshot") + " needs --ticks N";
         return false;
@@ -314,7 +321,8 @@ const char* GameOptions::Usage() {
            "                        else $XDG_DATA_HOME/whirlwood, else ~/.local/share/whirlwood)\n"
            "  --content DIR         play the content in DIR instead of the shipped content\n"
            "  --fullscreen          start in fullscreen (window mode)\n"
-           "  --autoplay            a bot plays (headless and in the window)\n"
+           "  --autoplay            a bot plays (headless and in the window), on a copy of the\n"
+           "                        data folder unless --data-dir is given\n"
            "  --record FILE         record the session (start data, seed, every input) to FILE\n"
            "  --replay FILE         play a recorded session again, on a private copy of its data\n"
            "  --help                show this help\n"

@@ -137,6 +137,8 @@ TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
                                            {{"--headless", "--ticks", "5", "--clock", "2026-13-01 00:00:00"}, "2026-13"},
                                            {{"--headless", "--ticks", "5", "--advance", "3:-60"}, "3:-60"},
                                            {{"--headless", "--ticks", "5", "--advance", "0:60"}, "0:60"},
+                                           {{"--clock", "2026-12-24 09:00:00"}, "without a window"},
+                                           {{"--advance", "3:60"}, "without a window"},
                                            {{"--headless", "--ticks", "0"}, "from 1 to 100000000"},
                                            {{"--headless", "--ticks", "100000001"}, "from 1 to 100000000"},
                                            {{"--headless", "--ticks", "5", "--trace", ""}, "--trace needs a file"},
