@@ -42,6 +42,7 @@ engine::UIText* LeftText(UiKit& kit, engine::GameObject* parent, const std::stri
                                  width);
     t->shadowColor = uistyle::WithAlpha(Palette::kInk, 0.55f);
     t->shadowOffset = {0, -3};
+    t->shrinkToFit = true;  // a long name keeps to the card
     return t;
 }
 

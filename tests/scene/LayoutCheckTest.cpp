@@ -22,6 +22,7 @@
 #include "engine/Transform.h"
 #include "engine/UIText.h"
 #include "game/data/DataBoss.h"
+#include "game/data/ContentCheck.h"
 #include "game/data/DataChallenge.h"
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
@@ -47,13 +48,12 @@ namespace {
 using testsupport::GameHarness;
 using testsupport::LayoutCheck;
 
-// The longest of each kind of name, given to every record of that kind, so whichever
-// the screen picks is the longest.
+// The longest name the content may give (its checker's limit), in the widest capital,
+// on every record of that kind, so whichever the screen picks is as long as one can be.
+const std::string kLongestName(ContentCheck::kMaxNameLength, 'W');
 template <class Records, class Field>
 void Longest(Records& records, Field field) {
-    std::string longest;
-    for (auto& r : records) longest = std::max(longest, (*r).*field, [](auto& a, auto& b) { return a.size() < b.size(); });
-    for (auto& r : records) (*r).*field = longest;
+    for (auto& r : records) (*r).*field = kLongestName;
 }
 
 // Each action on the key and the pad button with the longest names that it may take.
@@ -78,6 +78,7 @@ void LongestValues(GameHarness& h) {
     Longest(gm.dataBosses, &DataBoss::nameBoss);
     Longest(gm.dataChallenges, &DataChallenge::nameChallenge);
     h.Run(1);
+    for (PageScroll& page : UI::ins->shop->pageScrolls) page.namePage = kLongestName;
     gm.countApple = SaveCheck::kMaxAppleCount;
     UI::ins->backGround->UpdateApple();
     h.engine().prefs().SetInt(Keys::HighScore, INT_MAX);
@@ -148,9 +149,7 @@ const State kStates[] = {
      [](GameHarness& h) {
          Run(h);
          h.RunSeconds(1);
-         std::string name = h.manager().dataBosses.at(0)->nameBoss;
-         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-         UI::ins->gamePlay->txtStage->text = "BOSS " + name;
+         UI::ins->gamePlay->txtStage->text = "BOSS " + h.manager().dataBosses.at(0)->nameBoss;
      },
      true},
     {"challenge run",
