@@ -56,7 +56,7 @@ void Longest(Records& records, Field field) {
     for (auto& r : records) (*r).*field = kLongestName;
 }
 
-// Each action on the key and the pad button with the longest names that it may take.
+// Each action with an added key and a pad button of the longest names it may take.
 void LongestKeys(engine::KeyBindings& bindings) {
     std::vector<engine::Key> keys;
     for (int k = 0; k < int(engine::Key::Unknown); ++k) keys.push_back(engine::Key(k));
@@ -66,9 +66,10 @@ void LongestKeys(engine::KeyBindings& bindings) {
     for (int a = 0; a < engine::kActionCount; ++a)
         for (bool pad : {false, true})
             for (engine::Key k : keys)
-                if (engine::KeyBindings::IsPadButton(k) == pad &&
-                    bindings.Bind(engine::Action(a), k) == engine::KeyBindings::Result::Bound)
-                    break;
+                if (engine::KeyBindings::IsPadButton(k) == pad && engine::KeyBindings::Default(engine::Action(a)).key != k) {
+                    const auto result = bindings.Bind(engine::Action(a), k);
+                    if (result != engine::KeyBindings::Result::InUse && result != engine::KeyBindings::Result::Fixed) break;
+                }
 }
 
 // The biggest figures the game keeps: the apple counter's cap, and the records'
