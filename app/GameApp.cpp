@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <future>
 #include <iostream>
+#include <memory>
 
 #include "app/CrashReport.h"
 #include "app/GameOptions.h"
 #include "app/QuitSignals.h"
 #include "app/SessionHooks.h"
 #include "app/TraceWriter.h"
+#include "app/WindowScript.h"
 #include "backend/headless/HeadlessHost.h"
 #include "backend/posix/PosixFileStore.h"
 #include "engine/DataFolder.h"
@@ -28,7 +30,7 @@
 #include "backend/sdl/SdlHost.h"
 #endif
 #if defined(WHIRLWOOD_HAS_SDL) && defined(__EMSCRIPTEN__)
-#include "web/WebConsole.h"
+#include "backend/web/WebConsole.h"
 #endif
 #if defined(WHIRLWOOD_HAS_SDL) && !defined(__EMSCRIPTEN__)
 #include "backend/sdl/SdlScreenshot.h"
@@ -211,6 +213,7 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     window.fullscreen = o.fullscreen;
 #ifndef __EMSCRIPTEN__
     window.iconFile = WindowIconFile(ExecutablePath(nullptr));
+    window.exitAfterRun = true;  // main returns right after: the window goes at once
 #endif
     window.videoReady = [&warmUp] {
         warmUp = std::async(engine::kHaveThreads ? std::launch::async : std::launch::deferred, WarmUp);
@@ -220,7 +223,12 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
         return GameScene::Build(e, sceneOptions, err);
     };
     window.wrapServices = [session](engine::EngineServices& s) { session->WrapServices(s); };
-    window.beforeTick = [session](engine::Engine& e, engine::InputFrame& frame) { session->BeforeTick(e, frame); };
+    // The scripted input goes in first, so the session records it as the player's.
+    auto script = std::make_shared<WindowScript>(o);
+    window.beforeTick = [session, script](engine::Engine& e, engine::InputFrame& frame) {
+        script->BeforeTick(e, frame);
+        session->BeforeTick(e, frame);
+    };
     window.afterTick = [session] { session->AfterTick(); };
     // Without threads the next stage's pictures are painted here, one group a frame, and
     // not in the tick that asks for them; in the page the console's lines wait for here too.
@@ -233,6 +241,7 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
         WebConsole::Flush();
 #endif
     };
+    window.releaseUnused = [] { SceneAssets::Get().art().cache().ReleaseResident(); };
 #ifdef __EMSCRIPTEN__
     const int code = backend::SdlHost::Run(window);
 #else

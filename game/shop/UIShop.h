@@ -5,7 +5,7 @@
 #include "engine/Sequence.h"
 #include "engine/Template.h"
 #include "game/screens/ControlUI.h"
-#include "game/shop/PageScroll.h"
+#include "game/data/PageScroll.h"
 #include "game/shop/ShopKnifeItem.h"
 
 namespace engine {
@@ -35,7 +35,6 @@ public:
     static constexpr int kFullPageOwned = 15;    // more owned than this: no random unlock
     static constexpr float kRandomRunMinSeconds = 0.3f;
     static constexpr float kRandomRunMaxSeconds = 1.5f;
-    static constexpr float kFlareDegreesPerFrame = 2.0f;
     static constexpr float kHeldAlpha = 0.5f;  // buttons held during the random unlock
 
     engine::Template knifeTemplate;
@@ -129,6 +128,7 @@ public:
 private:
     void InitShop();
     ShopKnifeItem* SpawnItem(int id, engine::GameObject* parent);
+    void UnlockAndEquip(ShopKnifeItem* item);
     void PlaceInGrid(ShopKnifeItem* item, int indexInPage);
     // Shows a roll of `time` seconds that lands on `pick`, owned already.
     engine::Sequence RunUnlockRandom(float time, ShopKnifeItem* pick);

@@ -10,7 +10,7 @@
 #include "game/data/Keys.h"
 #include "game/data/RecordBook.h"
 #include "game/play/PoolKnife.h"
-#include "game/screens/MenuUI.h"
+#include "game/data/MenuUI.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/SettingPopup.h"
 #include "game/screens/Toast.h"
