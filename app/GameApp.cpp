@@ -282,9 +282,11 @@ int GameApp::Run(int argc, char** argv) {
         return 2;
     }
     for (const std::string& warning : o.warnings) std::cerr << "whirlwood: warning: " << warning << "\n";
+#ifndef __EMSCRIPTEN__
     // A player's terminal hears what went wrong; what the game is doing is for --verbose
-    // and the trace.
+    // and the trace. (The page's console is a developer's, and keeps every line.)
     engine::Log::SetConsoleLevel(o.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+#endif
     if (o.help) {
         std::cout << GameOptions::Usage();
         return 0;
