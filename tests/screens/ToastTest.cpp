@@ -11,6 +11,8 @@
 #include "game/rewards/UIPowerUp.h"
 #include "game/screens/Toast.h"
 #include "game/screens/UI.h"
+#include "game/shop/ShopKnifeItem.h"
+#include "game/shop/UIShop.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -32,6 +34,13 @@ TEST(Toast, EveryQuietActionSaysWhatItDid) {
          },
          ItemPowerup::kLockedHint},
         {"a screenshot written", [](GameHarness& h) { h.engine().Notice("SCREENSHOT SAVED"); }, "SCREENSHOT SAVED"},
+        {"a chest knife in the shop",
+         [](GameHarness& h) {
+             UI::ins->shop->Shop();
+             h.RunSeconds(1);
+             UI::ins->shop->shopKnife.at(80)->CheckCost();
+         },
+         ShopKnifeItem::kChestHint},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
