@@ -143,7 +143,7 @@ bool ContactSheet::WriteBmp(const std::vector<engine::SpriteRef>& sprites, int c
         }
         out.append(line.data(), size_t(rowBytes));
     }
-    // Whole or not at all, like every file the game's tools write.
+    // Whole or not at all: half a sheet would pass for sprites that failed to paint.
     backend::PosixFileStore disk;
     return disk.WriteAtomic(path, out, &error);
 }
