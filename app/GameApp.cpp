@@ -10,6 +10,7 @@
 
 #include "app/GameOptions.h"
 #include "app/QuitSignals.h"
+#include "app/RunVerifier.h"
 #include "app/SessionHooks.h"
 #include "app/TraceWriter.h"
 #include "backend/headless/HeadlessHost.h"
@@ -225,6 +226,8 @@ int GameApp::Run(int argc, char** argv) {
     sceneOptions.debugKeys = o.debugKeys;
     if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir))
         return Fail("--content: " + o.contentDir + " is not a folder", 2);
+
+    if (!o.verifyFile.empty()) return RunVerifier::Run(o.verifyFile, sceneOptions);
 
     backend::PosixFileStore files;
     auto dataDir = engine::DataFolder::Prepare(files, o.dataDir, engine::DataFolder::ProcessEnvironment);

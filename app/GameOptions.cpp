@@ -196,6 +196,13 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
         } else if (arg == "--replay") {
             if (!next(o.replayFile)) return false;
         }
+        else if (arg == "--verify") {
+            if (!next(o.verifyFile) || !NonEmpty(arg, o.verifyFile, "a run file", error)) return false;
+        } else if (arg == "--watch") {
+            if (!next(o.watchFile) || !NonEmpty(arg, o.watchFile, "a run file", error)) return false;
+        } else if (arg.rfind("-", 0) != 0 && arg.size() > 6 && arg.compare(arg.size() - 6, 6, ".wwrun") == 0) {
+            o.watchFile = arg;  // opened from a file manager or a browser's download
+        }
         else if (arg == "--tick-cost") o.tickCost = true;
         else if (arg == "--ticks") {
             std::uint64_t n = 0;
@@ -253,6 +260,7 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
             return false;
         }
     }
+    if (!o.watchFile.empty() && o.replayFile.empty()) o.replayFile = o.watchFile;
     if ((o.headless || !o.screenshotFile.empty()) && !o.ticks && !o.help && o.replayFile.empty()) {
         error = std::string(o.headless ? "--headless" : "--screenshot") + " needs --ticks N";
         return false;
@@ -272,7 +280,7 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
 }
 
 const char* GameOptions::Usage() {
-    return "usage: whirlwood [options]\n"
+    return "usage: whirlwood [options] [FILE.wwrun]\n"
            "\n"
            "With no options the game opens its window and plays.\n"
            "\n"
@@ -299,6 +307,9 @@ const char* GameOptions::Usage() {
            "  --autoplay            a bot plays (headless and in the window)\n"
            "  --record FILE         record the session (start data, seed, every input) to FILE\n"
            "  --replay FILE         play a recorded session again, on a private copy of its data\n"
+           "  --verify FILE.wwrun   play a run's file again headless; print the score and stage it\n"
+           "                        reaches; exit 0 when they are what the file claims, else 1\n"
+           "  FILE.wwrun, --watch FILE.wwrun  watch a run's file (on a private copy of its data)\n"
            "  --help                show this help\n"
            "\n"
            "In the window: click or tap; Tab, Shift+Tab and the arrows move the focus, Enter or\n"
