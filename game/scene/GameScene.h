@@ -12,6 +12,7 @@ public:
     struct Options {
         std::string contentDir;  // the content folder to play
         bool debugKeys = false;  // A, S, H, K, J, E act
+        bool watchBar = false;   // a run being watched: its bar over everything
     };
     // False, with a message naming the file and what is wrong, when the content cannot be
     // played; nothing is built then.
