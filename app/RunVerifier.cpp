@@ -37,6 +37,9 @@ int RunVerifier::Run(const std::string& file, const GameScene::Options& sceneOpt
             if (host.engine().tickCount() == claim.lastTick) reached = run;
         };
     host.SetInputFilter([&](engine::InputFrame& frame) { session.BeforeTick(host.engine(), frame); });
+    // The game's own chatter is not the answer; its warnings and errors still show.
+    const engine::LogLevel console = engine::Log::ConsoleLevel();
+    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     while (host.engine().tickCount() < claim.lastTick) {
         const std::uint64_t before = host.engine().tickCount();
         host.Tick();
@@ -44,6 +47,7 @@ int RunVerifier::Run(const std::string& file, const GameScene::Options& sceneOpt
         engine::Log::TakeLines();
         if (host.engine().tickCount() == before) break;  // held behind an advert for good
     }
+    engine::Log::SetConsoleLevel(console);
     if (!reached) {
         std::cout << "the run does not end where " << file << " says (tick " << claim.lastTick
                   << "): it does not play the same here\n";
