@@ -1,14 +1,58 @@
 #include "app/WindowSessions.h"
 
 #ifdef WHIRLWOOD_HAS_SDL
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "app/RunExport.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIRecords.h"
 
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// EXPORT in the page: the browser downloads the file.
+std::string Download(const std::string& file, const RunClaim& claim) {
+    const std::string name = RunFile::NameFor(claim.score, claim.date);
+    const int ok = EM_ASM_INT(
+        {
+            try {
+                var bytes = FS.readFile(UTF8ToString($0));
+                var link = document.createElement('a');
+                link.href = URL.createObjectURL(new Blob([bytes], {type : 'application/x-whirlwood-run'}));
+                link.download = UTF8ToString($1);
+                document.body.appendChild(link);
+                link.click();
+                setTimeout(function() {
+                    URL.revokeObjectURL(link.href);
+                    link.remove();
+                }, 0);
+                return 1;
+            } catch (e) {
+                return 0;
+            }
+        },
+        file.c_str(), name.c_str());
+    return ok ? "DOWNLOADED " + name : "COULD NOT DOWNLOAD THE RUN";
+}
+#endif
+
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+// A run's file the page was given (dropped on it), already in the page's file system.
+extern "C" EMSCRIPTEN_KEEPALIVE void whirlwood_watch_file(const char* path) {
+    if (WindowSessions::Current() && path) WindowSessions::Current()->AskWatch(path);
+}
+#endif
+
 WindowSessions::WindowSessions(const GameOptions& options, const GameScene::Options& scene, const std::string& dataDir)
-    : options_(options), scene_(scene), dataDir_(dataDir) {}
+    : options_(options), scene_(scene), dataDir_(dataDir) {
+    current_ = this;
+}
 
 bool WindowSessions::First(backend::SdlRunOptions& out, std::string& error) {
     if (!options_.watchFile.empty()) return Watch(options_.watchFile, out, error);
@@ -72,7 +116,9 @@ bool WindowSessions::Watch(const std::string& file, backend::SdlRunOptions& out,
         watch_.reset();
         return false;
     }
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+    watch_->exportRun = Download;
+#else
     watch_->exportRun = RunExport::ToUserFolder;
 #endif
     WatchSession* watch = watch_.get();
@@ -99,6 +145,16 @@ bool WindowSessions::Next(backend::SdlRunOptions& next) {
         retiredWatch_ = std::move(watch_);
         if (Player(next, false, error)) return true;
         engine::Log::Error("cannot go back to the game: " + error);
+        watch_ = std::move(retiredWatch_);
+        return false;
+    }
+    if (watch_ && !watchAsked_.empty()) {
+        // Another run's file while watching: that one now.
+        const std::string file = watchAsked_;
+        watchAsked_.clear();
+        retiredWatch_ = std::move(watch_);
+        if (Watch(file, next, error)) return true;
+        engine::Log::Error("cannot watch " + file + ": " + error);
         watch_ = std::move(retiredWatch_);
         return false;
     }

@@ -21,6 +21,10 @@ public:
     // The first session: the run's file given to watch, else the player's game.
     bool First(backend::SdlRunOptions& out, std::string& error);
     void Finish();
+    // A run's file to watch next (the page's drop): taken after the frame's ticks.
+    void AskWatch(const std::string& file) { watchAsked_ = file; }
+    // The page's sessions (one per page), for its script; null elsewhere and before.
+    static WindowSessions* Current() { return current_; }
 
 private:
     bool Player(backend::SdlRunOptions& out, bool first, std::string& error);
@@ -39,5 +43,6 @@ private:
     std::unique_ptr<WatchSession> retiredWatch_;
     std::string watchAsked_;
     bool openRecords_ = false;
+    static inline WindowSessions* current_ = nullptr;
 };
 #endif

@@ -48,6 +48,20 @@
   // it starts afresh from the stored saves.
   window.addEventListener('pageshow', function (e) { if (e.persisted) location.reload(); });
 
+  // A run's file (.wwrun) dropped on the page is watched, on a private copy of its data.
+  var drops = 0;
+  window.addEventListener('dragover', function (e) { e.preventDefault(); });
+  window.addEventListener('drop', function (e) {
+    e.preventDefault();
+    var file = e.dataTransfer && e.dataTransfer.files && e.dataTransfer.files[0];
+    if (!file || !/\.wwrun$/i.test(file.name) || !running()) return;
+    file.arrayBuffer().then(function (buffer) {
+      var path = '/tmp/dropped-' + (++drops) + '.wwrun';
+      FS.writeFile(path, new Uint8Array(buffer));
+      ccall('whirlwood_watch_file', null, ['string'], [path]);
+    });
+  });
+
   function running() { return !!Module.calledRun; }
   // The current tick's trace line as JSON text ("null" until the game runs).
   window.whirlwoodTrace = function () {
