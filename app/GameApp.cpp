@@ -50,6 +50,26 @@ std::string ExecutablePath(const char* argv0) {
     return argv0 ? argv0 : "";
 }
 
+#if defined(WHIRLWOOD_HAS_SDL) && !defined(__EMSCRIPTEN__)
+constexpr int kWindowIconPx = 128;
+
+// The window's icon: the build folder's (the icons target paints them beside the
+// executables) or the installed one the menu entry shows. Empty when neither is there.
+std::string WindowIconFile(const std::string& executablePath) {
+    if (executablePath.empty()) return "";
+    const std::filesystem::path dir = std::filesystem::path(executablePath).parent_path();
+    const std::string size = std::to_string(kWindowIconPx);
+    const std::filesystem::path candidates[] = {
+        dir / "icons" / ("whirlwood-" + size + ".png"),
+        dir / ".." / "share" / "icons" / "hicolor" / (size + "x" + size) / "apps" / "whirlwood.png"};
+    for (const std::filesystem::path& candidate : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate.lexically_normal().string();
+    }
+    return "";
+}
+#endif
+
 int Fail(const std::string& message, int code) {
     std::cerr << "whirlwood: " << message << "\n";
     return code;
@@ -176,6 +196,9 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     backend::SdlRunOptions window;
     std::string error;
     if (!sessions->First(window, error)) return Fail(error, 1);
+#ifndef __EMSCRIPTEN__
+    window.iconFile = WindowIconFile(ExecutablePath(nullptr));
+#endif
     window.videoReady = [&warmUp] {
         warmUp = std::async(engine::kHaveThreads ? std::launch::async : std::launch::deferred, WarmUp);
     };
@@ -230,6 +253,10 @@ int GameApp::Run(int argc, char** argv) {
     GameScene::Options sceneOptions;
     sceneOptions.contentDir = ContentFolder::Locate(o.contentDir, ExecutablePath(argv[0]));
     sceneOptions.debugKeys = o.debugKeys;
+#ifdef __EMSCRIPTEN__
+    // A page cannot quit: stopping its loop would leave a frozen picture. Its player leaves it.
+    sceneOptions.canQuit = false;
+#endif
     if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir))
         return Fail("--content: " + o.contentDir + " is not a folder", 2);
 

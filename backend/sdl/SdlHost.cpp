@@ -11,6 +11,7 @@
 #endif
 
 #include "backend/sdl/SdlAudio.h"
+#include "backend/sdl/SdlDesktopIdentity.h"
 #include "backend/sdl/SdlLetterbox.h"
 #include "backend/sdl/SdlLoadingCard.h"
 #include "backend/sdl/SdlRenderer.h"
@@ -87,6 +88,7 @@ int SdlHost::Run(const SdlRunOptions& options) {
 #else
     (void)unset;
 #endif
+    SdlDesktopIdentity::NameWindowClass();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return NoDisplay(SDL_GetError());
     // Gamepads are welcome but not needed: without the subsystem the game still plays.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -103,7 +105,7 @@ int SdlHost::Run(const SdlRunOptions& options) {
         if (!host->window_.Open(options.title, options.windowWidth, options.windowHeight, options.fullscreen,
                                 &error)) {
             code = NoDisplay(error);
-        } else if (host->ShowLoadingCard(), !host->Start(error)) {
+        } else if (host->SetIcon(), host->ShowLoadingCard(), !host->Start(error)) {
             std::fprintf(stderr, "whirlwood: cannot start: %s\n", error.c_str());
             code = 1;
         } else {
@@ -120,6 +122,13 @@ int SdlHost::Run(const SdlRunOptions& options) {
 }
 
 SdlHost::SdlHost(const SdlRunOptions& options) : options_(options) {}
+
+// Before the window maps, so the task bar never shows it without its icon.
+void SdlHost::SetIcon() {
+    if (options_.iconFile.empty()) return;
+    std::string error;
+    if (!SdlDesktopIdentity::SetIcon(window_.window(), options_.iconFile, &error)) engine::Log::Info(error);
+}
 
 // The window maps and shows a picture at once; making the game behind it takes longer.
 void SdlHost::ShowLoadingCard() {
@@ -192,6 +201,7 @@ void SdlHost::SwitchSessionIfAsked() {
     if (options_.sessionEnded) options_.sessionEnded();
     // The window, its renderer, the sound device and the window's own state stay.
     next.title = options_.title;
+    next.iconFile = options_.iconFile;
     next.betweenFrames = options_.betweenFrames;
     options_ = std::move(next);
     std::string error;

@@ -32,6 +32,8 @@ struct SdlRunOptions {
     int windowWidth = 450;
     int windowHeight = 800;
     bool fullscreen = false;
+    // Optional: a PNG file with the window's icon (the installed one of the menu entry).
+    std::string iconFile;
     // Builds the game's scene into the engine; returning false (with a reason in
     // `error`) refuses to start.
     std::function<bool(engine::Engine&, std::string& error)> buildScene;
@@ -93,6 +95,9 @@ public:
     double MeanTickMs() const { return ticksRun_ ? tickSecondsTotal_ * 1000.0 / double(ticksRun_) : 0.0; }
     // The page is going away: the game's last tick, as when the window closes.
     void PageClosing();
+    // The canvas was resized or went in or out of fullscreen: its old picture is gone,
+    // so the next frame draws even a still screen again.
+    void ForceRedraw() { redraw_ = true; }
     // Runs `ticks` ticks at once, pressing the screen where a player throws at the given
     // tick offsets; the mean real time of a tick after the first second, in ms. For
     // measuring only: the game jumps ahead.
@@ -101,6 +106,7 @@ public:
 
 private:
     explicit SdlHost(const SdlRunOptions& options);
+    void SetIcon();
     void ShowLoadingCard();
     bool Start(std::string& error);
     // Services and engine for options_; the scene built. Start and a session switch use it.

@@ -118,6 +118,20 @@ void ControlGame::RestartGame() {
     SpawnTarget(stage);
 }
 
+void ControlGame::LeaveRun() {
+    engine().sequences().StopOwnedBy(gameObject().id());
+    engine().invoker().CancelAllFor(gameObject().id());
+    if (RecordBook::ins) RecordBook::ins->EndRun();
+    gameStatus = GameStatus::None;
+    PoolKnife::pool->DespawnAll();
+    PoolTarget::pool->DespawnAll();
+    PoolDola::pool->DespawnAll();
+    PoolApple::pool->DespawnAll();
+    knifeSpawn = nullptr;
+    _dola = nullptr;
+    listKnife.clear();
+}
+
 void ControlGame::SpawnKnife() {
     float s = ScaleX();
     engine::GameObject* obj = PoolKnife::pool->Spawn(knifeTemplate, knifeSpawnPoint * s, 0);

@@ -58,7 +58,7 @@ PopupUI* BuildPopups(UiKit& kit, engine::GameObject* canvas, UIHome* home) {
 
 }  // namespace
 
-ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
+ScreenLayout::Result ScreenLayout::Build(engine::Engine& e, bool canQuit) {
     UiKit kit(e);
     Result result;
     auto* back = Canvas(e, "CanvasBackground", kBackgroundOrder);
@@ -82,6 +82,8 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->endGame->playChallengeAgain = [challenge = ui->challenge] { challenge->PlayGame(ControlGame::ins->idChallenge); };
     ui->all = BackgroundLayout::BuildOverlay(kit, overlay);
     result.popups = BuildPopups(kit, popups, ui->home);
-    pause->AddComponent<UINavigation>()->pauseCard = PauseLayout::Build(kit, pause);
+    auto* navigation = pause->AddComponent<UINavigation>();
+    navigation->pauseCard = PauseLayout::Build(kit, pause, canQuit);
+    navigation->canQuit = canQuit;
     return result;
 }

@@ -23,7 +23,7 @@ class GameHarness {
 public:
     // `clockStart` is the local time when the scene is built (the timed gift reads it then).
     explicit GameHarness(std::uint64_t seed = 1, const std::string& dataDir = "", const std::string& contentDir = "",
-                         std::optional<engine::DateTime> clockStart = std::nullopt);
+                         std::optional<engine::DateTime> clockStart = std::nullopt, bool canQuit = true);
     ~GameHarness();
 
     backend::HeadlessHost& host() { return *host_; }
