@@ -13,6 +13,7 @@
 #include "app/RunVerifier.h"
 #include "app/SessionHooks.h"
 #include "app/TraceWriter.h"
+#include "app/WatchSession.h"
 #include "app/WindowSessions.h"
 #include "backend/headless/HeadlessHost.h"
 #include "backend/posix/PosixFileStore.h"
@@ -121,9 +122,10 @@ int RunHeadless(const GameOptions& o, std::string dataDir, GameScene::Options sc
     if (!o.traceFile.empty() && !trace.Open(o.traceFile, error)) return Fail(error, 1);
     engine::Log::TakeLines();
     std::uint64_t ticks = o.ticks ? std::uint64_t(*o.ticks) : session.ReplayTicks().value_or(0);
-    // A watch counts its ticks from the run's first one, up to its last.
+    // A watch counts its ticks from the run's first one, up to a moment after its last.
     if (const auto run = session.ReplayedRun(); run && !o.watchFile.empty())
-        ticks = std::min(run->lastTick, o.ticks ? run->firstTick - 1 + ticks : run->lastTick);
+        ticks = std::min(run->lastTick + WatchSession::kEpilogueTicks,
+                         o.ticks ? run->firstTick - 1 + ticks : run->lastTick + WatchSession::kEpilogueTicks);
     // Real time spent in the ticks, for comparing builds; the first second builds the
     // scene and is left out.
     constexpr int kWarmUpTicks = 60;

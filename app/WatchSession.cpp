@@ -59,8 +59,8 @@ int WatchSession::Pace(engine::Engine& engine, const engine::InputFrame& window)
     const std::uint64_t tick = engine.tickCount();
     if (tick + 1 < claim_.firstTick)
         return int(std::min<std::uint64_t>(claim_.firstTick - 1 - tick, kCatchUpTicksPerTick));
-    if (tick >= claim_.lastTick) return 0;
-    const std::uint64_t left = claim_.lastTick - tick;
+    if (tick >= finalTick()) return 0;
+    const std::uint64_t left = finalTick() - tick;
     if (skipTicks_ > 0) {
         const int skip = int(std::min<std::uint64_t>(std::uint64_t(skipTicks_), left));
         skipTicks_ = 0;

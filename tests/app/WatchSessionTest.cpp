@@ -86,9 +86,9 @@ TEST_F(Watching, TheBarSteersTheRunAndTheRunEndsAsItWasPlayed) {
     EXPECT_EQ(TapBar(UIWatchBar::Action::PlayPause), 4) << "playing again at 4x";
     EXPECT_EQ(TapBar(UIWatchBar::Action::Speed), 1);
     const std::uint64_t before = Tick();
-    EXPECT_EQ(Key(engine::Key::Right), int(std::min<std::uint64_t>(600, claim.lastTick - before))) << "10 s ahead";
-    while (Tick() < claim.lastTick) ASSERT_GT(Step(), 0);
-    EXPECT_EQ(Step(), 0) << "stops at the run's end";
+    EXPECT_EQ(Key(engine::Key::Right), int(std::min<std::uint64_t>(600, watch.finalTick() - before))) << "10 s ahead";
+    while (Tick() < watch.finalTick()) ASSERT_GT(Step(), 0);
+    EXPECT_EQ(Step(), 0) << "stops a moment after the run's end";
     ASSERT_TRUE(reached) << "the run ended in its last tick";
     EXPECT_EQ(reached->score, claim.score);
     EXPECT_EQ(reached->stage, claim.stage);
