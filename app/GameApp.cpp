@@ -8,6 +8,7 @@
 #include <future>
 #include <iostream>
 
+#include "app/CrashReport.h"
 #include "app/GameOptions.h"
 #include "app/QuitSignals.h"
 #include "app/RunVerifier.h"
@@ -88,8 +89,18 @@ void ShowWatchBar(engine::Engine& e, const SessionHooks& session) {
     UIWatchBar::ins->Present(s);
 }
 
+// After an error stopped the game: what it saved goes to the disk, the session's recording
+// is finished, and a report says what happened.
+int Crashed(const std::string& what, std::uint64_t tick, const std::string& dataDir, const std::string& replayFile) {
+    const std::string report = CrashReport::Write(dataDir, what, tick, replayFile);
+    return Fail(CrashReport::Line(what, tick, report), 70);
+}
+
 int RunHeadless(const GameOptions& o, std::string dataDir, GameScene::Options sceneOptions) {
     sceneOptions.watchBar = !o.watchFile.empty();
+    // From the very start: a signal during start-up is a quit at the first tick, so that a
+    // replay's private folder goes with the session instead of staying behind in /tmp.
+    QuitSignals quitSignals;
     SessionHooks session;
     std::uint64_t seed = o.seed;
     std::string error;
@@ -129,26 +140,33 @@ int RunHeadless(const GameOptions& o, std::string dataDir, GameScene::Options sc
     // Real time spent in the ticks, for comparing builds; the first second builds the
     // scene and is left out.
     constexpr int kWarmUpTicks = 60;
-    QuitSignals quitSignals;
-    for (std::uint64_t i = 0; i < ticks; ++i) {
-        // Interrupted, or the game asked to quit (a quit button, Esc at home): this tick is
-        // the last one, and the game hears that it quits, as the window's game does. A
-        // quit event the game has already heard lets the script go on.
-        const bool last = QuitSignals::Requested() || (host.engine().quitRequested() && !quitHeard);
-        if (last) host.QuitAt(host.nextTick());
-        const std::uint64_t before = host.engine().tickCount();
-        if (o.tickCost && i == kWarmUpTicks) {
-            // The sounds are made on a thread of their own in the first second or two; on a
-            // machine of two cores it would take its turns from the ticks being timed.
-            SceneAssets::Get().WaitForClips();
-            host.MeasureTicks();
+    // NOTE: no exception is meant to leave a tick; one that does still must not cost the
+    // player the progress the tick before it saved.
+    try {
+        for (std::uint64_t i = 0; i < ticks; ++i) {
+            // Interrupted, or the game asked to quit (a quit button, Esc at home): this tick is
+            // the last one, and the game hears that it quits, as the window's game does. A
+            // quit event the game has already heard lets the script go on.
+            const bool last = QuitSignals::Requested() || (host.engine().quitRequested() && !quitHeard);
+            if (last) host.QuitAt(host.nextTick());
+            const std::uint64_t before = host.engine().tickCount();
+            if (o.tickCost && i == kWarmUpTicks) {
+                // The sounds are made on a thread of their own in the first second or two; on a
+                // machine of two cores it would take its turns from the ticks being timed.
+                SceneAssets::Get().WaitForClips();
+                host.MeasureTicks();
+            }
+            host.Tick();
+            session.AfterTick();
+            if (host.engine().tickCount() == before) break;  // held behind an advert for good
+            auto lines = engine::Log::TakeLines();
+            if (!o.traceFile.empty()) trace.Write(host, host.engine().tickCount(), lines);
+            if (last) break;
         }
-        host.Tick();
-        session.AfterTick();
-        if (host.engine().tickCount() == before) break;  // held behind an advert for good
-        auto lines = engine::Log::TakeLines();
-        if (!o.traceFile.empty()) trace.Write(host, host.engine().tickCount(), lines);
-        if (last) break;
+    } catch (const std::exception& e) {
+        host.FlushSaves();
+        session.Finish();
+        return Crashed(e.what(), host.engine().tickCount(), dataDir, o.recordFile);
     }
     session.Finish();
     if (!session.RecorderGood()) return Fail("could not finish writing " + o.recordFile, 1);
@@ -219,7 +237,18 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
         WebConsole::Flush();
 #endif
     };
+#ifdef __EMSCRIPTEN__
     const int code = backend::SdlHost::Run(window);
+#else
+    int code = 0;
+    try {
+        code = backend::SdlHost::Run(window);
+    } catch (const std::exception& e) {
+        // The host is gone by now, and its save writer flushed everything on the way out.
+        sessions->Finish();
+        return Crashed(e.what(), 0, dataDir, sessions->RecordFile());
+    }
+#endif
 #ifdef __EMSCRIPTEN__
     // What start-up wrote (a font or table that failed) shows now, frames or not.
     WebConsole::Flush();
@@ -259,8 +288,11 @@ int GameApp::Run(int argc, char** argv) {
     // A page cannot quit: stopping its loop would leave a frozen picture. Its player leaves it.
     sceneOptions.canQuit = false;
 #endif
-    if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir))
-        return Fail("--content: " + o.contentDir + " is not a folder", 2);
+    // NOTE: the non-throwing form: a name the system refuses (too long, say) is an answer
+    // for the player, not an abort.
+    std::error_code code;
+    if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir, code))
+        return Fail("--content: " + o.contentDir + " is not a folder" + (code ? " (" + code.message() + ")" : ""), 2);
 
     if (!o.verifyFile.empty()) return RunVerifier::Run(o.verifyFile, sceneOptions);
 

@@ -1,10 +1,20 @@
 #include "app/GameOptions.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include "engine/FloatChars.h"
 
 namespace {
+
+// Two output options naming one file ("out" and "./out" alike).
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code code;
+    const auto left = std::filesystem::absolute(a, code).lexically_normal();
+    const auto right = std::filesystem::absolute(b, code).lexically_normal();
+    return code ? a == b : left == right;
+}
 
 // A run that long (over 19 days of game time) is a typo, not a test.
 constexpr std::uint64_t kMaxTicks = 100000000;
@@ -261,6 +271,11 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
         }
     }
     if (!o.watchFile.empty() && o.replayFile.empty()) o.replayFile = o.watchFile;
+    if (SameFile(o.recordFile, o.traceFile) || SameFile(o.recordFile, o.screenshotFile) ||
+        SameFile(o.traceFile, o.screenshotFile)) {
+        error = "--record, --trace and --screenshot need files of their own: each would write over the other";
+        return false;
+    }
     if ((o.headless || !o.screenshotFile.empty()) && !o.ticks && !o.help && o.replayFile.empty()) {
         error = std::string(o.headless ? "--headless" : "--screenshot") + " needs --ticks N";
         return false;

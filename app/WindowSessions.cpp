@@ -79,6 +79,7 @@ bool WindowSessions::Player(backend::SdlRunOptions& out, bool first, std::string
                                    : o.replayFile.empty() ? SessionHooks::NextWindowSessionFile(dataDir_)
                                                           : "";
 #endif
+    recordFile_ = recordFile;
     std::string dataDir = dataDir_;
     std::uint64_t seed = o.seedGiven ? o.seed : engine::Random::FreshSeed();
     if (!player_->Prepare(o, scene_.contentDir, recordFile, dataDir, seed, error)) return false;

@@ -21,6 +21,8 @@ public:
     // The first session: the run's file given to watch, else the player's game.
     bool First(backend::SdlRunOptions& out, std::string& error);
     void Finish();
+    // Where the player's session now playing is recorded; "" while a run is watched.
+    std::string RecordFile() const { return player_ ? recordFile_ : ""; }
     // A run's file to watch next (the page's drop): taken after the frame's ticks.
     void AskWatch(const std::string& file) { watchAsked_ = file; }
     // The page's sessions (one per page), for its script; null elsewhere and before.
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<SessionHooks> retiredPlayer_;
     std::unique_ptr<WatchSession> retiredWatch_;
     std::string watchAsked_;
+    std::string recordFile_;
     bool openRecords_ = false;
     static inline WindowSessions* current_ = nullptr;
 };

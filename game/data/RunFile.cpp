@@ -96,8 +96,12 @@ bool RunFile::ReadClaim(const std::string& text, RunClaim& claim, std::string& e
         claim.stage = run.at("stage").get<int>();
         claim.knife = run.value("knife", 0);
         claim.date = run.at("date").get<std::string>();
-        claim.firstTick = run.at("from").get<std::uint64_t>();
-        claim.lastTick = nlohmann::json::parse(text.substr(lastStart)).at("end").get<std::uint64_t>();
+        // NOTE: a JSON -1 would read as a huge unsigned tick: only whole numbers from 0 count.
+        const auto from = run.at("from");
+        const auto end = nlohmann::json::parse(text.substr(lastStart)).at("end");
+        if (!from.is_number_unsigned() || !end.is_number_unsigned()) throw std::runtime_error("not a tick");
+        claim.firstTick = from.get<std::uint64_t>();
+        claim.lastTick = end.get<std::uint64_t>();
     } catch (const std::exception&) {
         error = "not a recorded run (its header or its end is missing)";
         return false;

@@ -451,11 +451,20 @@ void UIShop::UnlockRandom() {
         NotEnough();
         return;
     }
-    gm->AddApple(-price);
     if (knifeNotUnlockInPage.size() > 1) {
-        StartCoroutine(RunUnlockRandom(engine().random().Range(kRandomRunMinSeconds, kRandomRunMaxSeconds)));
+        const float time = engine().random().Range(kRandomRunMinSeconds, kRandomRunMaxSeconds);
+        // NOTE: the knife is decided, owned and saved here, its file before the price's: a
+        // quit, a kill or a crash during the roll leaves the knife owned. The roll only
+        // shows it.
+        ShopKnifeItem* pick = knifeNotUnlockInPage[RollSteps(time) % knifeNotUnlockInPage.size()];
+        gm->dataKnife[pick->id]->isUnlock = true;
+        gm->idKnifeSelect = pick->id;
+        gm->SaveKnifes();
+        gm->AddApple(-price);
+        StartCoroutine(RunUnlockRandom(time, pick));
         return;
     }
+    gm->AddApple(-price);
     ShopKnifeItem* c = knifeNotUnlockInPage.front();
     gm->UnlockKnife(c->id);
     gm->idKnifeSelect = c->id;
@@ -484,7 +493,14 @@ void UIShop::LockForRandom(bool locked) {
         if (item->btnUnlock) item->btnUnlock->interactable = !locked;
 }
 
-engine::Sequence UIShop::RunUnlockRandom(float time) {
+std::size_t UIShop::RollSteps(float time) {
+    // The same sums as the roll's loop below, at the tick's fixed length.
+    std::size_t steps = 0;
+    for (float t = 0; t <= 1.0f; ++steps) t += float(engine().deltaTime()) / time;
+    return steps;
+}
+
+engine::Sequence UIShop::RunUnlockRandom(float time, ShopKnifeItem* pick) {
     // The highlight runs over the candidates as they were when the apples were paid.
     std::vector<ShopKnifeItem*> candidates = knifeNotUnlockInPage;
     float t = 0;
@@ -501,7 +517,6 @@ engine::Sequence UIShop::RunUnlockRandom(float time) {
     }
     LockForRandom(false);
     GameManager* gm = GameManager::ins;
-    ShopKnifeItem* pick = candidates[index];
     SetShown(pick->boderYellow, true);
     pick->unlock = true;
     pick->CheckUnlock();

@@ -130,7 +130,11 @@ private:
     void InitShop();
     ShopKnifeItem* SpawnItem(int id, engine::GameObject* parent);
     void PlaceInGrid(ShopKnifeItem* item, int indexInPage);
-    engine::Sequence RunUnlockRandom(float time);
+    // Shows a roll of `time` seconds that lands on `pick`, owned already.
+    engine::Sequence RunUnlockRandom(float time, ShopKnifeItem* pick);
+    // How many highlights a roll of `time` seconds shows: the pick is the candidate after
+    // the last one.
+    std::size_t RollSteps(float time);
     void LockForRandom(bool locked);
     void OnVideoUnlock(ShopKnifeItem* item, bool success);
     void ReadNavigationKeys();
