@@ -55,6 +55,9 @@ TEST(RunFile, RefusesDamageWithTheReason) {
     EXPECT_FALSE(RunFile::ReadClaim(
         "{\"run\":{\"score\":1,\"stage\":1,\"date\":\"d\",\"from\":50}}\n{\"end\":40}\n", claim, error))
         << "ends before it begins";
+    EXPECT_FALSE(RunFile::ReadClaim(
+        "{\"run\":{\"score\":1,\"stage\":1,\"date\":\"d\",\"from\":1}}\n{\"end\":-1}\n", claim, error))
+        << "a tick of -1 is no huge tick";
 }
 
 TEST(RunFile, TheRecordsFolderKeepsOnlyTheTenBestsFiles) {
