@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <future>
 #include <iostream>
+#include <memory>
 
 #include "app/CrashReport.h"
 #include "app/GameOptions.h"
@@ -15,6 +16,7 @@
 #include "app/SessionHooks.h"
 #include "app/TraceWriter.h"
 #include "app/WatchSession.h"
+#include "app/WindowScript.h"
 #include "app/WindowSessions.h"
 #include "backend/headless/HeadlessHost.h"
 #include "backend/posix/PosixFileStore.h"
@@ -218,6 +220,7 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     if (!sessions->First(window, error)) return Fail(error, 1);
 #ifndef __EMSCRIPTEN__
     window.iconFile = WindowIconFile(ExecutablePath(nullptr));
+    window.exitAfterRun = true;  // main returns right after: the window goes at once
 #endif
     window.videoReady = [&warmUp] {
         warmUp = std::async(engine::kHaveThreads ? std::launch::async : std::launch::deferred, WarmUp);
@@ -225,6 +228,13 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     window.buildScene = [build = window.buildScene, &warmUp](engine::Engine& e, std::string& err) {
         if (warmUp.valid()) warmUp.get();
         return build(e, err);
+    };
+    // The scripted input goes in first, so the session records it as the player's; it
+    // belongs to the first session (a watch's game hears only its recording).
+    auto script = std::make_shared<WindowScript>(o);
+    window.beforeTick = [script, session = window.beforeTick](engine::Engine& e, engine::InputFrame& frame) {
+        script->BeforeTick(e, frame);
+        session(e, frame);
     };
     // Without threads the next stage's pictures are painted here, one group a frame, and
     // not in the tick that asks for them; in the page the console's lines wait for here too.
@@ -237,6 +247,7 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
         WebConsole::Flush();
 #endif
     };
+    window.releaseUnused = [] { SceneAssets::Get().art().cache().ReleaseResident(); };
 #ifdef __EMSCRIPTEN__
     const int code = backend::SdlHost::Run(window);
 #else

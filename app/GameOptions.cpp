@@ -303,7 +303,7 @@ const char* GameOptions::Usage() {
            "  --ticks N             run N ticks, 1 to 100000000 (60 ticks = 1 second of game time)\n"
            "  --seed S              seed of the random generator (default 1 headless)\n"
            "  --press T1,T2,...     press the screen at these ticks (headless)\n"
-           "  --key T:K,...         press key K at tick T, e.g. 120:S or 30:Tab (headless)\n"
+           "  --key T:K,...         press key K at tick T, e.g. 120:S or 30:Tab\n"
            "  --tap T:NAME,...      press the button named NAME (or Parent/Child) at tick T\n"
            "  --drag T:X1,Y1:X2,Y2:N  drag from one point to another over N ticks; points in a\n"
            "                        450 x 800 canvas, origin top left (repeatable)\n"

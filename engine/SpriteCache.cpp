@@ -267,6 +267,16 @@ void SpriteCache::PaintLocked(Group& g, std::unique_lock<std::mutex>& lock) {
     done_.notify_all();
 }
 
+void SpriteCache::ReleaseResident() {
+    std::lock_guard lock(mutex_);
+    for (const auto& g : groups_) {
+        if (g->painting || g->bytes == 0) continue;
+        for (auto& image : g->images) image.reset();
+        residentBytes_ -= g->bytes;
+        g->bytes = 0;
+    }
+}
+
 void SpriteCache::EvictOverBudget(const Group* keep) {
     while (residentBytes_ > budgetBytes_) {
         Group* oldest = nullptr;

@@ -110,9 +110,10 @@ void UIShop::PlaceInGrid(ShopKnifeItem* item, int indexInPage) {
 }
 
 void UIShop::Update() {
-    // Per frame, not per second: the rays turn at a fixed pace with the tick.
-    if (flare1) flare1->gameObject().transform.Rotate(kFlareDegreesPerFrame);
-    if (flare2) flare2->gameObject().transform.Rotate(-kFlareDegreesPerFrame);
+    // NOTE: the light rays (flare1, flare2) hold still, crossed at the angle the scene
+    // gives them. Two large translucent layers turning every tick kept the picture from
+    // ever being still, so a machine without a GPU redrew the whole screen 60 times a
+    // second while the player only looked at the shop.
     // A button that cannot be pressed looks it, where the scene gave it a group to fade.
     for (engine::Button* held : {btnUnlockRandom, btnBack})
         if (auto* group = held ? held->gameObject().GetComponent<engine::CanvasGroup>() : nullptr)

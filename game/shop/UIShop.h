@@ -35,7 +35,6 @@ public:
     static constexpr int kFullPageOwned = 15;    // more owned than this: no random unlock
     static constexpr float kRandomRunMinSeconds = 0.3f;
     static constexpr float kRandomRunMaxSeconds = 1.5f;
-    static constexpr float kFlareDegreesPerFrame = 2.0f;
     static constexpr float kHeldAlpha = 0.5f;  // buttons held during the random unlock
 
     engine::Template knifeTemplate;
