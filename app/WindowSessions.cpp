@@ -1,11 +1,10 @@
 #include "app/WindowSessions.h"
 
 #ifdef WHIRLWOOD_HAS_SDL
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-
 #include "app/RunExport.h"
+#ifdef __EMSCRIPTEN__
+#include "backend/web/WebDownload.h"
+#endif
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/screens/UI.h"
@@ -17,37 +16,11 @@ namespace {
 // EXPORT in the page: the browser downloads the file.
 std::string Download(const std::string& file, const RunClaim& claim) {
     const std::string name = RunFile::NameFor(claim.score, claim.date);
-    const int ok = EM_ASM_INT(
-        {
-            try {
-                var bytes = FS.readFile(UTF8ToString($0));
-                var link = document.createElement('a');
-                link.href = URL.createObjectURL(new Blob([bytes], {type : 'application/x-whirlwood-run'}));
-                link.download = UTF8ToString($1);
-                document.body.appendChild(link);
-                link.click();
-                setTimeout(function() {
-                    URL.revokeObjectURL(link.href);
-                    link.remove();
-                }, 0);
-                return 1;
-            } catch (e) {
-                return 0;
-            }
-        },
-        file.c_str(), name.c_str());
-    return ok ? "DOWNLOADED " + name : "COULD NOT DOWNLOAD THE RUN";
+    return WebDownload::Offer(file, name) ? "DOWNLOADED " + name : "COULD NOT DOWNLOAD THE RUN";
 }
 #endif
 
 }  // namespace
-
-#ifdef __EMSCRIPTEN__
-// A run's file the page was given (dropped on it), already in the page's file system.
-extern "C" EMSCRIPTEN_KEEPALIVE void whirlwood_watch_file(const char* path) {
-    if (WindowSessions::Current() && path) WindowSessions::Current()->AskWatch(path);
-}
-#endif
 
 WindowSessions::WindowSessions(const GameOptions& options, const GameScene::Options& scene, const std::string& dataDir)
     : options_(options), scene_(scene), dataDir_(dataDir) {

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "app/TraceWriter.h"
+#include "app/WindowSessions.h"
 #include "backend/sdl/SdlHost.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/FocusNavigator.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/SaveStatus.h"
 #include "engine/UILayer.h"
 
@@ -87,6 +89,12 @@ EMSCRIPTEN_KEEPALIVE void whirlwood_page_closing() {
     if (backend::SdlHost* host = backend::SdlHost::Current()) host->PageClosing();
 }
 
+// A run's file the page was given (dropped on it), already in the page's file system:
+// watched after this frame's ticks.
+EMSCRIPTEN_KEEPALIVE void whirlwood_watch_file(const char* path) {
+    if (WindowSessions::Current() && path) WindowSessions::Current()->AskWatch(path);
+}
+
 EMSCRIPTEN_KEEPALIVE void whirlwood_redraw() {
     if (backend::SdlHost* host = backend::SdlHost::Current()) host->ForceRedraw();
 }
@@ -94,8 +102,15 @@ EMSCRIPTEN_KEEPALIVE void whirlwood_redraw() {
 // The page's storage answered a copy of the saves: `ok`, or failed for `reason`. The page
 // tells only changes (the first failure, a new reason, the first success after them).
 EMSCRIPTEN_KEEPALIVE void whirlwood_save_status(int ok, const char* reason) {
-    if (ok) engine::SaveStatus::Succeeded();
-    else engine::SaveStatus::Failed(reason ? reason : "the browser's storage refused the saves");
+    // The console hears each change once too: a player who opens it sees why.
+    if (ok) {
+        engine::SaveStatus::Succeeded();
+        engine::Log::Info("saves are kept again");
+    } else {
+        const std::string why = reason && *reason ? reason : "the browser's storage refused the saves";
+        engine::SaveStatus::Failed(why);
+        engine::Log::Error("saves are not being kept: " + why);
+    }
 }
 
 }  // extern "C"

@@ -15,9 +15,11 @@ target_link_libraries(backend_sdl PUBLIC engine backend_posix web_sdl)
 
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS web/*.cpp)
+# The page's own services (its console); only the page builds them.
+file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS backend/web/*.cpp)
 
 # --- the page: whirlwood.html / .js / .wasm / .data -------------------------------------
-add_library(app_web STATIC ${APP_SOURCES} ${WEB_SOURCES})
+add_library(app_web STATIC ${APP_SOURCES} ${WEB_BACKEND_SOURCES} ${WEB_SOURCES})
 target_link_libraries(app_web PUBLIC game backend_headless backend_sdl)
 target_compile_definitions(app_web PUBLIC WHIRLWOOD_HAS_SDL=1)
 
@@ -33,7 +35,7 @@ target_link_options(whirlwood PRIVATE
   "@${CMAKE_BINARY_DIR}/web-library-funcs.rsp"
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -lidbfs.js
-  -sEXPORTED_FUNCTIONS=_main,_whirlwood_trace,_whirlwood_buttons,_whirlwood_page_closing,_whirlwood_first_frame_ms,_whirlwood_tick_cost_ms,_whirlwood_bench_ticks,_whirlwood_redraw,_whirlwood_save_status
+  -sEXPORTED_FUNCTIONS=_main,_whirlwood_trace,_whirlwood_buttons,_whirlwood_page_closing,_whirlwood_first_frame_ms,_whirlwood_tick_cost_ms,_whirlwood_bench_ticks,_whirlwood_redraw,_whirlwood_save_status,_whirlwood_watch_file
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,IDBFS,addRunDependency,removeRunDependency
   -sMINIFY_HTML=0
   # SHELL: keeps CMake from folding the repeated flags into one.
