@@ -113,6 +113,24 @@ bool RunFile::ReadClaim(const std::string& text, RunClaim& claim, std::string& e
     return true;
 }
 
+bool RunFile::PlaysHere(const std::string& text, const std::string& contentDigest, std::string& why) {
+    const auto header = nlohmann::json::parse(text.substr(0, text.find('\n')), nullptr, false);
+    if (!header.is_object()) {
+        why = "its header does not read";
+        return false;
+    }
+    const std::string game = header.value("game", "?");
+    if (game != WHIRLWOOD_VERSION) {
+        why = "it was recorded by Whirlwood " + game + "; this is " + WHIRLWOOD_VERSION;
+        return false;
+    }
+    if (header.value("content", "") != contentDigest) {
+        why = "it was recorded with other content than this game's";
+        return false;
+    }
+    return true;
+}
+
 bool RunFile::Open(const engine::FileStore& files, const std::string& path, std::string& text, RunClaim& claim,
                    std::string& error) {
     std::string why;

@@ -44,6 +44,9 @@ public:
     static bool Unpack(std::string_view bytes, std::string& text, std::string& error);
     // The claim in an unpacked text's header and its last line.
     static bool ReadClaim(const std::string& text, RunClaim& claim, std::string& error);
+    // Whether an unpacked text was made by this game version with the content whose digest
+    // is `contentDigest` (a replay plays the same only then); false with the reason.
+    static bool PlaysHere(const std::string& text, const std::string& contentDigest, std::string& why);
     // Reads, unpacks and reads the claim of the file at `path`; errors name the file.
     static bool Open(const engine::FileStore& files, const std::string& path, std::string& text, RunClaim& claim,
                      std::string& error);

@@ -12,6 +12,7 @@
 #include "engine/UIText.h"
 #include "engine/FileStore.h"
 #include "engine/Log.h"
+#include "game/data/ContentDigest.h"
 #include "game/data/RunFile.h"
 #include "game/data/GameManager.h"
 #include "game/data/RecordBook.h"
@@ -104,14 +105,20 @@ void UIRecords::RefreshWatch() {
             std::string text, error;
             RunClaim claim;
             if (RunFile::Open(engine().files(), path, text, claim, error) && claim.score == run.score &&
-                claim.date == run.date)
+                claim.date == run.date && RunFile::PlaysHere(text, ContentDigestNow(), error))
                 watchFiles_[i] = path;
             else if (engine().files().Exists(path))
-                engine::Log::Warning("records: the replay of run " + std::to_string(i + 1) + " does not read (" +
-                                     error + "); it cannot be watched");
+                engine::Log::Warning("records: the replay of run " + std::to_string(i + 1) +
+                                     " cannot be watched: " + error);
         }
         if (runRows[i].watch) runRows[i].watch->gameObject().SetActive(!watchFiles_[i].empty());
     }
+}
+
+const std::string& UIRecords::ContentDigestNow() {
+    // Read once: the content does not change while the game runs.
+    if (contentDigest_.empty() && GameManager::ins) contentDigest_ = ContentDigest::Of(GameManager::ins->contentDir);
+    return contentDigest_;
 }
 
 const std::string& UIRecords::WatchFile(int row) const {

@@ -57,7 +57,8 @@ public:
 
     void Show(bool value) override;
     void Watch(int row);
-    // The replay file of row i when it is there and reads as that run's; "" otherwise.
+    // The replay file of row i when it is there, reads as that run's and was made by this
+    // game with this content (so it plays the same); "" otherwise.
     const std::string& WatchFile(int row) const;
     void ShowRecords();
     void ShowPage(Page page);
@@ -77,5 +78,8 @@ private:
     void RefreshLifetime();
 
     Page page_ = Page::Runs;
+    const std::string& ContentDigestNow();
+
     std::vector<std::string> watchFiles_;  // per row
+    std::string contentDigest_;
 };

@@ -60,6 +60,16 @@ TEST(RunFile, RefusesDamageWithTheReason) {
         << "a tick of -1 is no huge tick";
 }
 
+TEST(RunFile, PlaysOnlyWhereTheSameGameAndContentRecordedIt) {
+    const std::string here = "{\"game\":\"" WHIRLWOOD_VERSION "\",\"content\":\"abc\"}\n";
+    std::string why;
+    EXPECT_TRUE(RunFile::PlaysHere(here, "abc", why)) << why;
+    EXPECT_FALSE(RunFile::PlaysHere(here, "abd", why));
+    EXPECT_NE(why.find("other content"), std::string::npos) << why;
+    EXPECT_FALSE(RunFile::PlaysHere("{\"game\":\"0.0.1\",\"content\":\"abc\"}\n", "abc", why));
+    EXPECT_NE(why.find("Whirlwood 0.0.1"), std::string::npos) << why;
+}
+
 TEST(RunFile, TheRecordsFolderKeepsOnlyTheTenBestsFiles) {
     testsupport::TempDir dir;
     backend::PosixFileStore files;
