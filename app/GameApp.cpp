@@ -106,6 +106,7 @@ int RunHeadless(const GameOptions& o, std::string dataDir, GameScene::Options sc
     SessionHooks session;
     std::uint64_t seed = o.seed;
     std::string error;
+    if (!session.KeepBotOffPlayerData(o, dataDir, error)) return Fail(error, 1);
     if (!session.Prepare(o, sceneOptions.contentDir, o.recordFile, dataDir, seed, error)) return Fail(error, 1);
     backend::HeadlessHost host(dataDir, seed, [&](engine::EngineServices& s) { session.WrapServices(s); });
     // Before the scene: the timed gift reads the clock when it is created.
@@ -288,6 +289,11 @@ int GameApp::Run(int argc, char** argv) {
         return 2;
     }
     for (const std::string& warning : o.warnings) std::cerr << "whirlwood: warning: " << warning << "\n";
+#ifndef __EMSCRIPTEN__
+    // A player's terminal hears what went wrong; what the game is doing is for --verbose
+    // and the trace. (The page's console is a developer's, and keeps every line.)
+    engine::Log::SetConsoleLevel(o.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+#endif
     if (o.help) {
         std::cout << GameOptions::Usage();
         return 0;

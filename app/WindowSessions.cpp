@@ -43,17 +43,18 @@ bool WindowSessions::Player(backend::SdlRunOptions& out, bool first, std::string
     if (!options_.watchFile.empty()) o.replayFile.clear();  // that file was watched; this is the game
     o.watchFile.clear();
     player_ = std::make_unique<SessionHooks>();
+    std::string dataDir = dataDir_;
 #ifdef __EMSCRIPTEN__
     // Nothing is recorded in the page: its storage is no place for session files.
     const std::string recordFile;
 #else
+    if (!player_->KeepBotOffPlayerData(o, dataDir, error)) return false;
     // Every window session is recorded, so a player can send the last few with a bug report.
     const std::string recordFile = !o.recordFile.empty() ? o.recordFile
-                                   : o.replayFile.empty() ? SessionHooks::NextWindowSessionFile(dataDir_)
+                                   : o.replayFile.empty() ? SessionHooks::NextWindowSessionFile(dataDir)
                                                           : "";
 #endif
     recordFile_ = recordFile;
-    std::string dataDir = dataDir_;
     std::uint64_t seed = o.seedGiven ? o.seed : engine::Random::FreshSeed();
     if (!player_->Prepare(o, scene_.contentDir, recordFile, dataDir, seed, error)) return false;
     SessionHooks* hooks = player_.get();

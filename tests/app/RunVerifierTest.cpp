@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "backend/posix/PosixFileStore.h"
 #include "game/data/RunFile.h"
 #include "support/GameAppRun.h"
 #include "support/PlayerScript.h"
@@ -16,12 +17,20 @@ using testsupport::GameAppRun;
 struct KeptRun {
     testsupport::TempDir dir;
     std::string file;
+    RunClaim claim;
     KeptRun() {
         std::vector<std::string> args = {"--headless", "--data-dir", dir.path() + "/data"};
         for (const std::string& a : testsupport::RepeatedRuns(1400)) args.push_back(a);
         GameAppRun::With(args);
         for (const auto& e : std::filesystem::directory_iterator(RunFile::Folder(dir.path() + "/data")))
             file = e.path().string();
+        backend::PosixFileStore files;
+        std::string text, error;
+        RunFile::Open(files, file, text, claim, error);
+    }
+    // "score S, stage N" as --verify says it.
+    std::string Reached() const {
+        return "score " + std::to_string(claim.score) + ", stage " + std::to_string(claim.stage);
     }
 };
 
@@ -30,7 +39,8 @@ TEST(Verify, SaysTheScoreAndStageAndExitsZeroWhenTheFileTellsTheTruth) {
     ASSERT_FALSE(run.file.empty()) << "no run was kept";
     auto r = GameAppRun::With({"--verify", run.file});
     EXPECT_EQ(r.code, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find("score 37, stage 6: as the file claims"), std::string::npos) << r.out;
+    EXPECT_GT(run.claim.score, 0);
+    EXPECT_NE(r.out.find(run.Reached() + ": as the file claims"), std::string::npos) << r.out;
 }
 
 TEST(Verify, CatchesAnEditedClaimAndRefusesWhatCannotPlayHere) {
@@ -38,7 +48,8 @@ TEST(Verify, CatchesAnEditedClaimAndRefusesWhatCannotPlayHere) {
     ASSERT_FALSE(run.file.empty()) << "no run was kept";
     const std::string more = run.dir.File("more.wwrun"), other = run.dir.File("other.wwrun"),
                       cut = run.dir.File("cut.wwrun"), session = run.dir.File("session.jsonl");
-    ASSERT_TRUE(testsupport::EditRunFile(run.file, more, "\"score\":37", "\"score\":99"));
+    const std::string claimed = "\"score\":" + std::to_string(run.claim.score);
+    ASSERT_TRUE(testsupport::EditRunFile(run.file, more, claimed, "\"score\":999"));
     ASSERT_TRUE(testsupport::EditRunFile(run.file, other, "\"game\":\"" WHIRLWOOD_VERSION "\"", "\"game\":\"0.0.1\""));
     {
         std::ifstream in(run.file, std::ios::binary);
@@ -50,7 +61,7 @@ TEST(Verify, CatchesAnEditedClaimAndRefusesWhatCannotPlayHere) {
         std::string file;
         std::string said;
     } cases[] = {
-        {more, "score 37, stage 6: the file claims score 99"},
+        {more, run.Reached() + ": the file claims score 999"},
         {other, "recorded by Whirlwood 0.0.1"},
         {cut, "damaged"},
         {session, "other content"},

@@ -9,14 +9,11 @@
 namespace testsupport {
 
 std::vector<std::string> RepeatedRuns(int ticks) {
-    std::string presses, taps;
-    for (int t = 60; t < ticks; t += 13) presses += (presses.empty() ? "" : ",") + std::to_string(t);
-    for (int t = 30; t < ticks; t += 150) {
-        if (!taps.empty()) taps += ",";
-        taps += std::to_string(t) + ":btnPlay," + std::to_string(t + 40) + ":btnNoThanks," + std::to_string(t + 80) +
-                ":btnRestart";
-    }
-    return {"--ticks", std::to_string(ticks), "--press", presses, "--tap", taps};
+    // Space throws in a run and presses the focused button elsewhere (the rescue offer, play
+    // again): the same rhythm whatever the screens around the runs look like.
+    std::string keys;
+    for (int t = 60; t < ticks; t += 13) keys += (keys.empty() ? "" : ",") + std::to_string(t) + ":Space";
+    return {"--ticks", std::to_string(ticks), "--tap", "30:btnPlay", "--key", keys};
 }
 
 std::vector<std::string> AsPlayerInput(const std::string& sessionFile) {

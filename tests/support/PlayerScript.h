@@ -5,8 +5,8 @@
 namespace testsupport {
 
 // Command-line input for a headless player (never the bot, so the runs count among the
-// best): runs of about twenty seconds, each thrown into the same rhythm until a knife
-// hits, then "no thanks" and play again; so every run scores the same.
+// best): runs of about twenty seconds, each thrown into the same rhythm with Space until a
+// knife hits, then Space on whatever the end offers; so every run scores the same.
 std::vector<std::string> RepeatedRuns(int ticks);
 
 // The bot's throws and keys of a recorded session as a player's own input: the same game,

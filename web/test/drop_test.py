@@ -22,10 +22,10 @@ import serve  # noqa: E402
 
 
 def make_run(desktop, folder):
-    presses = ",".join(str(t) for t in range(60, 1400, 13))
-    taps = ",".join("%d:btnPlay,%d:btnNoThanks,%d:btnRestart" % (t, t + 40, t + 80) for t in range(30, 1400, 150))
-    subprocess.run([desktop, "--headless", "--data-dir", folder, "--ticks", "1400", "--press", presses,
-                    "--tap", taps], check=True, capture_output=True)
+    # Space throws in a run and presses what the end offers.
+    keys = ",".join("%d:Space" % t for t in range(60, 1400, 13))
+    subprocess.run([desktop, "--headless", "--data-dir", folder, "--ticks", "1400", "--tap", "30:btnPlay",
+                    "--key", keys], check=True, capture_output=True)
     runs = sorted(glob.glob(os.path.join(folder, "records", "*.wwrun")))
     assert runs, "the desktop kept no run"
     with open(runs[0], "rb") as f:
