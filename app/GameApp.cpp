@@ -8,12 +8,13 @@
 #include <future>
 #include <iostream>
 
+#include "app/ExecutablePath.h"
 #include "app/GameOptions.h"
 #include "app/QuitSignals.h"
 #include "app/SessionHooks.h"
 #include "app/TraceWriter.h"
 #include "backend/headless/HeadlessHost.h"
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -39,13 +40,6 @@ namespace {
 #ifdef __GLIBC__
 constexpr int kMmapThresholdBytes = 128 * 1024;  // glibc's own starting value
 #endif
-
-std::string ExecutablePath(const char* argv0) {
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) return self.string();
-    return argv0 ? argv0 : "";
-}
 
 int Fail(const std::string& message, int code) {
     std::cerr << "whirlwood: " << message << "\n";
@@ -221,12 +215,12 @@ int GameApp::Run(int argc, char** argv) {
         return 0;
     }
     GameScene::Options sceneOptions;
-    sceneOptions.contentDir = ContentFolder::Locate(o.contentDir, ExecutablePath(argv[0]));
+    sceneOptions.contentDir = ContentFolder::Locate(o.contentDir, ExecutablePath::Of(argv[0]));
     sceneOptions.debugKeys = o.debugKeys;
     if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir))
         return Fail("--content: " + o.contentDir + " is not a folder", 2);
 
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     auto dataDir = engine::DataFolder::Prepare(files, o.dataDir, engine::DataFolder::ProcessEnvironment);
     if (!dataDir) return Fail("no usable data folder (see the message above)", 1);
 

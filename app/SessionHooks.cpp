@@ -8,6 +8,7 @@
 #include "app/GameOptions.h"
 #include "app/RecordingAdvertising.h"
 #include "app/RecordingClock.h"
+#include "app/TempFolder.h"
 #include "engine/SystemClock.h"
 #include "game/data/ContentDigest.h"
 
@@ -29,12 +30,12 @@ bool SessionHooks::Prepare(const GameOptions& o, const std::string& contentDir, 
     if (!o.replayFile.empty()) {
         replay_ = SessionReplay::Load(o.replayFile, digest, error);
         if (!replay_) return false;
-        std::string pattern = (fs::temp_directory_path() / "whirlwood-replay-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
+        std::optional<std::string> folder = TempFolder::Make("whirlwood-replay");
+        if (!folder) {
             error = "cannot make a private data folder for the replay";
             return false;
         }
-        privateDir_ = pattern;
+        privateDir_ = *folder;
         if (!replay_->WriteStartFiles(privateDir_, error)) return false;
         dataDir = privateDir_;
         seed = replay_->seed();

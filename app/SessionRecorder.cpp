@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/InputFrameJson.h"
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void SessionRecorder::WriteLine(const std::string& line) {
 }
 
 std::map<std::string, std::string> SessionRecorder::StartFiles(const std::string& dataDir) {
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     std::map<std::string, std::string> out;
     for (const std::string& name : files.List(dataDir)) {
         if (!IsStartFile(name)) continue;

@@ -7,6 +7,8 @@
 #   tools/setup.sh web        also the browser build: emscripten, chromium, and the deb-src
 #                             lines its libraries are compiled from
 #   tools/setup.sh fuzz       also clang with its sanitizer and fuzzer runtimes
+#   tools/setup.sh windows    also the Windows build: MinGW-w64 (posix threads), Wine, NSIS,
+#                             zip, and the deb-src lines its libraries are compiled from
 #
 # To add a package, add it to a list below; nothing else needs to change.
 set -euo pipefail
@@ -19,13 +21,18 @@ packages=(
 )
 web_packages=(emscripten chromium python3)
 fuzz_packages=(clang libclang-rt-14-dev)
+# NOTE: the posix thread model of MinGW-w64 is the one with std::thread; the win32 one
+# lacks it. wine64 alone is not on PATH: the wine package brings the `wine` wrapper.
+windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+                  wine64 wine nsis zip)
 
 want_sources=no
 for group in "$@"; do
   case "$group" in
     web) packages+=("${web_packages[@]}"); want_sources=yes ;;
     fuzz) packages+=("${fuzz_packages[@]}") ;;
-    *) echo "setup: unknown group '$group' (known: web, fuzz)" >&2; exit 2 ;;
+    windows) packages+=("${windows_packages[@]}"); want_sources=yes ;;
+    *) echo "setup: unknown group '$group' (known: web, fuzz, windows)" >&2; exit 2 ;;
   esac
 done
 
@@ -94,7 +101,7 @@ missing=()
 for package in "${packages[@]}"; do
   installed "$package" || missing+=("$package")
 done
-# The browser build compiles SDL and friends from Debian's source packages.
+# The browser and Windows builds compile SDL and friends from Debian's source packages.
 need_sources=no
 if [ "$want_sources" = yes ] && [ -z "$(apt-cache showsrc libsdl2 2>/dev/null | head -1)" ]; then
   need_sources=yes
@@ -117,7 +124,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 if [ "$need_sources" = yes ]; then
-  echo "setup: adding source lines (deb-src) for the browser build's libraries"
+  echo "setup: adding source lines (deb-src) for the browser and Windows builds' libraries"
   derive_source_lines | "${as_root[@]}" tee /etc/apt/sources.list.d/whirlwood-src.sources >/dev/null
 fi
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq

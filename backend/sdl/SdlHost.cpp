@@ -459,7 +459,11 @@ void SdlHost::SaveScreenshot() {
     screenshotWanted_ = false;
     std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::string base = options_.dataFolder + "/screenshot-" + stamp;

@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "app/GameApp.h"
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/DateTime.h"
 #include "engine/Preferences.h"
 #include "game/data/Keys.h"
@@ -204,7 +204,7 @@ TEST(GameApp, RefusesContentThatFailsTheCheckNamingFileAndRow) {
 TEST(GameApp, TheClockOptionDecidesTheGiftTheTraceShows) {
     testsupport::TempDir dir;
     {
-        backend::PosixFileStore files;
+        backend::NativeFileStore files;
         engine::Preferences prefs(files, dir.path());
         prefs.SetString(Keys::Offline, "2026-12-24 08:50:00.000");
         prefs.SetInt(Keys::LeftHand, 0);
@@ -279,7 +279,7 @@ TEST(GameApp, AnAdvanceMovesTheClockAtItsTick) {
     Result r = RunGame({"--headless", "--ticks", "30", "--data-dir", dir.path(), "--clock", "2026-12-24 09:00:00",
                         "--advance", "20:600", "--app", "20:quit"});
     ASSERT_EQ(r.code, 0) << r.err;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     engine::Preferences prefs(files, dir.path());
     auto stored = engine::DateTime::Parse(prefs.GetString(Keys::Offline));
     ASSERT_TRUE(stored.has_value()) << prefs.GetString(Keys::Offline);
@@ -326,7 +326,7 @@ std::vector<nlohmann::json> ReadTrace(const std::string& path) {
 std::vector<nlohmann::json> PlayQuickThrows(bool reduced) {
     testsupport::TempDir dir;
     if (reduced) {
-        backend::PosixFileStore files;
+        backend::NativeFileStore files;
         engine::Preferences(files, dir.path()).SetInt(Keys::ReducedMotion, 1);
     }
     std::string presses;

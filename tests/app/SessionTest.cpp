@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/Preferences.h"
 #include "support/GameAppRun.h"
 #include "support/GameProcess.h"
@@ -136,7 +136,7 @@ TEST(Replay, AWindowSessionPlaysAgainHeadlessToWhatTheWindowSaved) {
     std::vector<std::string> sessions;
     for (const auto& entry : std::filesystem::directory_iterator(data + "/replays")) sessions.push_back(entry.path());
     ASSERT_EQ(sessions.size(), 1u) << log;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     engine::Preferences saved(files, data);
     int inputs = 0;
     for (const std::string& line : GameAppRun::Lines(sessions[0])) inputs += line.find("\"in\"") != std::string::npos;

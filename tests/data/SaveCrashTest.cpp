@@ -14,7 +14,7 @@
 #include <random>
 #include <thread>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "game/data/SaveIventory.h"
 #include "game/data/SaveKnife.h"
 #include "game/data/SaveSystem.h"
@@ -71,7 +71,7 @@ struct Announce {
 // The child: carries on from what is on disk, announces each save on `announce` before
 // making it, and saves until it is killed.
 [[noreturn]] void SaveUntilKilled(const std::string& dir, int announce) {
-    backend::PosixFileStore disk;
+    backend::NativeFileStore disk;
     SaveSystem saves(disk);
     const std::string inventory = dir + "/iventory.fun";
     const std::string knife = dir + "/knife.fun";
@@ -92,7 +92,7 @@ struct Announce {
 // How long one step of the child (both saves) takes on this disk.
 int StepMicroseconds() {
     testsupport::TempDir scratch;
-    backend::PosixFileStore disk;
+    backend::NativeFileStore disk;
     SaveSystem saves(disk);
     auto start = std::chrono::steady_clock::now();
     for (int step = 1; step <= 3; ++step) {
@@ -108,7 +108,7 @@ int StepMicroseconds() {
 // after every kill.
 template <class T>
 int StepIn(const std::string& path) {
-    backend::PosixFileStore disk;
+    backend::NativeFileStore disk;
     SaveSystem saves(disk);
     if (!saves.HasData(path)) return 0;
     auto record = saves.LoadData<T>(path);

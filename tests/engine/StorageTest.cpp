@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"
@@ -67,7 +67,7 @@ private:
 
 TEST(StorageTest, WriteAtomicReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     TempDir folder;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     const std::string path = folder.File("save.fun");
 
     ASSERT_TRUE(files.WriteAtomic(path, std::string(100000, 'x'), nullptr));
@@ -82,7 +82,7 @@ TEST(StorageTest, WriteAtomicReplacesTheWholeFileAndLeavesNoTemporaryFile) {
 
 TEST(StorageTest, ExistsDeleteRenameAndReadOfAMissingFile) {
     TempDir folder;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     const std::string path = folder.File("a.txt");
 
     std::string error;
@@ -103,7 +103,7 @@ TEST(StorageTest, ExistsDeleteRenameAndReadOfAMissingFile) {
 
 TEST(StorageTest, WriteThatRunsOutOfSpaceKeepsThePreviousFile) {
     TempDir folder;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     const std::string path = folder.File("knife.fun");
     ASSERT_TRUE(files.WriteAtomic(path, "previous", nullptr));
 
@@ -123,7 +123,7 @@ TEST(StorageTest, WriteThatRunsOutOfSpaceKeepsThePreviousFile) {
 
 TEST(StorageTest, WriteThatCannotTakeThePlaceOfTheOldFileFails) {
     TempDir folder;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     std::string error;
 
     // A folder where the file should go: the rename is refused.
@@ -157,7 +157,7 @@ bool IsCompleteVersion(const std::string& content, long* number) {
 
 TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
     TempDir folder;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     const std::string path = folder.File("iventory.fun");
     ASSERT_TRUE(files.WriteAtomic(path, Version(0), nullptr));
 
@@ -170,7 +170,7 @@ TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            backend::PosixFileStore childFiles;
+            backend::NativeFileStore childFiles;
             for (long number = firstNumber;; ++number) {
                 if (!childFiles.WriteAtomic(path, Version(number), nullptr)) ::_exit(3);
             }
@@ -257,7 +257,7 @@ TEST(StorageTest, DataFolderArgumentForms) {
 
 TEST(StorageTest, DataFolderIsCreatedOrTheFailureNamesIt) {
     TempDir folder;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     LogCapture log;
     auto homeOnly = [&folder](const std::string& name) -> std::optional<std::string> {
         if (name == "HOME") return folder.path();

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <sstream>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/Log.h"
 #include "engine/WriteBehindFileStore.h"
 #include "game/data/GameManager.h"
@@ -30,14 +30,14 @@ std::string OnDisk(const std::string& path) {
 }
 
 // A real disk whose writes wait at a gate the test opens: a disk as slow as it likes.
-class GatedDisk : public backend::PosixFileStore {
+class GatedDisk : public backend::NativeFileStore {
 public:
     bool WriteAtomic(const std::string& path, std::string_view data, std::string* error) override {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [this] { return open_; });
         ++writes_[path];
         lock.unlock();
-        return PosixFileStore::WriteAtomic(path, data, error);
+        return NativeFileStore::WriteAtomic(path, data, error);
     }
     void Open() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -76,7 +76,7 @@ TEST(WriteBehindFileStoreTest, WritesNeverWaitForTheDiskAndCollapseToTheLast) {
 
 TEST(WriteBehindFileStoreTest, RenameAndDeleteActOnTheFilesAsLastWritten) {
     TempDir dir;
-    backend::PosixFileStore disk;
+    backend::NativeFileStore disk;
     engine::WriteBehindFileStore store(disk);
     const std::string a = dir.File("knife.fun"), b = dir.File("knife.fun.corrupt");
     store.WriteAtomic(a, "first", nullptr);
@@ -95,7 +95,7 @@ TEST(WriteBehindFileStoreTest, RenameAndDeleteActOnTheFilesAsLastWritten) {
 
 TEST(WriteBehindFileStoreTest, AFailedWriteIsLoggedOnTheGameThreadAndTheNextOneRetries) {
     TempDir dir;
-    backend::PosixFileStore real;
+    backend::NativeFileStore real;
     testsupport::FailingFileStore disk(real);
     engine::WriteBehindFileStore store(disk);
     const std::string path = dir.File("items.fun");

@@ -3,7 +3,7 @@
 // a message, and the choice outlives a restart.
 #include <gtest/gtest.h>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/KeyBindings.h"
 #include "engine/Preferences.h"
 #include "engine/UIText.h"
@@ -89,7 +89,7 @@ TEST(ControlsPage, AKeyInUseOrAMenuKeyIsRefusedAndResetBringsTheDefaultsBack) {
 
 TEST(KeyBindings, SwappedKeysLoadAsSavedAndBadStoredValuesKeepTheDefaults) {
     testsupport::TempDir dir;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     engine::Preferences prefs(files, dir.path());
     KeyBindings b;
     ASSERT_EQ(b.Bind(Action::Back, Key::Q), KeyBindings::Result::Bound);

@@ -1,7 +1,8 @@
 #pragma once
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "app/TempFolder.h"
 
 namespace testsupport {
 
@@ -9,9 +10,8 @@ namespace testsupport {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "whirlwood-test-XXXXXX").string();
-        char* made = mkdtemp(pattern.data());
-        path_ = made ? made : pattern;
+        path_ = TempFolder::Make("whirlwood-test").value_or(
+            (std::filesystem::temp_directory_path() / "whirlwood-test").generic_string());
     }
     ~TempDir() {
         std::error_code ec;
