@@ -13,9 +13,11 @@
 
 #include <nlohmann/json.hpp>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "app/GameApp.h"
 #include "backend/NativeFileStore.h"
@@ -159,8 +161,10 @@ TEST(GameApp, APressOrKeyAfterTheLastTickIsWarnedAbout) {
     EXPECT_NE(r.err.find("--key at tick 40"), std::string::npos) << r.err;
 }
 
+#ifndef _WIN32
 // A full disk shows only when the output is flushed and closed: that is an error too. The
-// disk is made "full" for this process by a file size limit (writes past it fail).
+// disk is made "full" for this process by a file size limit (writes past it fail; POSIX
+// only).
 TEST(GameApp, AnOutputThatCannotBeWrittenFailsTheRun) {
     testsupport::TempDir dir;
     std::vector<std::vector<std::string>> runs = {{"--headless", "--ticks", "60", "--trace", dir.File("t.jsonl")}};
@@ -183,6 +187,7 @@ TEST(GameApp, AnOutputThatCannotBeWrittenFailsTheRun) {
         EXPECT_NE(r.err.find(output), std::string::npos) << r.err;
     }
 }
+#endif
 
 TEST(GameApp, RefusesContentThatFailsTheCheckNamingFileAndRow) {
     testsupport::TempDir dir;
@@ -288,6 +293,7 @@ TEST(GameApp, AnAdvanceMovesTheClockAtItsTick) {
 
 }  // namespace
 
+#ifndef _WIN32
 // SIGTERM (and SIGINT) end a headless run the ordinary way: a last tick that quits, and
 // every save still gathering in the writer reaches the disk.
 TEST(GameApp, TerminatedRunQuitsPolitelyAndKeepsItsSaves) {
@@ -312,6 +318,7 @@ TEST(GameApp, TerminatedRunQuitsPolitelyAndKeepsItsSaves) {
     std::getline(in, record);
     EXPECT_NE(record.find("\"type\":\"SaveIventory\""), std::string::npos) << record;
 }
+#endif
 
 namespace {
 

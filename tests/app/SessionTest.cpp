@@ -1,9 +1,11 @@
 // The bot and recorded sessions, driven through the game executable as a player would.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -15,7 +17,9 @@
 #include "backend/NativeFileStore.h"
 #include "engine/Preferences.h"
 #include "support/GameAppRun.h"
+#ifndef _WIN32
 #include "support/GameProcess.h"
+#endif
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 
@@ -107,7 +111,9 @@ TEST(Replay, RefusesAnotherVersionOrOtherContentAndKeepsACutOffSession) {
     }
 }
 
-#ifdef WHIRLWOOD_HAS_SDL
+// NOTE: the window is started as a child and stopped with SIGINT, which POSIX has and
+// Windows does not.
+#if defined(WHIRLWOOD_HAS_SDL) && !defined(_WIN32)
 // As a player sending a bug report would: the bot plays in the (invisible) window, the
 // player quits with Ctrl+C, and the session the window kept plays again headless to the
 // score and stage the window saved.

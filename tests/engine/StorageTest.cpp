@@ -10,9 +10,11 @@
 #include <map>
 #include <random>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "backend/NativeFileStore.h"
 #include "engine/DataFolder.h"
@@ -45,7 +47,9 @@ private:
     std::vector<std::pair<engine::LogLevel, std::string>> lines_;
 };
 
+#ifndef _WIN32
 // Lowers the file-size limit so that a write runs out of room part way, as on a full disk.
+// NOTE: POSIX only; Windows has no limit of that kind to fill a disk on purpose.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
@@ -64,6 +68,7 @@ private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };
+#endif
 
 TEST(StorageTest, WriteAtomicReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     TempDir folder;
@@ -101,6 +106,7 @@ TEST(StorageTest, ExistsDeleteRenameAndReadOfAMissingFile) {
     EXPECT_TRUE(files.Delete(folder.File("b.txt"), nullptr)) << "deleting what is gone is not an error";
 }
 
+#ifndef _WIN32
 TEST(StorageTest, WriteThatRunsOutOfSpaceKeepsThePreviousFile) {
     TempDir folder;
     backend::NativeFileStore files;
@@ -120,6 +126,7 @@ TEST(StorageTest, WriteThatRunsOutOfSpaceKeepsThePreviousFile) {
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_NE(error.find("File too large"), std::string::npos) << error;
 }
+#endif
 
 TEST(StorageTest, WriteThatCannotTakeThePlaceOfTheOldFileFails) {
     TempDir folder;
@@ -141,6 +148,9 @@ TEST(StorageTest, WriteThatCannotTakeThePlaceOfTheOldFileFails) {
     EXPECT_NE(error.find("No such file"), std::string::npos) << error;
 }
 
+#ifndef _WIN32
+// A writer killed at random moments (POSIX only: the writer is a forked copy of this
+// process, which Windows cannot make).
 // Each version names its number at both ends and has a length fixed by its parity, so a
 // torn or mixed file is caught.
 std::string Version(long number) {
@@ -209,6 +219,7 @@ TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
     }
     EXPECT_GT(roundsWithProgress, 0) << "the writer never finished a write before being killed";
 }
+#endif
 
 struct FolderCase {
     const char* what;
@@ -218,6 +229,20 @@ struct FolderCase {
 };
 
 TEST(StorageTest, DataFolderPrecedence) {
+#ifdef _WIN32
+    const std::map<std::string, std::string> all = {
+        {"WHIRLWOOD_DATA_DIR", "C:\\env\\dir"}, {"APPDATA", "C:\\Users\\p\\AppData\\Roaming"}, {"HOME", "/home/p"}};
+    const FolderCase cases[] = {
+        {"argument beats everything", "C:\\arg\\dir\\", all, "C:\\arg\\dir"},
+        {"argument with slashes", "C:/arg/dir/", all, "C:/arg/dir"},
+        {"variable beats APPDATA", std::nullopt, all, "C:\\env\\dir"},
+        {"empty variable counts as unset", std::nullopt,
+         {{"WHIRLWOOD_DATA_DIR", ""}, {"APPDATA", "C:\\Users\\p\\AppData\\Roaming\\"}},
+         "C:\\Users\\p\\AppData\\Roaming\\whirlwood"},
+        {"HOME alone is not used", std::nullopt, {{"HOME", "/home/p"}, {"XDG_DATA_HOME", "/xdg"}}, std::nullopt},
+        {"nothing at all", std::nullopt, {}, std::nullopt},
+    };
+#else
     const std::map<std::string, std::string> all = {
         {"WHIRLWOOD_DATA_DIR", "/env/dir"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}};
     const FolderCase cases[] = {
@@ -232,6 +257,7 @@ TEST(StorageTest, DataFolderPrecedence) {
         {"HOME last", std::nullopt, {{"HOME", "/home/p/"}}, "/home/p/.local/share/whirlwood"},
         {"nothing at all", std::nullopt, {}, std::nullopt},
     };
+#endif
     for (const FolderCase& c : cases) {
         engine::DataFolder::Environment environment = [&c](const std::string& name) -> std::optional<std::string> {
             auto found = c.environment.find(name);
@@ -259,12 +285,18 @@ TEST(StorageTest, DataFolderIsCreatedOrTheFailureNamesIt) {
     TempDir folder;
     backend::NativeFileStore files;
     LogCapture log;
-    auto homeOnly = [&folder](const std::string& name) -> std::optional<std::string> {
-        if (name == "HOME") return folder.path();
+#ifdef _WIN32
+    const char* kHomeVariable = "APPDATA";
+    const std::string expected = folder.path() + "\\whirlwood";
+#else
+    const char* kHomeVariable = "HOME";
+    const std::string expected = folder.path() + "/.local/share/whirlwood";
+#endif
+    auto homeOnly = [&](const std::string& name) -> std::optional<std::string> {
+        if (name == kHomeVariable) return folder.path();
         return std::nullopt;
     };
 
-    const std::string expected = folder.path() + "/.local/share/whirlwood";
     EXPECT_EQ(engine::DataFolder::Prepare(files, std::nullopt, homeOnly), expected);
     EXPECT_TRUE(std::filesystem::is_directory(expected));
 

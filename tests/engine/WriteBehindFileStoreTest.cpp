@@ -37,7 +37,7 @@ public:
         changed_.wait(lock, [this] { return open_; });
         ++writes_[path];
         lock.unlock();
-        return NativeFileStore::WriteAtomic(path, data, error);
+        return backend::NativeFileStore::WriteAtomic(path, data, error);
     }
     void Open() {
         std::lock_guard<std::mutex> lock(mutex_);
