@@ -26,4 +26,20 @@ private:
     std::string path_;
 };
 
+// `dir` and a name inside it as std::filesystem joins them: with '/' on POSIX, with '\\'
+// on Windows. For what messages name after a folder the code joined with std::filesystem.
+inline std::string InFolder(const std::string& dir, const std::string& name) {
+    return dir + char(std::filesystem::path::preferred_separator) + name;
+}
+
+// `text` with every '\\' made a '/' on Windows (unchanged elsewhere): for messages that
+// name paths joined partly by std::filesystem and partly by hand.
+inline std::string ForwardSlashes(std::string text) {
+#ifdef _WIN32
+    for (char& c : text)
+        if (c == '\\') c = '/';
+#endif
+    return text;
+}
+
 }  // namespace testsupport
