@@ -293,7 +293,11 @@ const char* GameOptions::Usage() {
            "  --advance T:S,...     move the clock S seconds forward at tick T (headless)\n"
            "  --debug-keys          turn on the debug keys A, S, H, K, J, E\n"
            "  --data-dir DIR        where saves and settings live (default: WHIRLWOOD_DATA_DIR,\n"
+#ifdef _WIN32
+           "                        else %APPDATA%\\whirlwood)\n"
+#else
            "                        else $XDG_DATA_HOME/whirlwood, else ~/.local/share/whirlwood)\n"
+#endif
            "  --content DIR         play the content in DIR instead of the shipped content\n"
            "  --fullscreen          start in fullscreen (window mode)\n"
            "  --autoplay            a bot plays (headless and in the window)\n"
