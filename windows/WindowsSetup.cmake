@@ -24,9 +24,6 @@ list(PREPEND CMAKE_PREFIX_PATH ${WHIRLWOOD_WINDOWS_PREFIX})
 add_link_options(-static)
 # Windows 10 and later; Unicode entry points of the Windows API.
 add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
-# NOTE: GCC 12 reports a false -Wrestrict inside libstdc++'s string concatenation when
-# inlined at -O2 for this target; it is a known compiler fault, not ours.
-add_compile_options(-Wno-restrict)
 
 # nlohmann-json is header-only: Debian's copy, taken alone into the build folder so that
 # none of the host's C library headers in /usr/include shadow MinGW's.
