@@ -99,6 +99,27 @@ DWORD WriteAll(HANDLE file, std::string_view data) {
     return 0;
 }
 
+// Moves `from` over `to`. NOTE: Windows refuses to replace a file that another process
+// has open at that moment (a reader, a virus scanner, a backup or search indexer), where
+// POSIX would replace it; such holds last milliseconds, so the move is tried again for up
+// to a second before the error counts. Returns 0 or the error.
+DWORD MoveReplacing(const std::string& from, const std::string& to) {
+    constexpr int kAttempts = 100;
+    constexpr DWORD kPauseMilliseconds = 10;
+    const std::wstring wideFrom = Wide(from), wideTo = Wide(to);
+    for (int attempt = 1;; ++attempt) {
+        if (::MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return 0;
+        DWORD code = ::GetLastError();
+        const bool held = code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
+        // A folder in the way is refused the same way, and for good.
+        const DWORD target = ::GetFileAttributesW(wideTo.c_str());
+        const bool folder = target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_DIRECTORY);
+        if (!held || folder || attempt == kAttempts) return code;
+        ::Sleep(kPauseMilliseconds);
+    }
+}
+
 }  // namespace
 
 bool Win32FileStore::Exists(const std::string& path) const {
@@ -180,11 +201,7 @@ bool Win32FileStore::WriteAtomic(const std::string& path, std::string_view data,
     }
     // NOTE: WRITE_THROUGH makes the move return only once it is on the disk, which is
     // what syncing the folder does on POSIX.
-    if (!failure && !::MoveFileExW(Wide(temp).c_str(), Wide(path).c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        failure = ::GetLastError();
-        step = "rename";
-    }
+    if (!failure && (failure = MoveReplacing(temp, path))) step = "rename";
     if (failure) {
         ::DeleteFileW(Wide(temp).c_str());
         return Fail(error, "write", path, step, failure);
@@ -193,9 +210,8 @@ bool Win32FileStore::WriteAtomic(const std::string& path, std::string_view data,
 }
 
 bool Win32FileStore::Rename(const std::string& from, const std::string& to, std::string* error) {
-    if (::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    return Fail(error, "rename", from, ("to " + to).c_str(), ::GetLastError());
+    DWORD code = MoveReplacing(from, to);
+    return code ? Fail(error, "rename", from, ("to " + to).c_str(), code) : true;
 }
 
 bool Win32FileStore::CreateDirectories(const std::string& path, std::string* error) {

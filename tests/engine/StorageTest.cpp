@@ -10,7 +10,11 @@
 #include <map>
 #include <random>
 
-#ifndef _WIN32
+#include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -148,9 +152,6 @@ TEST(StorageTest, WriteThatCannotTakeThePlaceOfTheOldFileFails) {
     EXPECT_NE(error.find("No such file"), std::string::npos) << error;
 }
 
-#ifndef _WIN32
-// A writer killed at random moments (POSIX only: the writer is a forked copy of this
-// process, which Windows cannot make).
 // Each version names its number at both ends and has a length fixed by its parity, so a
 // torn or mixed file is caught.
 std::string Version(long number) {
@@ -165,6 +166,82 @@ bool IsCompleteVersion(const std::string& content, long* number) {
     return content == Version(*number);
 }
 
+// Writes versions from `first` on into `path` until the process is killed.
+[[noreturn]] void WriteUntilKilled(const std::string& path, long first) {
+    backend::NativeFileStore files;
+    for (long number = first;; ++number) {
+        if (!files.WriteAtomic(path, Version(number), nullptr)) std::_Exit(3);
+    }
+}
+
+#ifdef _WIN32
+// The writer's side of the test below, in a copy of this test program of its own (Windows
+// cannot fork): skipped unless that copy is started for it.
+TEST(StorageTest, DISABLED_WriterUntilKilled) {
+    const char* path = std::getenv("WHIRLWOOD_TEST_WRITER_FILE");
+    const char* first = std::getenv("WHIRLWOOD_TEST_WRITER_FIRST");
+    if (!path || !first) GTEST_SKIP() << "only as the writer of KillingAWriterAtAnyMomentLeavesOneCompleteVersion";
+    WriteUntilKilled(path, std::atol(first));
+}
+#endif
+
+// A process that writes versions into a file until it is killed without warning.
+class KilledWriter {
+public:
+    KilledWriter(const std::string& path, long first) {
+#ifdef _WIN32
+        ::SetEnvironmentVariableA("WHIRLWOOD_TEST_WRITER_FILE", path.c_str());
+        ::SetEnvironmentVariableA("WHIRLWOOD_TEST_WRITER_FIRST", std::to_string(first).c_str());
+        char self[MAX_PATH];
+        ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+        std::string command = std::string("\"") + self +
+                              "\" --gtest_filter=StorageTest.DISABLED_WriterUntilKilled --gtest_also_run_disabled_tests";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        started_ = ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                                    nullptr, &startup, &process_);
+#else
+        child_ = ::fork();
+        if (child_ == 0) WriteUntilKilled(path, first);
+        started_ = child_ > 0;
+#endif
+    }
+    KilledWriter(const KilledWriter&) = delete;
+    KilledWriter& operator=(const KilledWriter&) = delete;
+    ~KilledWriter() { Kill(); }
+
+    bool started() const { return started_; }
+
+    // Kills the writer where it is; true when it was still writing until then.
+    bool Kill() {
+        if (!started_) return false;
+        started_ = false;
+#ifdef _WIN32
+        ::TerminateProcess(process_.hProcess, kKilledCode);
+        ::WaitForSingleObject(process_.hProcess, INFINITE);
+        DWORD code = 0;
+        ::GetExitCodeProcess(process_.hProcess, &code);
+        ::CloseHandle(process_.hProcess);
+        ::CloseHandle(process_.hThread);
+        return code == kKilledCode;
+#else
+        ::kill(child_, SIGKILL);
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+        return WIFSIGNALED(status);
+#endif
+    }
+
+private:
+    bool started_ = false;
+#ifdef _WIN32
+    static constexpr DWORD kKilledCode = 99;
+    PROCESS_INFORMATION process_{};
+#else
+    pid_t child_ = -1;
+#endif
+};
+
 TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
     TempDir folder;
     backend::NativeFileStore files;
@@ -177,18 +254,22 @@ TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
     int roundsWithProgress = 0;
     for (int round = 1; round <= kRounds; ++round) {
         const long firstNumber = round * kNumbersPerRound;
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            backend::NativeFileStore childFiles;
-            for (long number = firstNumber;; ++number) {
-                if (!childFiles.WriteAtomic(path, Version(number), nullptr)) ::_exit(3);
-            }
-        }
+        KilledWriter writer(path, firstNumber);
+        ASSERT_TRUE(writer.started());
         // Read while the child writes: a reader, too, must only ever see whole versions.
         // The last round waits until the child has finished a write, so the test cannot
         // pass by killing a writer that never got anywhere.
         using Clock = std::chrono::steady_clock;
+#ifdef _WIN32
+        // NOTE: a new process takes a good part of a second to start here (more under
+        // Wine), so the kill is timed from the writer's first finished write.
+        for (auto until = Clock::now() + std::chrono::seconds(20); Clock::now() < until;) {
+            long number = -1;
+            std::optional<std::string> content = files.Read(path, nullptr);
+            if (content && IsCompleteVersion(*content, &number) && number >= firstNumber) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+#endif
         const auto killAt = Clock::now() + std::chrono::microseconds(2000 + timing() % 30000);
         const auto giveUpAt = Clock::now() + std::chrono::seconds(1);
         bool progress = false;
@@ -197,18 +278,11 @@ TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
             if (Clock::now() >= killAt && !waitForProgress) break;
             std::optional<std::string> content = files.Read(path, nullptr);
             long number = -1;
-            if (!content || !IsCompleteVersion(*content, &number)) {
-                ::kill(child, SIGKILL);
-                ::waitpid(child, nullptr, 0);
-                FAIL() << "round " << round << ": a reader saw a torn file";
-            }
+            if (!content || !IsCompleteVersion(*content, &number)) FAIL() << "round " << round << ": a reader saw a torn file";
             progress |= number >= firstNumber;
-            ::usleep(500);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: a write failed";
+        ASSERT_TRUE(writer.Kill()) << "the writer stopped by itself: a write failed";
 
         std::optional<std::string> content = files.Read(path, nullptr);
         ASSERT_TRUE(content);
@@ -219,7 +293,6 @@ TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
     }
     EXPECT_GT(roundsWithProgress, 0) << "the writer never finished a write before being killed";
 }
-#endif
 
 struct FolderCase {
     const char* what;
