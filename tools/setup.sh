@@ -23,8 +23,9 @@ web_packages=(emscripten chromium python3)
 fuzz_packages=(clang libclang-rt-14-dev)
 # NOTE: the posix thread model of MinGW-w64 is the one with std::thread; the win32 one
 # lacks it. wine64 alone is not on PATH: the wine package brings the `wine` wrapper.
+# xvfb gives the Windows window a display to open on under Wine in the package test.
 windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-                  wine64 wine nsis zip)
+                  wine64 wine nsis zip xvfb)
 
 want_sources=no
 for group in "$@"; do

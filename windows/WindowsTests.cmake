@@ -14,6 +14,6 @@ if(WHIRLWOOD_WINDOWS_BUILD)
     COMMAND ${WHIRLWOOD_PYTHON3} ${CMAKE_SOURCE_DIR}/windows/test/package_test.py
             ${WHIRLWOOD_WINDOWS_BUILD}/whirlwood-windows-${PROJECT_VERSION}.zip
             ${WHIRLWOOD_WINDOWS_BUILD}/whirlwood-${PROJECT_VERSION}-setup.exe
-            ${WHIRLWOOD_WINE_NATIVE} ${WHIRLWOOD_WINDOWS_BUILD}/wine ${WHIRLWOOD_MINGW_OBJDUMP})
+            ${WHIRLWOOD_WINE_NATIVE} ${WHIRLWOOD_MINGW_OBJDUMP})
   set_tests_properties(windows.TraceMatchesNative windows.PackagesInstallAndPlay PROPERTIES TIMEOUT 300)
 endif()

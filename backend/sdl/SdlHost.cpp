@@ -11,6 +11,7 @@
 #endif
 
 #include "backend/sdl/SdlAudio.h"
+#include "backend/sdl/SdlConsoleQuit.h"
 #include "backend/sdl/SdlLetterbox.h"
 #include "backend/sdl/SdlLoadingCard.h"
 #include "backend/sdl/SdlRenderer.h"
@@ -81,7 +82,9 @@ int SdlHost::Run(const SdlRunOptions& options) {
         const char* v = SDL_getenv(name);
         return !v || !*v;
     };
-#ifndef __EMSCRIPTEN__
+    // NOTE: only X11 and Wayland name their display in the environment; Windows and the
+    // page always have one.
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
     if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER"))
         return NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
 #else
@@ -96,6 +99,7 @@ int SdlHost::Run(const SdlRunOptions& options) {
         return NoDisplay(reason);
     }
     if (options.videoReady) options.videoReady();
+    SdlConsoleQuit consoleQuit;
     int code = 0;
     {
         std::unique_ptr<SdlHost> host(new SdlHost(options));

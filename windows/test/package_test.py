@@ -2,10 +2,12 @@
 """The Windows packages, tried under Wine as a player would.
 
 The zip: unpacked anywhere, whirlwood.exe imports only Windows' own DLLs, plays on the
-content beside it, quits, and a second start finds the progress in %APPDATA%\\whirlwood.
+content beside it, quits, and a second start finds the progress in %APPDATA%\\whirlwood;
+its window opens on a virtual display, the bot plays, and closing it quits the game.
 The installer: installs silently, the installed game starts from its folder with a
 Start-menu entry, and the uninstaller removes the game and its entry but not the progress.
-Usage: package_test.py ZIP SETUP_EXE WINE WINEPREFIX OBJDUMP
+All of it in a new Wine prefix of its own, as on a machine that never had the game.
+Usage: package_test.py ZIP SETUP_EXE WINE OBJDUMP
 """
 import json
 import os
@@ -32,6 +34,13 @@ def wine(*args, check=True):
     return done
 
 
+def stop_wine():
+    """Ends every process of this test's Wine prefix and waits until they are gone."""
+    server = shutil.which("wineserver") or "/usr/lib/wine/wineserver"
+    subprocess.run([server, "-k"], stderr=subprocess.DEVNULL)
+    subprocess.run([server, "-w"], stderr=subprocess.DEVNULL)
+
+
 def unix_path(windows_path):
     done = subprocess.run([WINE, "winepath", "-u", windows_path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                           text=True)
@@ -52,16 +61,18 @@ def imports(exe):
 
 def main():
     global WINE, OBJDUMP
-    zip_path, setup, WINE, prefix, OBJDUMP = sys.argv[1:6]
-    os.environ.update(WINEPREFIX=os.path.abspath(prefix), WINEDEBUG="-all")
-    appdata = unix_path(wine("cmd", "/c", "echo %APPDATA%").stdout.decode().strip())
-    if not appdata:
-        fail("Wine names no %APPDATA%")
-    progress = os.path.join(appdata, "whirlwood")
-    # NOTE: this prefix is the build's own; no test but this one uses the default folder.
-    shutil.rmtree(progress, ignore_errors=True)
+    zip_path, setup, WINE, OBJDUMP = sys.argv[1:5]
     work = tempfile.mkdtemp(prefix="whirlwood-package-")
+    # NOTE: a prefix of its own also keeps the window away from a Wine session that other
+    # tests started without a display (its desktop would have none either).
+    os.environ.update(WINEPREFIX=os.path.join(work, "wine"), WINEDEBUG="-all")
+    os.environ.pop("DISPLAY", None)
     try:
+        wine("wineboot", "-i")
+        appdata = unix_path(wine("cmd", "/c", "echo %APPDATA%").stdout.decode().strip())
+        if not appdata:
+            fail("Wine names no %APPDATA%")
+        progress = os.path.join(appdata, "whirlwood")
         with zipfile.ZipFile(zip_path) as z:
             z.extractall(work)
         game = os.path.join(work, "Whirlwood")
@@ -85,6 +96,26 @@ def main():
         again = play(exe, os.path.join(work, "again.jsonl"), "--ticks", "30")
         if again[0]["highStage"] != reached:
             fail("started again, the game shows stage %s, not the %d reached before" % (again[0]["highStage"], reached))
+
+        # The window, on a display of its own: the bot plays, then the window is closed
+        # (taskkill sends WM_CLOSE, as the close button does) and the game quits the
+        # ordinary way.
+        if shutil.which("xvfb-run"):
+            # NOTE: the Wine session of the runs above has a desktop without a display;
+            # the window needs one started on the virtual display.
+            stop_wine()
+            window_log = os.path.join(work, "window.txt")
+            script = ('"$0" "$1" --autoplay --seed 4 >"$2" 2>&1 & game=$!; sleep 8; '
+                      '"$0" taskkill /im whirlwood.exe >/dev/null 2>&1; wait $game')
+            done = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 800x1400x24", "sh", "-c", script, WINE, exe,
+                                   window_log], timeout=120)
+            with open(window_log, errors="replace") as f:
+                shown = f.read()
+            if done.returncode != 0 or "window: renderer" not in shown or "window closed" not in shown:
+                fail("the window did not open, play and close (exit %d):\n%s" % (done.returncode, shown[-2000:]))
+            print("window: opened, played by the bot, closed the ordinary way")
+        else:
+            print("window: not tried (no xvfb-run; bash tools/setup.sh windows installs it)")
 
         # The content beside the executable is what plays: damaged there, the game refuses it.
         with open(os.path.join(game, "content", "Level.csv"), "w") as f:
@@ -119,8 +150,8 @@ def main():
             fail("the uninstaller removed the player's progress")
         print("installer: installed silently, played from its folder, uninstalled; the progress stays")
     finally:
+        stop_wine()  # nothing of the prefix may outlive its folder
         shutil.rmtree(work, ignore_errors=True)
-        shutil.rmtree(progress, ignore_errors=True)
 
 
 if __name__ == "__main__":
