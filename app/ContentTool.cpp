@@ -11,10 +11,14 @@
 #include "engine/Log.h"
 #include "game/data/ContentFolder.h"
 #include "game/data/ContentLoader.h"
+#include "game/art/AppIcon.h"
 #include "game/audio/SoundSynth.h"
 #include "game/audio/WavWriter.h"
 #include "game/data/ContentTables.h"
 #include "game/target/RotationChart.h"
+#ifdef WHIRLWOOD_HAS_SDL
+#include "backend/sdl/SdlPngWriter.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -32,7 +36,8 @@ void PrintUsage(std::ostream& stream) {
         stream << "  " << head << std::string(20 - std::min<size_t>(19, head.size()), ' ') << command.summary << "\n";
     }
     stream << "\noptions:\n"
-              "  --content DIR  the content folder (default: beside the executable, else the source tree's)\n"
+              "  --content DIR  the content folder (default: the installed one, found from the\n"
+              "                 executable's folder, else the source tree's)\n"
               "  --help         this text\n";
 }
 
@@ -93,6 +98,7 @@ const std::vector<ContentTool::Command>& ContentTool::Commands() {
         {"sounds", "write every sound of the game as DIR/<Name>.wav", "DIR", &ContentTool::Sounds},
         {"rotations", "draw the target's angle over 10 s for each rotation id into FILE.svg", "FILE.svg",
          &ContentTool::Rotations},
+        {"icons", "write the game's icon as DIR/whirlwood-<N>.png, N = 16 to 512", "DIR", &ContentTool::Icons},
     };
     return commands;
 }
@@ -261,4 +267,34 @@ int ContentTool::Rotations(const Options& options, std::ostream& out, std::ostre
     }
     out << "wrote the rotation chart of the 29 stage ids to " << options.argument << "\n";
     return kExitOk;
+}
+
+std::string ContentTool::IconFileName(int sizePx) { return "whirlwood-" + std::to_string(sizePx) + ".png"; }
+
+int ContentTool::Icons(const Options& options, std::ostream& out, std::ostream& err) {
+#ifdef WHIRLWOOD_HAS_SDL
+    const fs::path dir = options.argument;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir, ec)) {
+        err << "icon folder " << dir.string() << ": cannot create it" << (ec ? ": " + ec.message() : "") << "\n";
+        return kExitContentProblem;
+    }
+    const art::Canvas master = art::AppIcon::Paint();
+    for (int size : art::AppIcon::kSizesPx) {
+        const std::string path = (dir / IconFileName(size)).string();
+        std::string reason;
+        if (!backend::SdlPngWriter::Write(art::AppIcon::Scaled(master, size), path, reason)) {
+            err << "icon " << path << ": " << reason << "\n";
+            return kExitContentProblem;
+        }
+    }
+    out << "wrote the icon in " << art::AppIcon::kSizesPx.size() << " sizes to " << dir.string() << "\n";
+    return kExitOk;
+#else
+    (void)options;
+    (void)out;
+    err << "whirlwood-content: this build writes no PNG files (it was built without SDL)\n";
+    return kExitContentProblem;
+#endif
 }

@@ -10,6 +10,7 @@
 //   whirlwood-content check  [--content DIR]   every content rule; exit 1 on any violation
 //   whirlwood-content sounds DIR               every synthesised clip as a WAV file
 //   whirlwood-content rotations FILE.svg       the 29 rotation patterns as a chart
+//   whirlwood-content icons DIR                the game's icon as DIR/whirlwood-<N>.png
 // Exit codes: 0 done, 1 content problems, 2 bad command line.
 class ContentTool {
 public:
@@ -40,4 +41,9 @@ public:
     static int Check(const Options& options, std::ostream& out, std::ostream& err);
     static int Sounds(const Options& options, std::ostream& out, std::ostream& err);
     static int Rotations(const Options& options, std::ostream& out, std::ostream& err);
+    static int Icons(const Options& options, std::ostream& out, std::ostream& err);
+
+    // The file `icons` writes for one size: "whirlwood-48.png". The desktop entry, the
+    // browser's manifest and the installers take the icon by these names.
+    static std::string IconFileName(int sizePx);
 };

@@ -9,6 +9,12 @@
 #   tools/setup.sh fuzz       also clang with its sanitizer and fuzzer runtimes
 #   tools/setup.sh windows    also the Windows build: MinGW-w64 (posix threads), Wine, NSIS,
 #                             zip, and the deb-src lines its libraries are compiled from
+#   tools/setup.sh package    also what makes and checks the Debian package: dpkg-shlibdeps,
+#                             lintian, the desktop entry's and AppStream file's validators,
+#                             help2man for the manual pages, a display of its own (Xvfb) to
+#                             check the window's class and icon
+#   tools/setup.sh measure    also a virtual display and software GL for
+#                             tools/measure-window.sh
 #
 # To add a package, add it to a list below; nothing else needs to change.
 set -euo pipefail
@@ -26,6 +32,8 @@ fuzz_packages=(clang libclang-rt-14-dev)
 # xvfb gives the Windows window a display to open on under Wine in the package test.
 windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
                   wine64 wine nsis zip xvfb)
+package_packages=(dpkg-dev file lintian desktop-file-utils appstream help2man xvfb x11-utils)
+measure_packages=(xvfb x11-utils libgl1-mesa-dri)
 
 want_sources=no
 for group in "$@"; do
@@ -33,7 +41,9 @@ for group in "$@"; do
     web) packages+=("${web_packages[@]}"); want_sources=yes ;;
     fuzz) packages+=("${fuzz_packages[@]}") ;;
     windows) packages+=("${windows_packages[@]}"); want_sources=yes ;;
-    *) echo "setup: unknown group '$group' (known: web, fuzz, windows)" >&2; exit 2 ;;
+    package) packages+=("${package_packages[@]}") ;;
+    measure) packages+=("${measure_packages[@]}") ;;
+    *) echo "setup: unknown group '$group' (known: web, fuzz, windows, package, measure)" >&2; exit 2 ;;
   esac
 done
 
@@ -43,46 +53,70 @@ done
 # in the project names an archive or a release. Only the distribution's own entries are
 # taken (a suite named after the release in /etc/os-release); third-party repositories
 # rarely publish sources and would make apt-get update fail.
+# NOTE: the two paths below are moved only by tests/tools/SetupScriptTest.sh.
+apt_dir="${WHIRLWOOD_SETUP_APT_DIR:-/etc/apt}"
+os_release="${WHIRLWOOD_SETUP_OS_RELEASE:-/etc/os-release}"
+own_sources="$apt_dir/sources.list.d/whirlwood-src.sources"
+
 derive_source_lines() {
   local codename
-  codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+  codename="$(. "$os_release" && echo "${VERSION_CODENAME:-}")"
   if [ -z "$codename" ]; then
-    echo "setup: /etc/os-release names no VERSION_CODENAME; add deb-src lines by hand" >&2
-    exit 1
+    echo "setup: $os_release names no VERSION_CODENAME; add deb-src lines by hand" >&2
+    return 1
   fi
   local files=()
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] && [ "$f" != /etc/apt/sources.list.d/whirlwood-src.sources ] && files+=("$f")
+  for f in "$apt_dir"/sources.list "$apt_dir"/sources.list.d/*.list "$apt_dir"/sources.list.d/*.sources; do
+    [ -f "$f" ] && [ "$f" != "$own_sources" ] && files+=("$f")
   done
-  [ ${#files[@]} -gt 0 ] || { echo "setup: no apt sources configured" >&2; exit 1; }
-  awk -v codename="$codename" '
+  [ ${#files[@]} -gt 0 ] || { echo "setup: no apt sources configured in $apt_dir" >&2; return 1; }
+  # deb822 stanzas (*.sources): field names in any case, a field may go on over indented
+  # lines (Signed-By often holds a whole key that way; its lines are kept as they are), a
+  # stanza with "Enabled: no" is off. One-line entries: [options], then URI, suite and
+  # components, perhaps followed by a comment.
+  local lines
+  lines="$(awk -v codename="$codename" '
+    function ours(suite) { return suite == codename || index(suite, codename "-") == 1 }
     function flush() {
-      if (types ~ /(^| )deb( |$)/ && uris != "" && suites != "") {
+      if (enabled != "no" && types ~ /(^| )deb( |$)/ && uris != "" && suites != "") {
         n = split(suites, s, " "); keep = ""
-        for (i = 1; i <= n; i++) if (s[i] == codename || index(s[i], codename "-") == 1) keep = keep " " s[i]
+        for (i = 1; i <= n; i++) if (ours(s[i])) keep = keep " " s[i]
         if (keep != "") {
           printf "Types: deb-src\nURIs: %s\nSuites:%s\nComponents: %s\n", uris, keep, comps
           if (signed != "") printf "Signed-By: %s\n", signed
           printf "\n"
         }
       }
-      types = uris = suites = comps = signed = ""
+      types = uris = suites = comps = signed = enabled = key = ""
     }
     FILENAME ~ /\.sources$/ {
       if ($0 ~ /^[ \t]*$/) { flush(); next }
       if ($0 ~ /^#/) next
-      key = $1; sub(/:$/, "", key); $1 = ""; sub(/^ +/, "")
-      if (key == "Types") types = $0; else if (key == "URIs") uris = $0
-      else if (key == "Suites") suites = $0; else if (key == "Components") comps = $0
-      else if (key == "Signed-By") signed = $0
+      if ($0 ~ /^[ \t]/) {
+        if (key == "signed-by") signed = signed "\n" $0
+        else if (key != "") { more = $0; gsub(/^[ \t]+|[ \t]+$/, "", more); add(key, more) }
+        next
+      }
+      key = tolower($1); sub(/:.*$/, "", key)
+      value = $0; sub(/^[^:]*:[ \t]*/, "", value); sub(/[ \t]+$/, "", value)
+      add(key, value)
       next
+    }
+    function add(k, v) {
+      if (v == "") return
+      if (k == "types") types = types (types == "" ? "" : " ") v
+      else if (k == "uris") uris = uris (uris == "" ? "" : " ") v
+      else if (k == "suites") suites = suites (suites == "" ? "" : " ") v
+      else if (k == "components") comps = comps (comps == "" ? "" : " ") v
+      else if (k == "signed-by") signed = signed (signed == "" ? "" : "\n ") v
+      else if (k == "enabled") enabled = tolower(v)
     }
     FNR == 1 { flush() }
     /^deb[ \t]/ {
-      line = $0; sub(/^deb[ \t]+/, "", line); opts = ""
+      line = $0; sub(/#.*$/, "", line); sub(/^deb[ \t]+/, "", line); opts = ""
       if (line ~ /^\[/) { opts = substr(line, 1, index(line, "]")); line = substr(line, index(line, "]") + 1) }
       n = split(line, f, " ")
-      if (f[2] == codename || index(f[2], codename "-") == 1) {
+      if (n >= 3 && ours(f[2])) {
         printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents:", f[1], f[2]
         for (i = 3; i <= n; i++) printf " %s", f[i]
         printf "\n"
@@ -91,7 +125,12 @@ derive_source_lines() {
       }
     }
     END { flush() }
-  ' "${files[@]}"
+  ' "${files[@]}")" || return 1
+  if [ -z "$lines" ]; then
+    echo "setup: none of the apt sources in $apt_dir is for this release ($codename); add deb-src lines by hand" >&2
+    return 1
+  fi
+  printf '%s\n' "$lines"
 }
 
 installed() {
@@ -126,7 +165,9 @@ fi
 
 if [ "$need_sources" = yes ]; then
   echo "setup: adding source lines (deb-src) for the browser and Windows builds' libraries"
-  derive_source_lines | "${as_root[@]}" tee /etc/apt/sources.list.d/whirlwood-src.sources >/dev/null
+  # Derived in full before anything is written: a failure leaves the sources as they were.
+  source_lines="$(derive_source_lines)"
+  printf '%s\n' "$source_lines" | "${as_root[@]}" tee "$own_sources" >/dev/null
 fi
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
 if [ ${#missing[@]} -gt 0 ]; then

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/FocusNavigator.h"
 #include "engine/GameObject.h"
+#include "engine/SaveStatus.h"
 #include "engine/UILayer.h"
 
 extern "C" {
@@ -84,6 +85,17 @@ EMSCRIPTEN_KEEPALIVE double whirlwood_bench_ticks(const char* presses, int ticks
 
 EMSCRIPTEN_KEEPALIVE void whirlwood_page_closing() {
     if (backend::SdlHost* host = backend::SdlHost::Current()) host->PageClosing();
+}
+
+EMSCRIPTEN_KEEPALIVE void whirlwood_redraw() {
+    if (backend::SdlHost* host = backend::SdlHost::Current()) host->ForceRedraw();
+}
+
+// The page's storage answered a copy of the saves: `ok`, or failed for `reason`. The page
+// tells only changes (the first failure, a new reason, the first success after them).
+EMSCRIPTEN_KEEPALIVE void whirlwood_save_status(int ok, const char* reason) {
+    if (ok) engine::SaveStatus::Succeeded();
+    else engine::SaveStatus::Failed(reason ? reason : "the browser's storage refused the saves");
 }
 
 }  // extern "C"

@@ -33,7 +33,7 @@ target_link_options(whirlwood PRIVATE
   "@${CMAKE_BINARY_DIR}/web-library-funcs.rsp"
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -lidbfs.js
-  -sEXPORTED_FUNCTIONS=_main,_whirlwood_trace,_whirlwood_buttons,_whirlwood_page_closing,_whirlwood_first_frame_ms,_whirlwood_tick_cost_ms,_whirlwood_bench_ticks
+  -sEXPORTED_FUNCTIONS=_main,_whirlwood_trace,_whirlwood_buttons,_whirlwood_page_closing,_whirlwood_first_frame_ms,_whirlwood_tick_cost_ms,_whirlwood_bench_ticks,_whirlwood_redraw,_whirlwood_save_status
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,IDBFS,addRunDependency,removeRunDependency
   -sMINIFY_HTML=0
   # SHELL: keeps CMake from folding the repeated flags into one.
@@ -44,6 +44,24 @@ target_link_options(whirlwood PRIVATE
   "SHELL:--preload-file ${webFonts}/DejaVuSans-Bold.ttf@${webFonts}/DejaVuSans-Bold.ttf")
 set_property(TARGET whirlwood APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/pre.js)
+# The icon painted from the game's art by node, at build time (web/icons).
+add_executable(whirlwood-icon-art web/icons/whirlwood-icon-art.cpp)
+target_link_libraries(whirlwood-icon-art PRIVATE game)
+target_link_options(whirlwood-icon-art PRIVATE
+  -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=1MB)
+find_program(WHIRLWOOD_NODE node REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/whirlwood-icon.rgba
+  COMMAND ${WHIRLWOOD_NODE} $<TARGET_FILE:whirlwood-icon-art> ${CMAKE_BINARY_DIR}/whirlwood-icon.rgba
+  DEPENDS whirlwood-icon-art VERBATIM)
+add_custom_target(whirlwood-icon DEPENDS ${CMAKE_BINARY_DIR}/whirlwood-icon.rgba)
+add_dependencies(whirlwood whirlwood-icon)
+
+# The offline worker, manifest, icons and file list beside the page (web/stamp.py).
+find_program(WHIRLWOOD_PYTHON3 python3 REQUIRED)
+add_custom_command(TARGET whirlwood POST_BUILD
+  COMMAND ${WHIRLWOOD_PYTHON3} ${CMAKE_SOURCE_DIR}/web/stamp.py $<TARGET_FILE_DIR:whirlwood>
+          --art ${CMAKE_BINARY_DIR}/whirlwood-icon.rgba
+  VERBATIM)
 
 # --- node: the headless game, same code, reading and writing the real file system -------
 add_library(app_node STATIC ${APP_SOURCES})

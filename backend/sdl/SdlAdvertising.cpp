@@ -161,7 +161,11 @@ void SdlAdvertising::CardDrawList(const engine::SpriteCatalog& sprites, engine::
     AddSprite(out, sprites, "ui_knife_icon", {0, 150}, {40, 160}, Rgb(0xffffff, 0.18f));
     bool video = card_ == Card::Video;
     AddText(out, video ? "VIDEO" : "AD", {0, 130}, 72, Rgb(0xffffff, 0.9f), 500);
+#ifdef __EMSCRIPTEN__
+    AddText(out, "No ad network here:\nthis card stands in for one.", {0, 40}, 26, muted, 500);
+#else
     AddText(out, "The desktop has no ad network:\nthis card stands in for one.", {0, 40}, 26, muted, 500);
+#endif
 
     if (video) {
         AddText(out, "REWARDED VIDEO", {0, -90}, 44, gold);

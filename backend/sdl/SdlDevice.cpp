@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/Log.h"
 #include "engine/WebUrl.h"
 
@@ -60,6 +64,15 @@ void SdlDevice::OpenURL(const std::string& url) {
         engine::Log::Warning("open URL refused (only http:// and https:// pages open): \"" + url + "\"");
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // A page of its own beside the game's, which keeps playing; it learns nothing of the
+    // game's page (noopener).
+    // clang-format off
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+    // clang-format on
+    engine::Log::Info("opened " + url + " in a new tab");
+    return;
+#endif
     if (SDL_OpenURL(url.c_str()) != 0) {
         engine::Log::Warning("cannot open " + url + ": " + SDL_GetError());
         return;

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -63,6 +64,20 @@ bool SdlPngWriter::WriteFile(const std::string& png, const std::string& path, st
 bool SdlPngWriter::Write(SDL_Surface* surface, const std::string& path, std::string& reason) {
     std::string png;
     return Encode(surface, png, reason) && WriteFile(png, path, reason);
+}
+
+bool SdlPngWriter::Write(const engine::Image& image, const std::string& path, std::string& reason) {
+    // NOTE: the surface only borrows the pixels; Encode never writes through it.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
+                                                              image.width, image.height, 32, image.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        reason = SDL_GetError();
+        return false;
+    }
+    const bool ok = Write(surface, path, reason);
+    SDL_FreeSurface(surface);
+    return ok;
 }
 
 }  // namespace backend

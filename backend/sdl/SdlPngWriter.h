@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/Image.h"
+
 struct SDL_Surface;
 
 namespace backend {
@@ -15,6 +17,8 @@ public:
     static bool WriteFile(const std::string& png, const std::string& path, std::string& reason);
     // Both of the above.
     static bool Write(SDL_Surface* surface, const std::string& path, std::string& reason);
+    // The same for a picture made in memory (the game's icon).
+    static bool Write(const engine::Image& image, const std::string& path, std::string& reason);
 };
 
 }  // namespace backend

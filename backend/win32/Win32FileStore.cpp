@@ -123,7 +123,12 @@ DWORD MoveReplacing(const std::string& from, const std::string& to) {
 }  // namespace
 
 bool Win32FileStore::Exists(const std::string& path) const {
-    return ::GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (::GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    // NOTE: a folder the game may not look into hides its files, it does not remove them:
+    // "there may be something" makes the loader read, fail and say why, where "nothing"
+    // would start from scratch and later write over the player's files.
+    const int reason = ErrnoOf(::GetLastError());
+    return reason == EACCES || reason == EIO;
 }
 
 bool Win32FileStore::Delete(const std::string& path, std::string* error) {

@@ -16,4 +16,13 @@ struct Keys {
     static inline const std::string Like = "Like";
     // 1 = calm screen: no shake or hit bounce, fades instead of slides and pops. Default 0.
     static inline const std::string ReducedMotion = "ReducedMotion";
+
+    // True for the keys above. NOTE: a key the game writes must be listed here, or the
+    // next start takes it for a damaged line.
+    static bool IsKnown(const std::string& key) {
+        for (const std::string* known : {&Sound, &Vibration, &LeftHand, &AllKnife, &Offline, &HighStage, &HighScore,
+                                         &MoreGame, &Rate, &JoinGroup, &Like, &ReducedMotion})
+            if (key == *known) return true;
+        return false;
+    }
 };

@@ -118,6 +118,20 @@ void ControlGame::RestartGame() {
     SpawnTarget(stage);
 }
 
+void ControlGame::LeaveRun() {
+    engine().sequences().StopOwnedBy(gameObject().id());
+    engine().invoker().CancelAllFor(gameObject().id());
+    if (RecordBook::ins) RecordBook::ins->EndRun();
+    gameStatus = GameStatus::None;
+    PoolKnife::pool->DespawnAll();
+    PoolTarget::pool->DespawnAll();
+    PoolDola::pool->DespawnAll();
+    PoolApple::pool->DespawnAll();
+    knifeSpawn = nullptr;
+    _dola = nullptr;
+    listKnife.clear();
+}
+
 void ControlGame::SpawnKnife() {
     float s = ScaleX();
     engine::GameObject* obj = PoolKnife::pool->Spawn(knifeTemplate, knifeSpawnPoint * s, 0);
@@ -557,6 +571,13 @@ void ControlGame::NextStage() {
         return;
     }
     if (infinityStage) {
+        // NOTE: a stretch ends with its boss; one whose boss was skipped past would run off
+        // the end of the stage table. It ends there instead, and a new stretch begins.
+        if (stage + 1 >= int(gm->dataTarget.size())) {
+            StartEndlessStretch();
+            UpdateHighStage();
+            return;
+        }
         stage += 1;
         countStage += 1;
         countKnifeNextStage = gm->dataTarget.at(stage)->countKnifeNextStage;

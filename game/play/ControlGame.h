@@ -70,6 +70,10 @@ public:
 
     // --- runs and the ready knife ---
     void RestartGame();
+    // The player left the run for the home screen (the pause card's Home): it ends where
+    // it stands, recorded as a run's end is, with the field cleared and nothing of it
+    // still timed.
+    void LeaveRun();
     void SpawnKnife();
     void CheckEndGame();
     engine::Sequence EndGame();

@@ -182,7 +182,7 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     // The player's own keys, before the first tick reads any.
     e.bindings().Load(e.prefs());
     BuildController(e, scale, assets);
-    ScreenLayout::Result screens = ScreenLayout::Build(e);
+    ScreenLayout::Result screens = ScreenLayout::Build(e, options.canQuit);
     UiKit kit(e);
     ShopLayout::BuildPages(kit, *screens.ui->shop, records.pageScrolls);
     gm->imageDola = screens.imageDola;

@@ -12,6 +12,9 @@ public:
     struct Options {
         std::string contentDir;  // the content folder to play
         bool debugKeys = false;  // A, S, H, K, J, E act
+        // False where the app cannot end itself (a web page: its player leaves it). The pause
+        // card then offers no quit, and back on the home screen stays there.
+        bool canQuit = true;
     };
     // False, with a message naming the file and what is wrong, when the content cannot be
     // played; nothing is built then.

@@ -6,8 +6,9 @@ class GameObject;
 class UiKit;
 class PauseCard;
 
-// Builds the pause card (resume, quit the game) on its own canvas above everything.
+// Builds the pause card (resume, home, and quit the game where the app can quit) on its
+// own canvas above everything.
 class PauseLayout {
 public:
-    static PauseCard* Build(UiKit& kit, engine::GameObject* parent);
+    static PauseCard* Build(UiKit& kit, engine::GameObject* parent, bool canQuit = true);
 };

@@ -37,6 +37,7 @@ constexpr int kScreensOrder = 1;
 constexpr int kOverlayOrder = 2;
 constexpr int kPopupsOrder = 3;
 constexpr int kPauseOrder = 10;
+constexpr int kSaveNoticeOrder = 11;
 
 engine::GameObject* Canvas(engine::Engine& e, const char* name, int order) {
     auto* obj = e.scene().CreateObject(name);
@@ -58,7 +59,7 @@ PopupUI* BuildPopups(UiKit& kit, engine::GameObject* canvas, UIHome* home) {
 
 }  // namespace
 
-ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
+ScreenLayout::Result ScreenLayout::Build(engine::Engine& e, bool canQuit) {
     UiKit kit(e);
     Result result;
     auto* back = Canvas(e, "CanvasBackground", kBackgroundOrder);
@@ -82,6 +83,9 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e) {
     ui->endGame->playChallengeAgain = [challenge = ui->challenge] { challenge->PlayGame(ControlGame::ins->idChallenge); };
     ui->all = BackgroundLayout::BuildOverlay(kit, overlay);
     result.popups = BuildPopups(kit, popups, ui->home);
-    pause->AddComponent<UINavigation>()->pauseCard = PauseLayout::Build(kit, pause);
+    auto* navigation = pause->AddComponent<UINavigation>();
+    navigation->pauseCard = PauseLayout::Build(kit, pause, canQuit);
+    navigation->canQuit = canQuit;
+    NoticeLayout::BuildSaveNotice(kit.builder(), Canvas(e, "CanvasSaveNotice", kSaveNoticeOrder));
     return result;
 }

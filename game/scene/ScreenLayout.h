@@ -19,5 +19,5 @@ public:
         PopupUI* popups = nullptr;
         std::vector<engine::GameObject*> imageDola;
     };
-    static Result Build(engine::Engine& e);
+    static Result Build(engine::Engine& e, bool canQuit = true);
 };

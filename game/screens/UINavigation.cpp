@@ -62,7 +62,10 @@ void UINavigation::Back() {
         }
     }
     if (!UI::ins) return;
-    if (UI::ins->current == MenuUI::Home) return engine().RequestQuit();
+    if (UI::ins->current == MenuUI::Home) {
+        if (canQuit) engine().RequestQuit();
+        return;
+    }
     if (PressNamed({"btnBack", "btnClose", "btnHome"})) return;
     if (UI::ins->home) UI::ins->home->ShowHome();
 }

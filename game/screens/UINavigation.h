@@ -11,10 +11,12 @@ class PauseCard;
 //     lost to a key;
 //   - else it closes the top popup, or leaves a screen for the home screen, pressing the
 //     layer's own close or back button when it has one so its animation runs;
-//   - on the home screen it quits.
+//   - on the home screen it quits, where the app can quit (a web page cannot: there the
+//     home screen stays).
 class UINavigation : public engine::Component {
 public:
     PauseCard* pauseCard = nullptr;  // scene value
+    bool canQuit = true;             // scene value
 
     void Awake() override;
     void OnDestroy() override;

@@ -121,6 +121,14 @@ TEST(GameApp, TapsByNameWalkTheScreensAndTheTraceShowsThem) {
     EXPECT_TRUE(missingLogged) << "a tap with no such button says so in that tick's log";
 }
 
+// NOTE: Windows has no error of its own for a name longer than a folder entry may be; it
+// finds no such folder.
+#ifdef _WIN32
+constexpr const char* kNameTooLong = "is not a folder (No such file or directory)";
+#else
+constexpr const char* kNameTooLong = "is not a folder (File name too long)";
+#endif
+
 TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
     struct Case {
         std::vector<std::string> args;
@@ -143,7 +151,11 @@ TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
                                            {{"--headless", "--ticks", "100000001"}, "from 1 to 100000000"},
                                            {{"--headless", "--ticks", "5", "--trace", ""}, "--trace needs a file"},
                                            {{"--ticks", "5", "--screenshot="}, "--screenshot needs a file"},
-                                           {{"--headless", "--ticks", "5", "--content", ""}, "--content needs a folder"}}) {
+                                           {{"--headless", "--ticks", "5", "--content", ""}, "--content needs a folder"},
+                                           {{"--headless", "--ticks", "5", "--content", std::string(300, 'c')},
+                                            kNameTooLong},
+                                           {{"--headless", "--ticks", "5", "--record", "out.jsonl", "--trace", "./out.jsonl"},
+                                            "files of their own"}}) {
         Result r = RunGame(c.args);
         EXPECT_EQ(r.code, 2) << c.args.front();
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;

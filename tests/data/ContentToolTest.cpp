@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "game/art/AppIcon.h"
 #include "game/data/ContentLoader.h"
 #include "support/TempDir.h"
+#ifdef WHIRLWOOD_HAS_SDL
+#include <SDL_image.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -161,3 +165,26 @@ TEST(ContentToolTest, CheckReportsRecordsThatDoNotLoad) {
 }
 
 }  // namespace
+
+#ifdef WHIRLWOOD_HAS_SDL
+TEST(ContentToolTest, IconsWritesEverySizeAsAPng) {
+    testsupport::TempDir dir;
+    const std::string icons = dir.File("share/icons");  // made with its parents
+    const RunResult result = RunTool({"icons", icons});
+    ASSERT_EQ(result.code, 0) << result.err;
+    for (int size : art::AppIcon::kSizesPx) {
+        const std::string path = icons + "/whirlwood-" + std::to_string(size) + ".png";
+        SDL_Surface* picture = IMG_Load(path.c_str());
+        ASSERT_NE(picture, nullptr) << path << ": " << IMG_GetError();
+        EXPECT_EQ(picture->w, size) << path;
+        EXPECT_EQ(picture->h, size) << path;
+        EXPECT_TRUE(SDL_ISPIXELFORMAT_ALPHA(picture->format->format)) << path;
+        SDL_FreeSurface(picture);
+    }
+    // A file where the folder should be: one line naming it, and a failure.
+    std::ofstream(dir.File("taken")) << "x";
+    const RunResult blocked = RunTool({"icons", dir.File("taken")});
+    EXPECT_EQ(blocked.code, 1);
+    EXPECT_NE(blocked.err.find("icon folder " + dir.File("taken")), std::string::npos) << blocked.err;
+}
+#endif

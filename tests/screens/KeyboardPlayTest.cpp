@@ -6,6 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "game/data/GameManager.h"
+#include "game/data/RecordBook.h"
+#include "game/play/PoolKnife.h"
+#include "game/screens/MenuUI.h"
 #include "engine/Rigidbody2D.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ControlKnife.h"
@@ -67,7 +70,7 @@ TEST(KeyboardPlay, EscDuringARunPausesItUnderTheCardAndNeverEndsIt) {
     float angle = h.game().target->transform().EulerZ();
     h.Key(Key::Escape);
     EXPECT_TRUE(h.engine().paused());
-    EXPECT_EQ(h.Buttons(), (std::vector<std::string>{"btnResume", "btnQuit"}));
+    EXPECT_EQ(h.Buttons(), (std::vector<std::string>{"btnResume", "btnHome", "btnQuit"}));
     h.Key(Key::Space);  // the card's focus starts on resume
     EXPECT_FALSE(h.engine().paused());
     h.Key(Key::Escape);
@@ -88,6 +91,41 @@ TEST(KeyboardPlay, EscDuringARunPausesItUnderTheCardAndNeverEndsIt) {
     h.Key(Key::Escape);
     EXPECT_TRUE(h.Tap("btnQuit"));
     EXPECT_TRUE(h.engine().quitRequested());
+}
+
+// The pause card's Home ends the run as any run's end does (recorded, the field cleared),
+// on every platform; where the app cannot quit (a web page) the card has no quit and back
+// on the home screen leaves the player there.
+TEST(KeyboardPlay, PauseCardHomeEndsTheRunAndAPageNeverQuits) {
+    for (bool canQuit : {true, false}) {
+        SCOPED_TRACE(canQuit ? "an app" : "a page");
+        GameHarness h(1, "", "", std::nullopt, canQuit);
+        h.StartRun();
+        h.ThrowAndSettle();
+        const int played = RecordBook::ins->data().runsPlayed;
+        h.Key(Key::Escape);
+        std::vector<std::string> card{"btnResume", "btnHome"};
+        if (canQuit) card.push_back("btnQuit");
+        EXPECT_EQ(h.Buttons(), card);
+        ASSERT_TRUE(h.Tap("btnHome"));
+        h.RunSeconds(1);
+        EXPECT_FALSE(h.engine().paused());
+        EXPECT_EQ(h.Screen(), MenuUI::Home);
+        EXPECT_EQ(h.game().gameStatus, GameStatus::None);
+        EXPECT_FALSE(RecordBook::ins->runOpen());
+        EXPECT_EQ(RecordBook::ins->data().runsPlayed, played + 1) << "the run left is recorded";
+        h.Key(Key::Escape);
+        h.Run(5);
+        EXPECT_EQ(h.engine().quitRequested(), canQuit);
+        if (canQuit) continue;
+        EXPECT_EQ(h.Screen(), MenuUI::Home) << "back on a page's home screen stays there";
+        h.Key(Key::PadB);
+        EXPECT_FALSE(h.engine().quitRequested());
+        // And a run started afresh plays from its first stage.
+        h.StartRun();
+        EXPECT_EQ(h.game().gameStatus, GameStatus::Play);
+        EXPECT_EQ(h.game().stage, 0);
+    }
 }
 
 }  // namespace

@@ -303,6 +303,313 @@ def check_picture(page, path):
     assert bright > 20, "the picture has almost no light pixels (saved as %s)" % path
 
 
+AUDIO = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+
+# The page's clock moved on by the minutes in sessionStorage (test-clock-minutes), from
+# before the page loads: a visit that comes back later.
+LATER_CLOCK = """(function () {
+  var minutes = +sessionStorage.getItem('test-clock-minutes') || 0;
+  if (!minutes) return;
+  var shift = minutes * 60000, RealDate = Date;
+  function ShiftedDate() {
+    if (!(this instanceof ShiftedDate)) return new RealDate(RealDate.now() + shift).toString();
+    return arguments.length ? new (Function.prototype.bind.apply(RealDate, [null].concat([].slice.call(arguments))))()
+                            : new RealDate(RealDate.now() + shift);
+  }
+  ShiftedDate.now = function () { return RealDate.now() + shift; };
+  ShiftedDate.UTC = RealDate.UTC;
+  ShiftedDate.parse = RealDate.parse;
+  ShiftedDate.prototype = RealDate.prototype;
+  window.Date = ShiftedDate;
+})();"""
+
+# Puts into IndexedDB fail as a full store's do while window.testStorageFull is true.
+FULL_STORAGE = """(function () {
+  var put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function () {
+    if (window.testStorageFull) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    return put.apply(this, arguments);
+  };
+})();"""
+
+NO_INDEXEDDB = """Object.defineProperty(window, 'indexedDB', {configurable: true,
+  get: function () { throw new DOMException('refused', 'SecurityError'); }});"""
+
+
+def console_lines(page, kinds=("error", "warning", "info", "log")):
+    return [str(a.get("value")) for e in page.events if e["method"] == "Runtime.consoleAPICalled"
+            and e["params"]["type"] in kinds for a in e["params"]["args"]]
+
+
+def wait_console(page, words, what, timeout=5):
+    """Until a console line has every one of `words` (the game hands its lines over
+    after a frame)."""
+    deadline = time.monotonic() + timeout
+    while not any(all(w in line for w in words) for line in console_lines(page)):
+        if time.monotonic() > deadline:
+            raise AssertionError("%s: no console line with %s in %s" % (what, words, console_lines(page)))
+        page.evaluate("1")  # the events that came meanwhile
+        time.sleep(0.1)
+
+
+def shown(page, element_id):
+    return page.evaluate("getComputedStyle(document.getElementById('%s')).display != 'none'" % element_id)
+
+
+def reload(page, what):
+    """Reloads and waits for the new page's home screen (never the old page's answer)."""
+    page.evaluate("window.testBeforeReload = true")
+    page.call("Page.reload")
+    page.wait_for("!window.testBeforeReload && window.whirlwoodTrace && whirlwoodTrace() !== 'null'", 30,
+                  "the page to come back " + what)
+    return wait_trace(page, "t.screen == 'Home'", 30, "the home screen " + what)
+
+
+def start_page(page, url, scripts=()):
+    for source in scripts:
+        page.call("Page.addScriptToEvaluateOnNewDocument", source=source)
+    page.call("Page.navigate", url=url)
+    return wait_trace(page, "t.screen == 'Home'", 30, "the home screen")
+
+
+def play_to_an_apple(page):
+    """Taps from the home screen's play until the run has cut an apple; the trace then."""
+    tap(page, *button_point(page, "btnPlay"))
+    wait_trace(page, "t.gameStatus == 'Play' && t.countKnifeNextStage > 0", 10, "a run to start by a tap")
+    for _ in range(40):
+        t = trace(page)
+        if t["apples"] > 0 or t["gameStatus"] != "Play":
+            return t
+        tap(page, *THROW_POINT)
+        time.sleep(0.6)
+    return trace(page)
+
+
+def check_nothing_quits(page):
+    """Back on the home screen stays there and the game goes on; the pause card offers
+    Resume and Home (no quit), and Home ends the run on the home screen."""
+    tick = trace(page)["tick"]
+    key(page, "Escape", "Escape", 27)
+    pad_press(page, PAD_B)
+    t = wait_trace(page, "t.tick > %d + 20" % tick, 5, "the game to go on after Esc and B at home")
+    assert t["screen"] == "Home", "Esc or B left the home screen for %s" % t["screen"]
+    tap(page, *button_point(page, "btnPlay"))
+    wait_trace(page, "t.gameStatus == 'Play'", 10, "a run to start")
+    key(page, "Escape", "Escape", 27)
+    t = wait_trace(page, "t.buttons.indexOf('btnResume') >= 0", 5, "the pause card")
+    assert "btnQuit" not in t["buttons"] and "btnHome" in t["buttons"], "the page's pause card: %s" % t["buttons"]
+    tap(page, *button_point(page, "btnHome"))
+    t = wait_trace(page, "t.screen == 'Home' && t.gameStatus == 'None'", 5, "Home on the pause card")
+    wait_trace(page, "t.tick > %d + 20" % t["tick"], 5, "the game to go on at home")
+    print("no quit in the page: Esc and B stay home, the pause card's Home ends the run")
+
+
+def phone_session(url):
+    """A phone held upright (touch only, DPR 3): a tap starts the sound, nothing freezes
+    the page, a reload mid-run keeps the leave time and the gift is there ten minutes
+    later; held sideways it asks to be turned; a fullscreen button for the finger."""
+    with cdp.Chromium(WIDTH, HEIGHT) as browser:
+        page = browser.new_page(mobile=True, scale=3)
+        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        t = start_page(page, url, [LATER_CLOCK, GAMEPAD])
+        assert page.evaluate(AUDIO) != "running", "the sound ran before any gesture"
+        assert shown(page, "full"), "no fullscreen button for a touch player"
+        assert not shown(page, "turn"), "the turn-your-phone hint shows on an upright phone"
+        t = play_to_an_apple(page)
+        page.wait_for("(%s) == 'running'" % AUDIO, 5, "the sound to start on a tap (touch only)")
+        print("phone: a tap started the sound; %d apples" % t["apples"])
+        # Left in the middle of the run, at once: no time for an asynchronous copy.
+        page.evaluate("sessionStorage.setItem('test-clock-minutes', '10')")
+        t = reload(page, "after the reload mid-run")
+        assert t["gift"] > 0, "no gift ten minutes after a reload: the leave time was lost (%s)" % t
+        print("phone: reloaded mid-run, %d apples as a gift ten minutes later" % t["gift"])
+        check_nothing_quits(page)
+        page.call("Emulation.setDeviceMetricsOverride", width=HEIGHT, height=WIDTH, deviceScaleFactor=3, mobile=True,
+                  screenOrientation={"type": "landscapePrimary", "angle": 90})
+        page.wait_for("getComputedStyle(document.getElementById('turn')).display != 'none'", 5,
+                      "the turn-your-phone hint in landscape")
+        assert "Turn your phone" in page.evaluate("document.getElementById('turn').textContent")
+        errors = [e for e in page.events if e["method"] == "Runtime.exceptionThrown"]
+        assert not errors, "the page threw: %s" % errors[0]["params"]["exceptionDetails"]
+
+
+def no_storage_session(url):
+    """Without IndexedDB the game plays on, saves in memory, and the page says so."""
+    with cdp.Chromium(WIDTH, HEIGHT) as browser:
+        page = browser.page()
+        start_page(page, url, [NO_INDEXEDDB])
+        assert page.evaluate("whirlwoodStorage().kind") == "memory"
+        assert shown(page, "note") and "will not be kept" in page.evaluate("document.getElementById('note').textContent")
+        wait_console(page, ["saves are not being kept"], "the game told nothing is kept")
+        click(page, *button_point(page, "btnPlay"))
+        wait_trace(page, "t.gameStatus == 'Play'", 10, "a run without storage")
+        print("no IndexedDB: played on, the page says progress will not be kept")
+
+
+def tabs_and_storage_session(url, origin):
+    """Two tabs: the second waits with its button, takes over and finds every apple. The
+    storage full, then cleared: the game is told, and the saves land once they can."""
+    with cdp.Chromium(WIDTH, HEIGHT) as browser:
+        first = browser.page()
+        start_page(first, url)
+        # Apples the second tab must find: a save that only the first tab holds.
+        first.evaluate("FS.writeFile('/whirlwood/tab-probe', 'first'); Module.whirlwoodPersist()")
+        second = browser.new_page()
+        second.call("Page.addScriptToEvaluateOnNewDocument", source=FULL_STORAGE)
+        second.call("Page.navigate", url=url)
+        second.wait_for("(function () { var card = document.getElementById('tab');"
+                        " return !!card && getComputedStyle(card).display != 'none'; })()", 30, "the other-tab card")
+        assert "open in another tab" in second.evaluate("document.getElementById('tabText').textContent")
+        assert not second.evaluate("!!Module.calledRun"), "the second tab started a game beside the first"
+        assert not first.evaluate("whirlwoodStorage().stopped"), "a second tab opening stopped the first"
+        first.evaluate("FS.writeFile('/whirlwood/tab-probe', 'latest')")  # not yet stored
+        second.evaluate("document.getElementById('playHere').click()")
+        wait_trace(second, "t.screen == 'Home'", 30, "the second tab's game after Play here")
+        assert second.evaluate("FS.readFile('/whirlwood/tab-probe', {encoding: 'utf8'})") == "latest", \
+            "the second tab did not find the first tab's last save"
+        assert first.evaluate("whirlwoodStorage().stopped"), "the first tab still plays"
+        assert "another tab" in first.evaluate("document.getElementById('tabText').textContent")
+        print("two tabs: the second waited, took over, found the first's last save")
+
+        page = second
+        page.evaluate("window.testStorageFull = true; FS.writeFile('/whirlwood/probe', 'x'); Module.whirlwoodPersist()")
+        page.wait_for("whirlwoodStorage().failure.indexOf('full') >= 0", 10, "a full storage to be seen")
+        wait_console(page, ["saves are not being kept", "full"], "the game told of the full storage")
+        page.evaluate("window.testStorageFull = false")
+        page.wait_for("whirlwoodStorage().failure == '' && whirlwoodSavesStored()", 15, "the saves to land again")
+        wait_console(page, ["saves are kept again"], "the game told the saves land again")
+        page.call("Storage.clearDataForOrigin", origin=origin, storageTypes="indexeddb")
+        page.evaluate("FS.writeFile('/whirlwood/probe', 'after clearing'); Module.whirlwoodPersist()")
+        page.wait_for("whirlwoodStorage().failure != ''", 10, "the cleared storage to be seen")
+        page.wait_for("whirlwoodStorage().failure == '' && whirlwoodSavesStored()", 15, "the saves stored afresh")
+        reload(page, "after the storage came back")
+        kept = page.evaluate("FS.readFile('/whirlwood/probe', {encoding: 'utf8'})")
+        assert kept == "after clearing", "the save written after the clearing reads %r" % kept
+        print("storage full, then cleared: the game was told, the saves landed again")
+
+
+def check_served_as_a_host_would(port):
+    """Compressed when the browser takes gzip, validated by ETag (an unchanged file is a
+    304) and asked about again on every visit."""
+    import urllib.error
+    import urllib.request
+    base = "http://127.0.0.1:%d/" % port
+    moved = 0
+    for name in ("whirlwood.html", "whirlwood.js", "whirlwood.wasm", "whirlwood.data"):
+        with urllib.request.urlopen(urllib.request.Request(base + name, headers={"Accept-Encoding": "gzip"})) as r:
+            body, headers = r.read(), r.headers
+        assert headers["Content-Encoding"] == "gzip" and headers["Cache-Control"] == "no-cache", (name, dict(headers))
+        assert zlib.decompress(body, 31), name
+        moved += len(body)
+        try:
+            urllib.request.urlopen(urllib.request.Request(base + name, headers={
+                "Accept-Encoding": "gzip", "If-None-Match": headers["ETag"]}))
+            raise AssertionError("%s: sent again with an unchanged ETag" % name)
+        except urllib.error.HTTPError as e:
+            assert e.code == 304, "%s: %d for an unchanged ETag" % (name, e.code)
+    print("served: %.2f MB compressed, unchanged files answered 304" % (moved / 1e6))
+
+
+def check_still_screen_fullscreen(page, path):
+    """Fullscreen over a still screen (nothing moves on the home screen) shows the game
+    at once, not a black canvas."""
+    key(page, "F11", "F11", 122)
+    page.wait_for("!!document.fullscreenElement", 5, "F11 to go fullscreen on the home screen")
+    time.sleep(0.5)
+    shot = base64.b64decode(page.call("Page.captureScreenshot", format="png")["data"])
+    with open(path, "wb") as f:
+        f.write(shot)
+    width, _, channels, rows = decode_png(shot)
+    middle = {bytes(v >> 3 for v in row[(width // 2) * channels:(width // 2) * channels + 3]) for row in rows[::4]}
+    assert len(middle) > 20, "fullscreen over the still home screen is blank (saved as %s)" % path
+    key(page, "Enter", "Enter", 13, with_alt=True)
+    page.wait_for("!document.fullscreenElement", 5, "Alt+Enter to leave fullscreen")
+    print("fullscreen over a still screen: the picture is there at once")
+
+
+def check_links_open_a_tab(page):
+    """The settings' social buttons open their page in a new tab and the game plays on."""
+    page.evaluate("window.testOpened = []; window.open = function (url, target, features) {"
+                  " testOpened.push([url, target, features]); return null; }")
+    click(page, *button_point(page, "btnSetting"))
+    click(page, *button_point(page, "btnJoinGroup"))
+    opened = page.wait_for("testOpened.length && testOpened", 5, "the group's page to open")
+    url, target, features = opened[0]
+    assert url.startswith("https://") and target == "_blank" and "noopener" in features, opened
+    key(page, "Escape", "Escape", 27)
+    wait_trace(page, "t.screen == 'Home' && t.popup == 'None'", 5, "the settings to close")
+    print("links: %s opened in a new tab" % url)
+
+
+def check_installable(page):
+    manifest = page.evaluate("fetch('whirlwood.webmanifest').then(function (r) { return r.json(); })")
+    assert manifest["display"] == "standalone" and manifest["orientation"] == "portrait", manifest
+    for icon in manifest["icons"] + [{"src": "whirlwood-32.png"}]:
+        status = page.evaluate("fetch('%s').then(function (r) { return r.status + ' ' + r.headers.get('content-type'); })"
+                               % icon["src"])
+        assert status == "200 image/png", "%s: %s" % (icon["src"], status)
+    texts = page.evaluate("window.testLoadTexts || []")
+    assert any(" MB" in t for t in texts), "the loading card never counted bytes: %s" % texts
+
+
+# The loading card's texts as they change.
+LOAD_TEXTS = """document.addEventListener('DOMContentLoaded', function () {
+  window.testLoadTexts = [];
+  new MutationObserver(function () { testLoadTexts.push(document.getElementById('statusText').textContent); })
+    .observe(document.getElementById('statusText'), {childList: true, characterData: true, subtree: true});
+});"""
+
+
+def offline_session(folder):
+    """Every file kept after the first visit: the server gone, a reload plays and the
+    saves are kept. A new build replaces the kept one whole at the next visit."""
+    import shutil
+    import subprocess
+    import tempfile
+    site = tempfile.mkdtemp(prefix="whirlwood-site-")
+    try:
+        for name in os.listdir(folder):
+            if name.startswith("whirlwood") and not name.startswith("whirlwood-node") and \
+                    os.path.isfile(os.path.join(folder, name)):
+                shutil.copy(os.path.join(folder, name), site)
+        server, port = serve.start(site)
+        url = "http://127.0.0.1:%d/whirlwood.html?seed=3" % port
+        with cdp.Chromium(WIDTH, HEIGHT) as browser:
+            page = browser.page()
+            start_page(page, url)
+            kept = ("navigator.serviceWorker.ready.then(function () { return caches.keys(); })"
+                    ".then(function (k) { return k.filter(function (n) { return n.indexOf('whirlwood-') == 0; }); })")
+            first = page.wait_for(kept, 30, "the offline copy")
+            page.wait_for("navigator.serviceWorker.controller != null", 10, "the worker to serve the page")
+
+            # The next build: another page, the worker stamped with its version.
+            html = os.path.join(site, "whirlwood.html")
+            with open(html) as f:
+                text = f.read()
+            with open(html, "w") as f:
+                f.write(text.replace("<title>", '<meta name="whirlwood-build" content="next">\n<title>'))
+            subprocess.run([sys.executable, os.path.join(os.path.dirname(HERE), "stamp.py"), site,
+                            "--art", os.path.join(folder, "whirlwood-icon.rgba")], check=True)
+            reload(page, "with a new build on the server")
+            page.wait_for("(%s).then(function (k) { return k.length == 1 && k[0] != %s; })" % (kept, json.dumps(first[0])),
+                          30, "the new build to replace the kept one")
+            reload(page, "on the new build")
+            assert page.evaluate("!!document.querySelector('meta[name=whirlwood-build]')"), \
+                "the new build's page is not the one served"
+            click(page, *button_point(page, "btnPlay"))
+            wait_trace(page, "t.gameStatus == 'Play'", 10, "a run on the new build")
+            page.evaluate("FS.writeFile('/whirlwood/offline-probe', 'kept'); Module.whirlwoodPersist()")
+            page.wait_for("whirlwoodSavesStored()", 10, "the saves to be stored")
+            server.shutdown()
+            server.server_close()
+            reload(page, "offline")
+            assert page.evaluate("FS.readFile('/whirlwood/offline-probe', {encoding: 'utf8'})") == "kept"
+            click(page, *button_point(page, "btnPlay"))
+            wait_trace(page, "t.gameStatus == 'Play'", 10, "a run offline")
+            print("offline: a new build replaced the kept one whole; the server gone, a reload played, saves kept")
+    finally:
+        shutil.rmtree(site, ignore_errors=True)
+
 def main():
     folder = sys.argv[1]
     shots = os.environ.get("WHIRLWOOD_SHOTS", folder)
@@ -313,6 +620,7 @@ def main():
             page = browser.page()
             page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
             page.call("Page.addScriptToEvaluateOnNewDocument", source=GAMEPAD)
+            page.call("Page.addScriptToEvaluateOnNewDocument", source=LOAD_TEXTS)
             page.call("Page.navigate", url=url)
             wait_trace(page, "t.screen == 'Home'", 30, "the home screen")
             check_gamepad_opens_the_shop(page)
@@ -367,8 +675,16 @@ def main():
             print("after the reload: %d apples" % t["apples"])
             check_picture(page, os.path.join(shots, "browser-test-home.png"))
             check_damaged_save_recovered(page)
+            check_still_screen_fullscreen(page, os.path.join(shots, "browser-test-still-fullscreen.png"))
+            check_installable(page)
+            check_links_open_a_tab(page)
             errors = [e for e in page.events if e["method"] == "Runtime.exceptionThrown"]
             assert not errors, "the page threw: %s" % errors[0]["params"]["exceptionDetails"]
+        check_served_as_a_host_would(port)
+        phone_session(url)
+        no_storage_session(url)
+        tabs_and_storage_session(url, "http://127.0.0.1:%d" % port)
+        offline_session(folder)
     finally:
         server.shutdown()
     print("browser test passed")

@@ -12,6 +12,7 @@ import base64
 import json
 import os
 import shutil
+import signal
 import socket
 import struct
 import subprocess
@@ -24,8 +25,15 @@ CHROMIUM_FLAGS = [
     "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-default-apps", "--no-pings",
     "--disable-features=Translate,MediaRouter,OptimizationHints", "--mute-audio",
-    "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
+    "--remote-debugging-address=127.0.0.1",
 ]
+
+
+def free_port():
+    """A loopback port nobody listens on now (the browser takes it a moment later)."""
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
 
 
 class ProtocolError(Exception):
@@ -125,7 +133,9 @@ class Page:
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
         if "exceptionDetails" in result:
-            raise ProtocolError("script failed: %s" % result["exceptionDetails"].get("text"))
+            details = result["exceptionDetails"]
+            raise ProtocolError("script failed: %s %s (%s)" % (details.get("text"), details.get("exception", {}).get(
+                "description", ""), expression[:80]))
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout, what):
@@ -160,25 +170,33 @@ class Chromium:
         self.own_profile = self.profile is None
         if self.own_profile:
             self.profile = tempfile.mkdtemp(prefix="whirlwood-chromium-")
-        port_file = os.path.join(self.profile, "DevToolsActivePort")
-        if os.path.exists(port_file):
-            os.remove(port_file)
+        # NOTE: Chromium writes no DevToolsActivePort file for a port given on its command
+        # line; the port answers /json/version once the browser listens.
+        self.port = free_port()
+        flags = CHROMIUM_FLAGS + ["--remote-debugging-port=%d" % self.port]
+        if not (hasattr(os, "geteuid") and os.geteuid() == 0):
+            flags = [f for f in flags if f != "--no-sandbox"]
         self.process = subprocess.Popen(
-            [binary] + CHROMIUM_FLAGS + ["--user-data-dir=" + self.profile,
-                                         "--window-size=%d,%d" % (self.width, self.height), "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 30
-        while not os.path.exists(port_file) or len(open(port_file).read().split()) < 2:
-            if self.process.poll() is not None or time.monotonic() > deadline:
-                raise ProtocolError("chromium did not open its DevTools port")
-            time.sleep(0.05)
-        self.port = int(open(port_file).read().split()[0])
+            [binary] + flags + ["--user-data-dir=" + self.profile,
+                                "--window-size=%d,%d" % (self.width, self.height), "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        try:
+            deadline = time.monotonic() + 30
+            while True:
+                try:
+                    with urllib.request.urlopen("http://127.0.0.1:%d/json/version" % self.port, timeout=2) as r:
+                        json.load(r)
+                    break
+                except (OSError, ValueError):
+                    if self.process.poll() is not None or time.monotonic() > deadline:
+                        raise ProtocolError("chromium did not open its DevTools port %d" % self.port)
+                    time.sleep(0.05)
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
         return self
 
-    def page(self):
-        with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % self.port, timeout=10) as r:
-            targets = json.load(r)
-        target = next(t for t in targets if t.get("type") == "page")
+    def _attach(self, target, mobile=False, scale=1):
         path = target["webSocketDebuggerUrl"].split(str(self.port), 1)[1]
         ws = WebSocket("127.0.0.1", self.port, path)
         self.sockets.append(ws)
@@ -186,18 +204,35 @@ class Chromium:
         page.call("Page.enable")
         page.call("Runtime.enable")
         page.call("Emulation.setDeviceMetricsOverride", width=self.width, height=self.height,
-                  deviceScaleFactor=1, mobile=False)
+                  deviceScaleFactor=scale, mobile=mobile)
         return page
+
+    def new_page(self, mobile=False, scale=1):
+        """Another tab, blank, beside the first."""
+        request = urllib.request.Request("http://127.0.0.1:%d/json/new?about:blank" % self.port, method="PUT")
+        with urllib.request.urlopen(request, timeout=10) as r:
+            return self._attach(json.load(r), mobile, scale)
+
+    def page(self):
+        with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % self.port, timeout=10) as r:
+            targets = json.load(r)
+        return self._attach(next(t for t in targets if t.get("type") == "page"))
 
     def __exit__(self, *exc):
         for ws in self.sockets:
             ws.close()
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        if self.process:
+            # The browser and every process it started (its own process group).
+            for sig, wait in ((signal.SIGTERM, 10), (signal.SIGKILL, 10)):
+                try:
+                    os.killpg(self.process.pid, sig)
+                except ProcessLookupError:
+                    break
+                try:
+                    self.process.wait(timeout=wait)
+                    break
+                except subprocess.TimeoutExpired:
+                    continue
+            self.process = None
         if self.own_profile:
             shutil.rmtree(self.profile, ignore_errors=True)
