@@ -31,7 +31,7 @@
 #include "backend/sdl/SdlHost.h"
 #endif
 #if defined(WHIRLWOOD_HAS_SDL) && defined(__EMSCRIPTEN__)
-#include "web/WebConsole.h"
+#include "backend/web/WebConsole.h"
 #endif
 #if defined(WHIRLWOOD_HAS_SDL) && !defined(__EMSCRIPTEN__)
 #include "backend/sdl/SdlScreenshot.h"

@@ -23,9 +23,9 @@ packages=(
   cmake g++ make pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev
-  libfontconfig-dev fonts-dejavu-core
+  libfontconfig-dev fonts-dejavu-core python3
 )
-web_packages=(emscripten chromium python3)
+web_packages=(emscripten chromium)
 fuzz_packages=(clang libclang-rt-14-dev)
 # NOTE: the posix thread model of MinGW-w64 is the one with std::thread; the win32 one
 # lacks it. wine64 alone is not on PATH: the wine package brings the `wine` wrapper.

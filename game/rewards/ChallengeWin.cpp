@@ -58,6 +58,7 @@ bool ChallengeWin::Run() {
     DataChallenge& c = *gm->dataChallenges[game->idChallenge];
     int rung = c.levelBoss;
     if (rung > kLastRung) {
+        // NOTE: a fixed trace line, spelt as recorded sessions hold it; do not correct it.
         engine::Log::Info("FUll");
         gm->SaveChallenge();
         return false;

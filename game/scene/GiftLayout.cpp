@@ -14,7 +14,7 @@
 #include "game/rewards/GiftMarker.h"
 #include "game/rewards/PopupGift.h"
 #include "game/scene/UiKit.h"
-#include "game/screens/MenuPopup.h"
+#include "game/data/MenuPopup.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/UIHome.h"
 

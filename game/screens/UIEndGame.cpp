@@ -16,7 +16,7 @@
 #include "game/data/GameManager.h"
 #include "game/data/RecordBook.h"
 #include "game/play/ControlGame.h"
-#include "game/screens/Motion.h"
+#include "game/data/Motion.h"
 #include "game/screens/UI.h"
 #include "game/shop/UIShop.h"
 

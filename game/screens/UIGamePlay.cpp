@@ -22,7 +22,7 @@
 #include "game/rewards/UIChallenge.h"
 #include "game/screens/Revive.h"
 #include "game/screens/UI.h"
-#include "game/screens/Motion.h"
+#include "game/data/Motion.h"
 
 namespace {
 constexpr float kDotSeconds = 0.2f;

@@ -5,7 +5,7 @@
 #include "engine/Sequence.h"
 #include "engine/Template.h"
 #include "game/screens/ControlUI.h"
-#include "game/screens/MenuPopup.h"
+#include "game/data/MenuPopup.h"
 
 namespace engine {
 class CanvasGroup;

@@ -23,7 +23,7 @@
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
 #include "game/play/PoolKnifeShop.h"
-#include "game/screens/MenuUI.h"
+#include "game/data/MenuUI.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIHome.h"
@@ -381,17 +381,24 @@ void UIShop::UnlockKnife() {
                 NotEnough();
                 return;
             }
-            gm->UnlockKnife(item->id);
-            gm->idKnifeSelect = item->id;
-            item->unlock = true;
-            SetImageKnifeSelect(item->id);
-            CheckBoder(item->id);
+            UnlockAndEquip(item);
             gm->AddApple(-item->cost);
             break;
         default: break;
     }
     UpdateListKinfe();
     UpdateCountKnife();
+}
+
+// Every unlock route ends here once the knife is paid for or won: the player owns and
+// holds it, its tile shows it owned and framed, the preview shows it.
+void UIShop::UnlockAndEquip(ShopKnifeItem* item) {
+    GameManager* gm = GameManager::ins;
+    item->unlock = true;
+    gm->UnlockKnife(item->id);
+    gm->idKnifeSelect = item->id;
+    SetImageKnifeSelect(item->id);
+    CheckBoder(item->id);
 }
 
 void UIShop::OnVideoUnlock(ShopKnifeItem* item, bool success) {
@@ -401,11 +408,7 @@ void UIShop::OnVideoUnlock(ShopKnifeItem* item, bool success) {
     gm->dataKnife[item->id]->cost -= 1;
     if (item->cost <= 0) {
         engine::Log::Info("unlock");
-        item->unlock = true;
-        gm->UnlockKnife(item->id);
-        gm->idKnifeSelect = item->id;
-        SetImageKnifeSelect(item->id);
-        CheckBoder(item->id);
+        UnlockAndEquip(item);
         SetShown(btnVideo, false);
         gm->SaveIven();
     } else {
@@ -467,12 +470,8 @@ void UIShop::UnlockRandom() {
     }
     gm->AddApple(-price);
     ShopKnifeItem* c = knifeNotUnlockInPage.front();
-    gm->UnlockKnife(c->id);
-    gm->idKnifeSelect = c->id;
     knifeSelect = c;
-    c->unlock = true;
-    SetImageKnifeSelect(c->id);
-    CheckBoder(c->id);
+    UnlockAndEquip(c);
     UpdateListKinfe();
     UpdateCountKnife();
     if (btnUnlockRandom) btnUnlockRandom->interactable = false;
@@ -519,14 +518,9 @@ engine::Sequence UIShop::RunUnlockRandom(float time, ShopKnifeItem* pick) {
     LockForRandom(false);
     GameManager* gm = GameManager::ins;
     SetShown(pick->boderYellow, true);
-    pick->unlock = true;
-    pick->CheckUnlock();
     knifeSelect = pick;
     idKnife = pick->id;
-    gm->idKnifeSelect = pick->id;
-    gm->UnlockKnife(pick->id);
-    CheckBoder(pick->id);
-    SetImageKnifeSelect(pick->id);
+    UnlockAndEquip(pick);
     UpdateListKinfe();
     if (btnUnlockRandom)
         btnUnlockRandom->interactable = !knifeUnlockInPage.empty() && !knifeNotUnlockInPage.empty() &&

@@ -8,7 +8,7 @@
 #include "game/data/GameManager.h"
 #include "game/data/RecordBook.h"
 #include "game/play/PoolKnife.h"
-#include "game/screens/MenuUI.h"
+#include "game/data/MenuUI.h"
 #include "engine/Rigidbody2D.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ControlKnife.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "backend/headless/HeadlessHost.h"
-#include "game/screens/MenuPopup.h"
-#include "game/screens/MenuUI.h"
+#include "game/data/MenuPopup.h"
+#include "game/data/MenuUI.h"
 #include "support/TempDir.h"
 
 class ControlGame;
