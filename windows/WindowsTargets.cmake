@@ -6,15 +6,14 @@
 # The game is a GUI program: no console window opens with it (app/ParentConsole.h).
 set_target_properties(whirlwood PROPERTIES WIN32_EXECUTABLE ON)
 
-# The icon, from the PNGs `whirlwood-content icons` draws; while the content tool has no
-# such command, a stand-in drawn by windows/make-icon.py.
+# The icon, from the PNGs `whirlwood-content icons` draws (the Linux package's icon).
 # NOTE: the content tool itself carries no icon: it is run to make it.
 set(WHIRLWOOD_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(WHIRLWOOD_ICO ${CMAKE_BINARY_DIR}/whirlwood.ico)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(OUTPUT ${WHIRLWOOD_ICO}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/windows/make-icon.py ${WHIRLWOOD_ICO}
-          ${WHIRLWOOD_ICON_DIR} ${CMAKE_BINARY_DIR}/icon-stand-in
+          ${WHIRLWOOD_ICON_DIR}
           -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:whirlwood-content> icons ${WHIRLWOOD_ICON_DIR}
   DEPENDS whirlwood-content ${CMAKE_SOURCE_DIR}/windows/make-icon.py
   COMMENT "Drawing the icon" VERBATIM)
