@@ -47,6 +47,7 @@ public:
     float knifeIconSpacing = 44.0f;
     float columnWidth = 40.0f;
     float columnPadding = 16.0f;
+    float columnMaxHeight = 400.0f;  // the room the column has; more icons close up
 
     void Show(bool value) override;
     void ShowGamePlay();

@@ -288,16 +288,22 @@ void UIShop::UpdateListKinfe() {
     // apples without giving a knife.
     if (btnUnlockRandom) btnUnlockRandom->interactable = !KnifeUnlockFullInPage() && !knifeNotUnlockInPage.empty();
     bool selectedLocked = knifeSelect && !knifeSelect->unlock;
+    // The price of the knife picked is shown on its own page only: on another page it
+    // would read as the price of what is there.
+    const bool selectedHere = std::find(knifeInPage.begin(), knifeInPage.end(), knifeSelect) != knifeInPage.end();
     if (pageIndex <= kLastApplePage) {
-        SetShown(btnUnlock, selectedLocked);
+        SetShown(btnUnlock, selectedLocked && selectedHere);
         SetShown(btnVideo, false);
         SetShown(unlockButton, true);
         if (slideKnifeInPage) slideKnifeInPage->gameObject().SetActive(false);
         SetText(txtCostUnlockRandom, std::to_string(p.countAppleRandom));
     } else if (pageIndex <= kLastProgressPage) {
-        if (knifeSelect && knifeSelect->typeKnife == TypeKnife::Video) {
+        if (knifeSelect && knifeSelect->typeKnife == TypeKnife::Video && selectedHere) {
             SetShown(btnVideo, knifeSelect->cost > 0);
             SetShown(btnUnlock, knifeSelect->cost > 0);
+        } else if (!selectedHere) {
+            SetShown(btnVideo, false);
+            SetShown(btnUnlock, false);
         }
         SetShown(unlockButton, false);
         UpdateSlider();
@@ -411,6 +417,9 @@ void UIShop::OnVideoUnlock(ShopKnifeItem* item, bool success) {
         UnlockAndEquip(item);
         SetShown(btnVideo, false);
         gm->SaveIven();
+        // The page's owned count and its slider show the new knife at once.
+        UpdateListKinfe();
+        UpdateCountKnife();
     } else {
         engine::Log::Info("Video");
         if (item == knifeSelect) SetText(txtVideo, std::to_string(item->cost) + " LEFT");

@@ -8,6 +8,7 @@
 #endif
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -45,6 +46,35 @@ TEST(Bot, ClearsTheFirstStagesAndTheFirstBossWithoutAFail) {
     const auto lines = GameAppRun::Lines(trace);
     for (const auto& line : lines) ASSERT_NE(json::parse(line)["gameStatus"], "EndGame") << line;
     EXPECT_GT(HighestStage(lines), 5);  // stage 5 is the first boss
+}
+
+// nullptr removes the variable.
+void SetDataDirVariable(const char* value) {
+#ifdef _WIN32
+    _putenv_s("WHIRLWOOD_DATA_DIR", value ? value : "");
+#else
+    if (value) setenv("WHIRLWOOD_DATA_DIR", value, 1);
+    else unsetenv("WHIRLWOOD_DATA_DIR");
+#endif
+}
+
+// A bot let loose on the player's own folder (no --data-dir) plays on a copy of it: the
+// player's records, figures and levels are as they were, and the copy is gone afterwards.
+TEST(Bot, OnThePlayersOwnFolderItPlaysOnACopy) {
+    testsupport::TempDir home;
+    const char* old = std::getenv("WHIRLWOOD_DATA_DIR");
+    const std::string kept = old ? old : "";
+    SetDataDirVariable(home.path().c_str());
+    testsupport::TempDir traces;
+    const std::string trace = traces.File("bot.jsonl");
+    auto r = GameAppRun::With({"--headless", "--autoplay", "--ticks", "1500", "--seed", "2", "--trace", trace});
+    SetDataDirVariable(old ? kept.c_str() : nullptr);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_GT(HighestStage(GameAppRun::Lines(trace)), 1) << "the bot played";
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(home.path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_TRUE(left.empty()) << "nothing of the bot's written to the player's folder: " << left.size() << " files";
 }
 
 struct Recorded {

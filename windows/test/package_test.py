@@ -105,7 +105,9 @@ def main():
             # the window needs one started on the virtual display.
             stop_wine()
             window_log = os.path.join(work, "window.txt")
-            script = ('"$0" "$1" --autoplay --seed 4 >"$2" 2>&1 & game=$!; sleep 8; '
+            # --verbose: the lines of the window's opening and closing are the log's info,
+            # which a terminal hears only then.
+            script = ('"$0" "$1" --autoplay --seed 4 --verbose >"$2" 2>&1 & game=$!; sleep 8; '
                       '"$0" taskkill /im whirlwood.exe >/dev/null 2>&1; wait $game')
             done = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 800x1400x24", "sh", "-c", script, WINE, exe,
                                    window_log], timeout=120)
