@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/Image.h"
 #include "game/art/ArtLibrary.h"
 
@@ -144,7 +144,7 @@ bool ContactSheet::WriteBmp(const std::vector<engine::SpriteRef>& sprites, int c
         out.append(line.data(), size_t(rowBytes));
     }
     // Whole or not at all: half a sheet would pass for sprites that failed to paint.
-    backend::PosixFileStore disk;
+    backend::NativeFileStore disk;
     return disk.WriteAtomic(path, out, &error);
 }
 

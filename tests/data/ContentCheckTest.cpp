@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "app/ContentTool.h"
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "game/data/ContentFolder.h"
 #include "game/data/ContentLoader.h"
 
 namespace {
 
-backend::PosixFileStore disk;  // the real disk, as the game and the tool read it
+backend::NativeFileStore disk;  // the real disk, as the game and the tool read it
 
 const ContentRecords& Shipped() {
     static const ContentRecords records = [] {

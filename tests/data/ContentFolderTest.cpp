@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"
 
@@ -13,11 +13,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-backend::PosixFileStore disk;  // the real disk, as the game and the tool read it
+backend::NativeFileStore disk;  // the real disk, as the game and the tool read it
 
 void MakeContent(const fs::path& dir) {
     fs::create_directories(dir);
-    std::ofstream(dir / "Level.csv") << "level,expNextLevel\n0,100\n";
+    std::ofstream(dir / "Level.csv", std::ios::binary) << "level,expNextLevel\n0,100\n";
 }
 
 TEST(ContentFolderTest, LocatesTheFolderInOrderOfPreference) {
@@ -33,9 +33,9 @@ TEST(ContentFolderTest, LocatesTheFolderInOrderOfPreference) {
     EXPECT_EQ(ContentFolder::Locate(disk, "", exe), WHIRLWOOD_SOURCE_CONTENT_DIR);
     // An installed layout, then an unpacked one beside the executable, which wins.
     MakeContent(fs::path(root.path()) / "prefix" / "share" / "whirlwood" / "content");
-    EXPECT_EQ(ContentFolder::Locate(disk, "", exe), (fs::path(root.path()) / "prefix/share/whirlwood/content").string());
+    EXPECT_EQ(ContentFolder::Locate(disk, "", exe), (fs::path(root.path()) / "prefix" / "share" / "whirlwood" / "content").lexically_normal().string());
     MakeContent(bin / "content");
-    EXPECT_EQ(ContentFolder::Locate(disk, "", exe), (bin / "content").string());
+    EXPECT_EQ(ContentFolder::Locate(disk, "", exe), (bin / "content").lexically_normal().string());
     // An explicit folder is taken as given, even one that does not exist.
     EXPECT_EQ(ContentFolder::Locate(disk, "/no/such/content", exe), "/no/such/content");
 }
@@ -48,7 +48,7 @@ TEST(ContentFolderTest, LoadsATextResourceByName) {
     engine::Log::ClearHistory();
     std::string error;
     EXPECT_FALSE(ContentFolder::LoadText(disk, dir.path(), "DataBoss", &error).has_value());
-    EXPECT_EQ(error, "Content table \"DataBoss\" not found: " + dir.File("DataBoss.csv"));
+    EXPECT_EQ(error, "Content table \"DataBoss\" not found: " + testsupport::InFolder(dir.path(), "DataBoss.csv"));
     ASSERT_EQ(engine::Log::History().size(), 1u);
     EXPECT_EQ(engine::Log::History()[0], error);
 }

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "support/FailingFileStore.h"
 #include "support/TempDir.h"
 
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-backend::PosixFileStore disk;  // the real disk, as the game and the tool read it
+backend::NativeFileStore disk;  // the real disk, as the game and the tool read it
 
 const std::string kShipped = WHIRLWOOD_SOURCE_CONTENT_DIR;
 
@@ -138,7 +138,7 @@ TEST(ContentLoaderTest, EveryErrorNamesFileRecordAndFieldAndLosesNothingElse) {
         std::vector<std::string> errors;
         EXPECT_FALSE(ContentLoader::Load(disk, copy.dir.path(), records, errors));
         const std::string text = Join(errors);
-        EXPECT_NE(text.find(copy.dir.path() + "/" + c.message), std::string::npos) << text;
+        EXPECT_NE(testsupport::ForwardSlashes(text).find(testsupport::ForwardSlashes(copy.dir.path() + "/" + c.message)), std::string::npos) << text;
         // The other files, and the other records of a damaged file, still load.
         EXPECT_EQ(records.dataBosses.size(), 40u);
         EXPECT_EQ(records.dataTarget.size(), 50u);

@@ -4,14 +4,14 @@
 
 #include <fstream>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/WebUrl.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 
 namespace {
 
-backend::PosixFileStore disk;  // the real disk, as the game and the tool read it
+backend::NativeFileStore disk;  // the real disk, as the game and the tool read it
 
 TEST(SocialLinksTest, TheShippedLinksAreWebPages) {
     SocialLinks links;
