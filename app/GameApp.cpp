@@ -220,7 +220,10 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     window.wrapServices = [session](engine::EngineServices& s) { session->WrapServices(s); };
     // The scripted input goes in first, so the session records it as the player's.
     auto script = std::make_shared<WindowScript>(o);
-    window.beforeTick = [session, script](engine::Engine& e, engine::InputFrame& frame) {
+    // The ticks played, for the crash report: the engine is gone when an error reaches us.
+    auto ticksPlayed = std::make_shared<std::uint64_t>(0);
+    window.beforeTick = [session, script, ticksPlayed](engine::Engine& e, engine::InputFrame& frame) {
+        *ticksPlayed = e.tickCount();
         script->BeforeTick(e, frame);
         session->BeforeTick(e, frame);
     };
@@ -246,7 +249,7 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     } catch (const std::exception& e) {
         // The host is gone by now, and its save writer flushed everything on the way out.
         session->Finish();
-        return Crashed(e.what(), 0, dataDir, recordFile);
+        return Crashed(e.what(), *ticksPlayed, dataDir, recordFile);
     }
 #endif
 #ifdef __EMSCRIPTEN__
