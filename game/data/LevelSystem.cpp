@@ -19,6 +19,7 @@
 #include "game/data/Paths.h"
 #include "game/data/SaveCheck.h"
 #include "game/data/SaveLevel.h"
+#include "game/data/SaveMerge.h"
 #include "game/data/SaveSystem.h"
 #include "game/play/ControlGame.h"
 #include "game/rewards/UIPowerUp.h"
@@ -204,7 +205,19 @@ void LevelSystem::Load() {
     const std::string path = Paths::For(engine().dataFolder()).level;
     SaveSystem saves(engine().files());
     if (!saves.HasData(path)) return;
-    std::optional<SaveLevel> save = saves.LoadData<SaveLevel>(path);
+    Use(path, saves.LoadData<SaveLevel>(path));
+    saves.PlayingFrom(path, SaveLevel(*this));
+}
+
+void LevelSystem::Reclaim() {
+    const std::string path = Paths::For(engine().dataFolder()).level;
+    auto back = SaveSystem(engine().files()).Reclaimed<SaveLevel>(path);
+    if (!back) return;
+    if (back->disk) Use(path, SaveMerge::Level(*back->disk, SaveLevel(*this)));
+    Save();
+}
+
+void LevelSystem::Use(const std::string& path, std::optional<SaveLevel> save) {
     if (!save) return;
     if (GameManager::ins) SaveCheck(path, "using").Level(*save, *GameManager::ins);
     currentExp = save->curentExp;
