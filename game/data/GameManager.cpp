@@ -11,6 +11,7 @@
 #include "engine/KeyBindings.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/SaveStatus.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
@@ -45,6 +46,7 @@ void GameManager::Awake() {
     ins = this;
     engine().prefs().CheckKeys(
         [](const std::string& key) { return Keys::IsKnown(key) || engine::KeyBindings::IsPrefKey(key); });
+    engine().prefs().KeepHigher([](const std::string& key) { return key == Keys::HighScore || key == Keys::HighStage; });
     ReadLevel();
     LoadKnife();
 }
@@ -79,7 +81,7 @@ void GameManager::OnDestroy() {
 void GameManager::Update() {
     if (debugKeys) RunDebugKeys();
     // A save file the disk would not let us read is tried again now and then.
-    if (SaveSystem::AnyUnreadable() && engine().time() >= nextReclaim_) {
+    if ((SaveSystem::AnyUnreadable() || engine().prefs().Unreachable()) && engine().time() >= nextReclaim_) {
         nextReclaim_ = engine().time() + kReclaimEvery;
         ReclaimUnreadable();
     }
@@ -293,6 +295,16 @@ void GameManager::ReclaimUnreadable() {
     }
     if (LevelSystem::ins) LevelSystem::ins->Reclaim();
     if (RecordBook::ins) RecordBook::ins->Reclaim();
+    if (engine().prefs().Unreachable()) {
+        engine().prefs().Retry();
+        if (!engine().prefs().Unreachable()) {
+            highScore = CheckedPreference(Keys::HighScore, 0, 0);
+            highStage = CheckedPreference(Keys::HighStage, 1, 1);
+        }
+    }
+    if (!SaveSystem::AnyUnreadable() && !engine().prefs().Unreachable() &&
+        engine::SaveStatus::Problem() == engine::SaveStatus::kUnreadable)
+        engine::SaveStatus::Succeeded();
 }
 
 void GameManager::SaveKnifes() {

@@ -39,14 +39,9 @@ std::map<std::string, std::string>& Unreadable() {
     return paths;
 }
 
-constexpr const char* kUnreadableProblem = "a save file can't be read";
 
 // A read that failed for the disk's reasons, not the file's: the file may be good.
-bool CannotReach(const std::string& error) {
-    for (const char* reason : {"Permission denied", "Operation not permitted", "Input/output error"})
-        if (error.find(reason) != std::string::npos) return true;
-    return false;
-}
+bool CannotReach(const std::string& error) { return engine::SaveStatus::IsAccessError(error); }
 
 // More moved-aside copies of one file than this means something keeps breaking it; stop
 // looking for a free name rather than loop for ever.
@@ -177,7 +172,7 @@ template <class T>
 std::optional<T> SaveSystem::Unreachable(const std::string& path, const std::string& problem) {
     Unreadable().try_emplace(path);
     unreachable_ = true;
-    engine::SaveStatus::Failed(kUnreadableProblem);
+    engine::SaveStatus::Failed(engine::SaveStatus::kUnreadable);
     std::string text, backupProblem;
     std::optional<T> restored = files_.Exists(BackupPath(path))
                                     ? ReadRecord<T>(files_, BackupPath(path), text, backupProblem)
@@ -216,7 +211,6 @@ std::optional<SaveSystem::Reclaim<T>> SaveSystem::Reclaimed(const std::string& p
                       (back.disk ? "what it holds and this session's progress are put together"
                                  : "it held nothing to keep, this session's progress stands") +
                       ", and saving it resumes");
-    if (Unreadable().empty() && engine::SaveStatus::Problem() == kUnreadableProblem) engine::SaveStatus::Succeeded();
     return back;
 }
 

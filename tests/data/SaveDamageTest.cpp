@@ -11,10 +11,12 @@
 
 #include "backend/posix/PosixFileStore.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/SaveStatus.h"
 #include "engine/WriteBehindFileStore.h"
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
+#include "game/data/Keys.h"
 #include "game/data/Paths.h"
 #include "game/data/RecordBook.h"
 #include "game/data/SaveItem.h"
@@ -314,6 +316,7 @@ TEST(SaveAccessTest, FilesThatCanBeReadAgainAreTakenBackWithTheSessionsProgress)
         LevelSystem::ins->Save();
         RecordBook::ins->BossBeaten();
         RecordBook::ins->BossBeaten();
+        h.host().engine().prefs().SetInt(Keys::HighScore, 2242);
         h.host().FlushSaves();
     }
     const Paths paths = Paths::For(dir.path());
@@ -321,12 +324,18 @@ TEST(SaveAccessTest, FilesThatCanBeReadAgainAreTakenBackWithTheSessionsProgress)
     testsupport::FailingFileStore disk(real);
     disk.FailReads(true);
     engine::WriteBehindFileStore store(disk);
-    testsupport::GameHarness h(1, dir.path(), "", std::nullopt, true, [&](engine::EngineServices& s) { s.files = &store; });
+    engine::Preferences prefsOnDisk(store, dir.path());
+    testsupport::GameHarness h(1, dir.path(), "", std::nullopt, true, [&](engine::EngineServices& s) {
+        s.files = &store;
+        s.prefs = &prefsOnDisk;
+    });
     h.Run(1);
     ASSERT_EQ(h.manager().countApple, 0) << "plays on from the start values";
+    ASSERT_EQ(h.manager().highScore, 0);
     h.manager().AddApple(5);
     h.manager().UnlockKnife(6);
     RecordBook::ins->BossBeaten();
+    h.host().engine().prefs().SetInt(Keys::Sound, 0);
     h.RunSeconds(2);
     EXPECT_EQ(Slurp(paths.iventory).find("\"countApple\":5"), std::string::npos) << "still not written over";
 
@@ -339,6 +348,8 @@ TEST(SaveAccessTest, FilesThatCanBeReadAgainAreTakenBackWithTheSessionsProgress)
     EXPECT_TRUE(h.manager().dataKnife[6]->isUnlock);
     EXPECT_EQ(LevelSystem::ins->level, 34);
     EXPECT_EQ(RecordBook::ins->data().bossesBeaten, 3);
+    EXPECT_EQ(h.manager().highScore, 2242);
+    EXPECT_EQ(h.host().engine().prefs().GetInt(Keys::Sound, 1), 0);
     EXPECT_EQ(engine::SaveStatus::Notice(), "");
     h.manager().AddApple(1);
     store.Flush();
@@ -346,6 +357,9 @@ TEST(SaveAccessTest, FilesThatCanBeReadAgainAreTakenBackWithTheSessionsProgress)
     EXPECT_NE(Slurp(paths.iventory + ".bak").find("\"countApple\":3985"), std::string::npos);
     EXPECT_NE(Slurp(paths.level).find("\"level\":34"), std::string::npos);
     EXPECT_NE(Slurp(paths.records).find("\"bossesBeaten\":3"), std::string::npos);
+    const std::string prefs = Slurp(dir.File("prefs.txt"));
+    EXPECT_NE(prefs.find("i HighScore 2242\n"), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("i Sound 0\n"), std::string::npos) << prefs;
 }
 
 }  // namespace
