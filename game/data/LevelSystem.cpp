@@ -92,10 +92,13 @@ engine::Sequence LevelSystem::RunExp(int amount, std::function<void()> completeR
         // An experience equal to the threshold fills the bar.
         if (currentExp >= expNextLevel) {
             currentExp -= expNextLevel;
-            level += 1;
+            // NOTE: the level and its threshold stop at the largest the level file keeps (a
+            // save would mend them back at every level-up, and the threshold would reach
+            // infinity); a full bar at the top still pays its power-up.
+            level = std::min(level + 1, SaveCheck::kMaxPlayerLevel);
             if (expFront) expFront->value = 0;
             if (level >= kLastTableLevel) {
-                oldExpNextLevel = GrownThreshold(oldExpNextLevel);
+                oldExpNextLevel = std::min(GrownThreshold(oldExpNextLevel), SaveCheck::kMaxExperience);
                 expNextLevel = oldExpNextLevel;
             }
             isLevelUp = true;
@@ -160,7 +163,7 @@ void LevelSystem::ActionLevelUp() {
     std::string title;
     if (item.isUnlock) {
         title = "POWER-UP UPGRADE";
-        item.ownedRate += item.rateUpgrade;
+        item.Upgrade();
     } else {
         item.isUnlock = true;
         item.ownedRate = item.baseRate;
