@@ -22,6 +22,9 @@
 #include "game/data/SaveItem.h"
 #include "game/data/SaveKnife.h"
 #include "game/data/SaveSystem.h"
+#include "game/screens/UI.h"
+#include "game/shop/ShopKnifeItem.h"
+#include "game/shop/UIShop.h"
 #include "support/FailingFileStore.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
@@ -346,6 +349,8 @@ TEST(SaveAccessTest, FilesThatCanBeReadAgainAreTakenBackWithTheSessionsProgress)
     EXPECT_EQ(h.manager().countApple, 3985);
     EXPECT_TRUE(h.manager().dataKnife[5]->isUnlock);
     EXPECT_TRUE(h.manager().dataKnife[6]->isUnlock);
+    ASSERT_TRUE(UI::ins && UI::ins->shop && UI::ins->shop->shopKnife.size() > 5);
+    EXPECT_TRUE(UI::ins->shop->shopKnife[5]->unlock) << "the shop shows it owned: no paying twice";
     EXPECT_EQ(LevelSystem::ins->level, 34);
     EXPECT_EQ(RecordBook::ins->data().bossesBeaten, 3);
     EXPECT_EQ(h.manager().highScore, 2242);
