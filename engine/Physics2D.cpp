@@ -218,75 +218,72 @@ bool Physics2D::CanTouch(const Entry& a, const Entry& b) const {
     return !(IsStaticSide(a.body) && IsStaticSide(b.body));
 }
 
-void Physics2D::TestPair(size_t i, size_t j, std::vector<std::pair<size_t, size_t>>& began) {
+bool Physics2D::Touching(size_t i, size_t j) const {
     const Entry& a = entries_[i];
     const Entry& b = entries_[j];
-    if (!CanTouch(a, b) || !ShapesOverlap(a.shape, b.shape)) {
-        EndContact(i, j);
-        return;
-    }
-    if (AddContact(std::minmax(a.id, b.id))) {
-        began.emplace_back(a.slot, b.slot);
-        bounds_[i].inContact = bounds_[j].inContact = true;
-    }
+    return CanTouch(a, b) && ShapesOverlap(a.shape, b.shape);
 }
 
-void Physics2D::TestEntries(size_t i, size_t j, std::vector<std::pair<size_t, size_t>>& began) {
-    const Bounds& a = bounds_[i];
-    const Bounds& b = bounds_[j];
-    // One branch, not four: whether bounds meet is anyone's guess pair by pair.
-    if ((a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y))
-        TestPair(i, j, began);
-    else
-        EndContact(i, j);  // apart, as TestPair would find
-}
-
-void Physics2D::EndContact(size_t i, size_t j) {
-    // Most pairs are apart and were apart: only a pair whose sides both have a contact can
-    // have one to end.
-    if (bounds_[i].inContact && bounds_[j].inContact) EraseContact(std::minmax(entries_[i].id, entries_[j].id));
-}
-
-// Which entries have a recorded contact, for EndContact. Callbacks may end contacts
-// meanwhile; a mark left standing costs only a lookup.
-void Physics2D::MarkEntriesInContact() {
-    for (Bounds& b : bounds_) b.inContact = false;
-    auto mark = [this](std::uint64_t id) {
-        auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                                   [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
-        if (it != entries_.end() && it->id == id) bounds_[size_t(it - entries_.begin())].inContact = true;
-    };
-    for (const ContactKey& key : contacts_) {
-        mark(key.first);
-        mark(key.second);
-    }
+// The entry of a collider id; entries are in registration order, so ids ascend.
+size_t Physics2D::EntryOf(std::uint64_t id) const {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                               [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
+    return it != entries_.end() && it->id == id ? size_t(it - entries_.begin()) : kNoEntry;
 }
 
 void Physics2D::DropContactsOfAbsent() {
-    auto present = [this](std::uint64_t id) {
-        auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                                   [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
-        return it != entries_.end() && it->id == id;
-    };
-    std::erase_if(contacts_, [&](const ContactKey& key) { return !present(key.first) || !present(key.second); });
+    std::erase_if(contacts_, [&](const ContactKey& key) {
+        return EntryOf(key.first) == kNoEntry || EntryOf(key.second) == kNoEntry;
+    });
+}
+
+// A recorded contact whose pair is tested now (every pair on the final sub-step, else
+// those with a moving side) and no longer overlaps has ended. A scene has a few dozen
+// contacts, so this walks them rather than the pairs.
+void Physics2D::EndContactsApart(bool finalSubStep) {
+    std::erase_if(contacts_, [&](const ContactKey& key) {
+        const size_t i = EntryOf(key.first);
+        const size_t j = EntryOf(key.second);
+        if (i == kNoEntry || j == kNoEntry) return false;  // not tested: left as it was
+        if (!finalSubStep && !entries_[i].moving && !entries_[j].moving) return false;
+        return !Touching(i, j);
+    });
+}
+
+// Pairs (i < j, in that order) that overlap now and have no contact yet.
+void Physics2D::FindBegun(bool finalSubStep, std::vector<std::pair<size_t, size_t>>& began) {
+    const size_t count = entries_.size();
+    bounds_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Entry& e = entries_[i];
+        // A static side (no body, or a static one) counts as one body: two never touch.
+        bounds_[i] = {e.shape.boundsMin, e.shape.boundsMax, IsStaticSide(e.body) ? nullptr : e.body,
+                      e.moving || finalSubStep, e.trigger};
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const Bounds a = bounds_[i];
+        for (size_t j = i + 1; j < count; ++j) {
+            const Bounds& b = bounds_[j];
+            // Nearly every pair is apart, or on one body: one branch for the lot.
+            if ((a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
+                (a.tested | b.tested) & (a.trigger | b.trigger) & (a.body != b.body))
+                if (ShapesOverlap(entries_[i].shape, entries_[j].shape) &&
+                    !HasContact(std::minmax(entries_[i].id, entries_[j].id)))
+                    began.emplace_back(i, j);
+        }
+    }
 }
 
 bool Physics2D::DetectAndDeliver(bool finalSubStep) {
     if (entriesRebuilt_) DropContactsOfAbsent();
     entriesRebuilt_ = false;
+    EndContactsApart(finalSubStep);
     std::vector<std::pair<size_t, size_t>> began;
-    const size_t count = entries_.size();
-    bounds_.resize(count);
-    for (size_t i = 0; i < count; ++i) bounds_[i] = {entries_[i].shape.boundsMin, entries_[i].shape.boundsMax, false};
-    MarkEntriesInContact();
-    for (size_t i = 0; i < count; ++i) {
-        if (finalSubStep || entries_[i].moving) {
-            for (size_t j = i + 1; j < count; ++j) TestEntries(i, j, began);
-            continue;
-        }
-        // Between sub-steps only what moved can have begun touching.
-        auto first = std::upper_bound(movingEntries_.begin(), movingEntries_.end(), i);
-        for (auto m = first; m != movingEntries_.end(); ++m) TestEntries(i, *m, began);
+    FindBegun(finalSubStep, began);
+    for (auto& [i, j] : began) {
+        AddContact(std::minmax(entries_[i].id, entries_[j].id));
+        i = entries_[i].slot;
+        j = entries_[j].slot;
     }
     for (auto [slotA, slotB] : began) {
         Collider2D* a = colliders_[slotA];
@@ -348,11 +345,6 @@ bool Physics2D::AddContact(const ContactKey& key) {
     if (at != contacts_.end() && *at == key) return false;
     contacts_.insert(at, key);
     return true;
-}
-
-void Physics2D::EraseContact(const ContactKey& key) {
-    auto at = std::lower_bound(contacts_.begin(), contacts_.end(), key);
-    if (at != contacts_.end() && *at == key) contacts_.erase(at);
 }
 
 // --- registration --------------------------------------------------------------------------
