@@ -250,7 +250,10 @@ void Physics2D::EndContactsApart(bool finalSubStep) {
     });
 }
 
-// Pairs (i < j, in that order) that overlap now and have no contact yet.
+// Pairs (i < j, in that order) that overlap now and have no contact yet. Entries are
+// swept in order of their left edge, so only pairs whose bounds meet across x are looked
+// at; the order is kept from one call to the next, and entries turn and move little
+// between calls, so sorting it again is nearly free.
 void Physics2D::FindBegun(bool finalSubStep, std::vector<std::pair<size_t, size_t>>& began) {
     const size_t count = entries_.size();
     bounds_.resize(count);
@@ -260,17 +263,40 @@ void Physics2D::FindBegun(bool finalSubStep, std::vector<std::pair<size_t, size_
         bounds_[i] = {e.shape.boundsMin, e.shape.boundsMax, IsStaticSide(e.body) ? nullptr : e.body,
                       e.moving || finalSubStep, e.trigger};
     }
-    for (size_t i = 0; i < count; ++i) {
+    SortByLeftEdge();
+    for (size_t p = 0; p < sweep_.size(); ++p) {
+        const size_t i = sweep_[p];
         const Bounds a = bounds_[i];
-        for (size_t j = i + 1; j < count; ++j) {
+        for (size_t q = p + 1; q < sweep_.size() && bounds_[sweep_[q]].min.x <= a.max.x; ++q) {
+            const size_t j = sweep_[q];
             const Bounds& b = bounds_[j];
-            // Nearly every pair is apart, or on one body: one branch for the lot.
-            if ((a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
-                (a.tested | b.tested) & (a.trigger | b.trigger) & (a.body != b.body))
+            if ((a.min.x <= b.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) & (a.tested | b.tested) &
+                (a.trigger | b.trigger) & (a.body != b.body))
                 if (ShapesOverlap(entries_[i].shape, entries_[j].shape) &&
                     !HasContact(std::minmax(entries_[i].id, entries_[j].id)))
-                    began.emplace_back(i, j);
+                    began.push_back(std::minmax(i, j));
         }
+    }
+    std::sort(began.begin(), began.end());  // as registration order would visit them
+}
+
+// Any order of the entries' indices sorts to the right one; the last order is nearly it.
+// NOTE: an entry whose left edge is not a number overlaps nothing and stays out of the
+// sweep: it would stop the insertion sort and leave the order unsorted around it.
+void Physics2D::SortByLeftEdge() {
+    const size_t count = bounds_.size();
+    const bool anyNan = std::any_of(bounds_.begin(), bounds_.end(), [](const Bounds& b) { return std::isnan(b.min.x); });
+    if (sweep_.size() != count || anyNan) {
+        sweep_.clear();
+        for (size_t i = 0; i < count; ++i)
+            if (!std::isnan(bounds_[i].min.x)) sweep_.push_back(i);
+    }
+    for (size_t p = 1; p < sweep_.size(); ++p) {
+        const size_t i = sweep_[p];
+        const float left = bounds_[i].min.x;
+        size_t q = p;
+        for (; q > 0 && left < bounds_[sweep_[q - 1]].min.x; --q) sweep_[q] = sweep_[q - 1];
+        sweep_[q] = i;
     }
 }
 

@@ -90,6 +90,7 @@ private:
     void DropContactsOfAbsent();
     void EndContactsApart(bool finalSubStep);
     void FindBegun(bool finalSubStep, std::vector<std::pair<size_t, size_t>>& began);
+    void SortByLeftEdge();
     void Deliver(size_t selfSlot, size_t otherSlot);
     void DeliverTo(GameObject& receiver, size_t selfSlot, size_t otherSlot, const GameObject* bodyObject);
     void Compact();
@@ -113,6 +114,8 @@ private:
         bool trigger;
     };
     std::vector<Bounds> bounds_;
+    // Indices into bounds_ by left edge, as FindBegun last sorted them.
+    std::vector<size_t> sweep_;
     std::vector<const GameObject*> movedObjects_;  // objects of the bodies moved this sub-step
     bool entriesRebuilt_ = false;         // by Snapshot, since the last detection
     float narrowestExtent_ = 0.0f;
