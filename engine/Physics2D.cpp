@@ -176,12 +176,13 @@ bool Physics2D::CarriedByMovedBody(const Collider2D& c) const {
 
 void Physics2D::RefreshMoved() {
     movingEntries_.clear();
+    const std::uint64_t stamp = Transform::NewPoseStamp();  // the bodies just moved
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         const Collider2D& c = *colliders_[e.slot];
         e.moving = CarriedByMovedBody(c);
         if (!e.moving) continue;
-        e.shape = c.ComputeWorldShape();
+        e.shape = c.ShapeAt(c.transform().WorldPoseAt(stamp));
         movingEntries_.push_back(i);
     }
 }
@@ -191,15 +192,17 @@ void Physics2D::Snapshot() {
     entries_.clear();
     movingEntries_.clear();
     narrowestExtent_ = 0.0f;
+    // No callback runs while the snapshot is taken: each pose is composed once.
+    const std::uint64_t stamp = Transform::NewPoseStamp();
     for (Rigidbody2D* b : bodies_)
         if (b) b->reach_ = 0.0f;
     for (size_t slot = 0; slot < colliders_.size(); ++slot) {
         Collider2D* c = colliders_[slot];
         if (!c || !TakesPart(*c)) continue;
-        Entry e{slot, c->physicsId_, c->ComputeWorldShape(), c->attachedRigidbody(), CarriedByMovedBody(*c),
-                c->isTrigger};
+        Entry e{slot, c->physicsId_, c->ShapeAt(c->transform().WorldPoseAt(stamp)), c->attachedRigidbody(),
+                CarriedByMovedBody(*c), c->isTrigger};
         if (e.body) {
-            Vec2 origin = e.body->transform().position().xy();
+            Vec2 origin = e.body->transform().WorldPoseAt(stamp).position.xy();
             float reach = (e.shape.center - origin).Length() + e.shape.BoundingRadius();
             e.body->reach_ = std::max(e.body->reach_, reach);
         }
