@@ -169,6 +169,7 @@ void Physics2D::ClearMoved() {
 }
 
 bool Physics2D::CarriedByMovedBody(const Collider2D& c) const {
+    if (movedObjects_.empty()) return false;  // as at every step's first snapshot
     for (const Transform* t = &c.transform(); t; t = t->parent())
         if (std::find(movedObjects_.begin(), movedObjects_.end(), &t->gameObject()) != movedObjects_.end()) return true;
     return false;
@@ -244,8 +245,12 @@ void Physics2D::DropContactsOfAbsent() {
 // those with a moving side) and no longer overlaps has ended. A scene has a few dozen
 // contacts, so this walks them rather than the pairs.
 void Physics2D::EndContactsApart(bool finalSubStep) {
+    // Contacts are sorted by their first id and entries by id: the first side's entry is
+    // found by walking on (erase_if tests the contacts in order), the second's by halving.
+    size_t next = 0;
     std::erase_if(contacts_, [&](const ContactKey& key) {
-        const size_t i = EntryOf(key.first);
+        while (next < entries_.size() && entries_[next].id < key.first) ++next;
+        const size_t i = next < entries_.size() && entries_[next].id == key.first ? next : kNoEntry;
         const size_t j = EntryOf(key.second);
         if (i == kNoEntry || j == kNoEntry) return false;  // not tested: left as it was
         if (!finalSubStep && !entries_[i].moving && !entries_[j].moving) return false;
