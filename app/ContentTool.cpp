@@ -12,9 +12,9 @@
 #include "game/data/ContentLoader.h"
 #include "game/art/AppIcon.h"
 #include "game/audio/SoundSynth.h"
-#include "game/audio/WavWriter.h"
+#include "app/WavWriter.h"
 #include "game/data/ContentTables.h"
-#include "game/target/RotationChart.h"
+#include "app/RotationChart.h"
 #ifdef WHIRLWOOD_HAS_SDL
 #include "backend/sdl/SdlPngWriter.h"
 #endif

@@ -1,4 +1,5 @@
 #pragma once
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,4 +20,11 @@ struct DataChallenge {
     std::vector<int> idStage;    // per rung: stage row whose knife and apple layout the boss uses
     std::vector<int> idRolling;  // per rung: stage row whose rotateID the boss uses
     std::vector<int> exp;        // per rung: experience for the boss (before the multiplier)
+
+    // The name as the screens show it: in capitals, like the rest of the game's words.
+    std::string DisplayName() const {
+        std::string s = nameChallenge;
+        for (char& ch : s) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        return s;
+    }
 };

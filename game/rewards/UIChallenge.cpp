@@ -16,13 +16,6 @@
 #include "game/screens/UI.h"
 #include "game/screens/UIBackGround.h"
 
-namespace {
-std::string Upper(std::string s) {
-    for (char& ch : s) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    return s;
-}
-}  // namespace
-
 std::string UIChallenge::RungTitle(const std::string& name, int levelBoss) {
     return name + " " + std::to_string(levelBoss + 1);
 }
@@ -55,7 +48,7 @@ void UIChallenge::AnimShow() {
         const DataChallenge& c = *challenges[i];
         if (i < txtStageChallenge.size() && txtStageChallenge[i])
             txtStageChallenge[i]->text = "CHALLENGE " + std::to_string(c.levelBoss + 1);
-        if (i < txtName.size() && txtName[i]) txtName[i]->text = Upper(c.nameChallenge);
+        if (i < txtName.size() && txtName[i]) txtName[i]->text = c.DisplayName();
         if (i < imageChallenge.size() && imageChallenge[i])
             imageChallenge[i]->sprite = engine().sprites().Find(c.spiteChallenge);
         if (i < rungPips.size()) PaintPips(rungPips[i], c.levelBoss);
@@ -72,7 +65,7 @@ void UIChallenge::PlayGame(int id) {
         return;
     }
     UI::ins->Click();
-    nameChallenge = RungTitle(challenges[id]->nameChallenge, challenges[id]->levelBoss);
+    nameChallenge = RungTitle(challenges[id]->DisplayName(), challenges[id]->levelBoss);
     ControlGame* game = ControlGame::ins;
     game->idChallenge = id;
     game->stageChallenge = 0;

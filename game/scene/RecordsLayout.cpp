@@ -46,7 +46,7 @@ engine::UIImage* Child(engine::Button* b, const char* name) {
 
 void BuildTabs(UiKit& kit, engine::GameObject* root, UIRecords* records) {
     const char* names[] = {"btnTabRuns", "btnTabLadders", "btnTabLifetime"};
-    const char* labels[] = {"BEST RUNS", "LADDERS", "LIFETIME"};
+    const char* labels[] = {"BEST RUNS", "CHALLENGES", "LIFETIME"};
     for (int i = 0; i < 3; ++i) {
         auto look = UiKit::RoleLook("", labels[i], Palette::kSlate, kTabSize);
         look.fontSize = TypeScale::kCaption;
@@ -105,7 +105,7 @@ void BuildRuns(UiKit& kit, engine::GameObject* page, UIRecords* records) {
     auto* empty = b.Rect(page, "NoRuns", {0, 60}, {600, 300});
     b.Image(empty, "Icon", "icon_leaderboard", {0, 70}, {140, 140}, uistyle::WithAlpha(Palette::kMuted, 0.5f));
     kit.Title(empty, "Text", "NO RUNS YET", {0, -40}, TypeScale::kHeading - 8, Palette::kCream, 560);
-    kit.Title(empty, "Hint", "Play a run and it lands here", {0, -100}, TypeScale::kCaption, Palette::kMuted, 560);
+    kit.Title(empty, "Hint", "PLAY A RUN AND IT LANDS HERE", {0, -100}, TypeScale::kCaption, Palette::kMuted, 560);
     records->noRuns = empty;
 }
 

@@ -218,7 +218,7 @@ UIShop* ShopLayout::Build(UiKit& kit, engine::GameObject* parent) {
     BuildWatch(kit, bg, shop);
     BuildUnlockButton(kit, bg, shop);
     kit.Box(bg, "namePlate", kTitlePos, {380, 58}, uistyle::WithAlpha(Palette::kPanelInset, 0.8f), 29);
-    shop->namePage = kit.Title(bg, "namePage", "", kTitlePos, TypeScale::kHeading - 14, Palette::kGold);
+    shop->namePage = kit.Title(bg, "namePage", "", kTitlePos, TypeScale::kHeading - 14, Palette::kGold, 350);
     BuildBottom(kit, bg, shop);
     bg->SetActive(false);
     return shop;
@@ -246,7 +246,7 @@ void ShopLayout::BuildPages(UiKit& kit, UIShop& shop, const std::vector<PageScro
         // A page without knives of its own shows the knives owned from the start.
         if (pages[i].idKnifeMin == -1) {
             shop.extraKnifePanels.push_back(page);
-            kit.Title(page, "Hint", "MORE KNIVES WAIT IN CHESTS\nAND ON THE CHALLENGE LADDER", {0, -150},
+            kit.Title(page, "Hint", "MORE KNIVES WAIT IN CHESTS\nAND IN THE CHALLENGES", {0, -150},
                       TypeScale::kCaption, Palette::kMuted);
         }
     }

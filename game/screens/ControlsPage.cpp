@@ -34,6 +34,7 @@ std::string ControlsPage::Caption(Action action) {
 
 std::string ControlsPage::KeysText(const KeyBindings::Slot& slot) {
     std::string text = KeyBindings::DisplayName(slot.key);
+    if (slot.extra != Key::Unknown) text += " / " + KeyBindings::DisplayName(slot.extra);
     if (slot.pad != Key::Unknown) text += "  ·  " + KeyBindings::DisplayName(slot.pad);
     return text;
 }
@@ -56,10 +57,19 @@ void ControlsPage::Chosen(Action action, Key key) {
     }
     Action holder = action;
     const std::string name = KeyBindings::DisplayName(key);
+    const std::string added = KeyBindings::DisplayName(bindings.For(action).extra);
     switch (bindings.Bind(action, key, &holder)) {
         case KeyBindings::Result::Bound:
             bindings.Save(engine().prefs());
             if (message) message->text = Caption(action) + " IS NOW " + name;
+            break;
+        case KeyBindings::Result::Added:
+            bindings.Save(engine().prefs());
+            if (message) message->text = name + " ADDED FOR " + Caption(action);
+            break;
+        case KeyBindings::Result::Replaced:
+            bindings.Save(engine().prefs());
+            if (message) message->text = name + " REPLACES " + added + " FOR " + Caption(action);
             break;
         case KeyBindings::Result::InUse:
             if (message) message->text = name + " IS ALREADY USED FOR " + Caption(holder);
@@ -75,7 +85,7 @@ void ControlsPage::ResetDefaults() {
     engine().bindings().CancelCapture();
     engine().bindings().ResetDefaults();
     engine().bindings().Save(engine().prefs());
-    if (message) message->text = "EVERY ACTION HAS ITS FIRST KEYS AGAIN";
+    if (message) message->text = "EVERY ACTION HAS ITS FIRST KEYS AGAIN, NO ADDED ONES";
     Refresh();
 }
 

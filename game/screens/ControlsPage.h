@@ -10,10 +10,11 @@ class GameObject;
 class UIText;
 }  // namespace engine
 
-// The settings popup's controls page: one row per action with its key and gamepad
-// button. Pressing a row's button listens for the next key or button, which the action
-// takes unless another action has it (the page says which) or it is a menu key. Kept in
-// the preferences at once.
+// The settings popup's controls page: one row per action with its keys and gamepad
+// button. Pressing a row's button listens for the next key or button: a key joins the
+// action's own (a second one replaces the first added), a button takes the pad slot,
+// unless another action has it (the page says which) or it is a menu key. The page says
+// what the choice did. Kept in the preferences at once.
 class ControlsPage : public engine::Component {
 public:
     struct Row {
@@ -24,7 +25,7 @@ public:
     engine::UIText* message = nullptr;             // what the last choice did
     engine::GameObject* settingsPanel = nullptr;   // the page it came from
 
-    static constexpr const char* kHint = "TAP AN ACTION, THEN PRESS\nITS NEW KEY OR BUTTON";
+    static constexpr const char* kHint = "TAP AN ACTION, THEN PRESS A KEY\nTO ADD OR A BUTTON FOR THE PAD";
 
     void OnEnable() override;
     void OnDisable() override;

@@ -16,8 +16,9 @@
 #include "game/data/GameManager.h"
 #include "game/data/RecordBook.h"
 #include "game/play/ControlGame.h"
-#include "game/screens/Motion.h"
+#include "game/data/Motion.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIHome.h"
 #include "game/shop/UIShop.h"
 
 void UIEndGame::Awake() {
@@ -48,7 +49,7 @@ void UIEndGame::ShowEndGame() {
             logoChallenge->SetNativeSize();
         }
         if (txtFailed)
-            txtFailed->text = c.nameChallenge + "\n" + " CHALLENGE " + std::to_string(c.levelBoss + 1) + " FAILED!";
+            txtFailed->text = c.DisplayName() + "\n" + " CHALLENGE " + std::to_string(c.levelBoss + 1) + " FAILED!";
         if (imageScore) imageScore->gameObject().SetActive(false);
         if (imageFailedChallenge) imageFailedChallenge->gameObject().SetActive(true);
     } else {
@@ -109,6 +110,12 @@ void UIEndGame::KnifeShop() {
 void UIEndGame::GetMoreKnife() {
     Leave([] {
         if (UI::ins->shop) UI::ins->shop->GetMoreKnife();
+    });
+}
+
+void UIEndGame::Home() {
+    Leave([] {
+        if (UI::ins->home) UI::ins->home->ShowHome();
     });
 }
 

@@ -97,7 +97,7 @@ void UIRecords::RefreshLadders() {
         if (!used) continue;
         const DataChallenge& c = *gm->dataChallenges[i];
         const int rungs = int(c.idBoss.size());
-        if (row.name) row.name->text = c.nameChallenge;
+        if (row.name) row.name->text = c.DisplayName();
         if (row.logo) {
             // Without the ladder's own logo, the ladder icon in gold stands in.
             engine::SpriteRef logo = engine().sprites().Find(c.spiteChallenge);
@@ -106,7 +106,7 @@ void UIRecords::RefreshLadders() {
         }
         if (row.rung)
             row.rung->text = c.levelBoss >= rungs ? "COMPLETE"
-                                                  : "RUNG " + std::to_string(c.levelBoss + 1) + " / " + std::to_string(rungs);
+                                                  : "CHALLENGE " + std::to_string(c.levelBoss + 1) + " / " + std::to_string(rungs);
         if (row.fastest) row.fastest->text = WinTime(book ? book->FastestWin(int(i)) : 0);
     }
 }

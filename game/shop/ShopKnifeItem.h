@@ -12,6 +12,9 @@ class UIImage;
 // starts and live as long as the game; the shop keeps them in knife-id order.
 class ShopKnifeItem : public engine::Component {
 public:
+    // How a locked knife that is not sold is won.
+    static constexpr const char* kChestHint = "WIN IT IN A CHEST";
+    static constexpr const char* kChallengeHint = "WIN IT IN THE CHALLENGES";
     int id = 0;
     int cost = 0;  // Apple: price in apples; Video: videos still to watch
     bool unlock = false;
