@@ -246,11 +246,12 @@ void Physics2D::DropContactsOfAbsent() {
 // contacts, so this walks them rather than the pairs.
 void Physics2D::EndContactsApart(bool finalSubStep) {
     // Contacts are sorted by their first id and entries by id: the first side's entry is
-    // found by walking on (erase_if tests the contacts in order), the second's by halving.
+    // found by walking on (erase_if tests the contacts in order; halving if it did not),
+    // the second's by halving.
     size_t next = 0;
     std::erase_if(contacts_, [&](const ContactKey& key) {
         while (next < entries_.size() && entries_[next].id < key.first) ++next;
-        const size_t i = next < entries_.size() && entries_[next].id == key.first ? next : kNoEntry;
+        const size_t i = next < entries_.size() && entries_[next].id == key.first ? next : EntryOf(key.first);
         const size_t j = EntryOf(key.second);
         if (i == kNoEntry || j == kNoEntry) return false;  // not tested: left as it was
         if (!finalSubStep && !entries_[i].moving && !entries_[j].moving) return false;
