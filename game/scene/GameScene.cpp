@@ -32,6 +32,7 @@
 #include "game/scene/ScreenLayout.h"
 #include "game/scene/ShopLayout.h"
 #include "game/scene/UiKit.h"
+#include "game/scene/WatchBarLayout.h"
 #include "game/screens/ExpPopup.h"
 #include "game/screens/PlayScreens.h"
 #include "game/screens/PopupUI.h"
@@ -196,5 +197,7 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     settings->pageUrl = links.pageUrl;
     e.ads().SetStorePages(links.rateUrl, links.moreGamesUrl);
     WireLevelSystem(*levels, screens.popups ? screens.popups->expPopup : nullptr);
+    // Last, so everything the game made before stands as it does without the bar.
+    if (options.watchBar) WatchBarLayout::Build(e);
     return true;
 }

@@ -15,6 +15,7 @@ public:
         // False where the app cannot end itself (a web page: its player leaves it). The pause
         // card then offers no quit, and back on the home screen stays there.
         bool canQuit = true;
+        bool watchBar = false;   // a run being watched: its bar over everything
     };
     // False, with a message naming the file and what is wrong, when the content cannot be
     // played; nothing is built then.
