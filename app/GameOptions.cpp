@@ -326,7 +326,11 @@ const char* GameOptions::Usage() {
            "  --verbose             print the game's diagnostic lines too (else warnings and\n"
            "                        errors only; the trace has them all)\n"
            "  --data-dir DIR        where saves and settings live (default: WHIRLWOOD_DATA_DIR,\n"
+#ifdef _WIN32
+           "                        else %APPDATA%\\whirlwood)\n"
+#else
            "                        else $XDG_DATA_HOME/whirlwood, else ~/.local/share/whirlwood)\n"
+#endif
            "  --content DIR         play the content in DIR instead of the shipped content\n"
            "  --fullscreen          start in fullscreen (window mode)\n"
            "  --autoplay            a bot plays (headless and in the window), on a copy of the\n"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "backend/sdl/SdlTextMeasure.h"
 #include "engine/Engine.h"
 #include "engine/KeyBindings.h"
@@ -213,7 +213,7 @@ TEST_P(LayoutCheckTest, NothingOverlapsOrLeavesItsPlace) {
     testsupport::TempDir dir;
     const engine::DateTime now{2026, 12, 24, 9, 0, 0, 0};
     if (GetParam().awaySeconds > 0) {
-        backend::PosixFileStore files;
+        backend::NativeFileStore files;
         engine::Preferences(files, dir.path()).SetString(Keys::Offline, now.AddSeconds(-GetParam().awaySeconds).ToString());
     }
     GameHarness h(1, dir.path(), "", now);
