@@ -323,7 +323,7 @@ TEST(SaveAccessTest, FilesThatCanBeReadAgainAreTakenBackWithTheSessionsProgress)
         h.host().FlushSaves();
     }
     const Paths paths = Paths::For(dir.path());
-    backend::PosixFileStore real;
+    backend::NativeFileStore real;
     testsupport::FailingFileStore disk(real);
     disk.FailReads(true);
     engine::WriteBehindFileStore store(disk);
