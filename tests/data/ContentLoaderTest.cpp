@@ -198,7 +198,9 @@ TEST(ContentLoaderTest, ARefusedWriteNamesTheFileAndLeavesTheOldOne) {
     testsupport::FailingFileStore full(disk);
     full.FailWrites(testsupport::FailingFileStore::Failure::DiskFull);
     EXPECT_FALSE(ContentLoader::Save(full, out.path(), records, errors));
-    EXPECT_NE(Join(errors).find(out.File(ContentLoader::kItemsFile) + ": could not be written (cannot write"),
+    // The loader names the file as the system joins paths (a backslash on Windows).
+    const std::string named = (fs::path(out.path()) / ContentLoader::kItemsFile).string();
+    EXPECT_NE(Join(errors).find(named + ": could not be written (cannot write"),
               std::string::npos)
         << Join(errors);
     EXPECT_EQ(errors.size(), ContentLoader::FileNames().size());
