@@ -31,6 +31,7 @@
 #endif
 #if defined(WHIRLWOOD_HAS_SDL) && !defined(__EMSCRIPTEN__)
 #include "backend/sdl/SdlScreenshot.h"
+#include "game/data/TextTable.h"
 #define WHIRLWOOD_HAS_SCREENSHOT 1
 #endif
 
@@ -246,6 +247,12 @@ int GameApp::Run(int argc, char** argv) {
     GameScene::Options sceneOptions;
     sceneOptions.contentDir = ContentFolder::Locate(o.contentDir, ExecutablePath(argv[0]));
     sceneOptions.debugKeys = o.debugKeys;
+    sceneOptions.language = o.language;
+    // NOTE: a headless run never reads the locale, so traces and screenshots of scripted
+    // runs come out the same on every machine.
+    sceneOptions.systemLanguage = o.systemLanguage;
+    if (sceneOptions.systemLanguage.empty() && !o.headless && o.screenshotFile.empty())
+        sceneOptions.systemLanguage = TextTable::FromEnvironment();
 #ifdef __EMSCRIPTEN__
     // A page cannot quit: stopping its loop would leave a frozen picture. Its player leaves it.
     sceneOptions.canQuit = false;

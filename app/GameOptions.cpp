@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/FloatChars.h"
+#include "game/data/TextTable.h"
 
 namespace {
 
@@ -246,6 +247,16 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
             if (!next(v) || !ParseClock(v, o, error)) return false;
         } else if (arg == "--advance") {
             if (!next(v) || !ParseClockJumps(v, o, error)) return false;
+        } else if (arg == "--language" || arg == "--system-language") {
+            if (!next(v)) return false;
+            const std::string code = TextTable::Match(v);
+            if (code.empty()) {
+                std::string known;
+                for (const std::string& c : TextTable::Codes()) known += (known.empty() ? "" : ", ") + c;
+                error = arg + ": no language \"" + v + "\" (one of " + known + ")";
+                return false;
+            }
+            (arg == "--language" ? o.language : o.systemLanguage) = code;
         } else if (arg == "--content") {
             if (!next(o.contentDir) || !NonEmpty(arg, o.contentDir, "a folder", error)) return false;
         } else {
@@ -295,6 +306,10 @@ const char* GameOptions::Usage() {
            "  --data-dir DIR        where saves and settings live (default: WHIRLWOOD_DATA_DIR,\n"
            "                        else $XDG_DATA_HOME/whirlwood, else ~/.local/share/whirlwood)\n"
            "  --content DIR         play the content in DIR instead of the shipped content\n"
+           "  --language CODE       play in this language (en, de, fr, es, it, pt_BR, pl, tr, ru,\n"
+           "                        uk); default: the one chosen in the settings, else the\n"
+           "                        system's (LC_ALL, LC_MESSAGES, LANG; English when headless)\n"
+           "  --system-language CODE  the system's language where the game cannot read it (a page)\n"
            "  --fullscreen          start in fullscreen (window mode)\n"
            "  --autoplay            a bot plays (headless and in the window)\n"
            "  --record FILE         record the session (start data, seed, every input) to FILE\n"

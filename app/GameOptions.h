@@ -33,6 +33,11 @@ struct GameOptions {
     bool debugKeys = false;
     std::optional<std::string> dataDir;
     std::string contentDir;
+    // --language: the language of this run, above the saved choice and the system's.
+    std::string language;
+    // --system-language: what the system asks for where the game cannot read it itself (the
+    // page passes the browser's navigator.languages); below the saved choice.
+    std::string systemLanguage;
     bool fullscreen = false;
     // Headless: the local time at start-up, and jumps of the clock (seconds) at given ticks.
     std::optional<engine::DateTime> clock;

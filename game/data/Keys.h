@@ -16,4 +16,6 @@ struct Keys {
     static inline const std::string Like = "Like";
     // 1 = calm screen: no shake or hit bounce, fades instead of slides and pops. Default 0.
     static inline const std::string ReducedMotion = "ReducedMotion";
+    // A string: the language the player chose in the settings ("de"); absent: the system's.
+    static inline const std::string Language = "Language";
 };

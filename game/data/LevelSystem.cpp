@@ -25,6 +25,7 @@
 #include "game/screens/ExpPopup.h"
 #include "game/screens/UI.h"
 #include "game/screens/Motion.h"
+#include "game/data/TextTable.h"
 
 namespace {
 void PlaySound(const std::string& name) {
@@ -158,14 +159,14 @@ void LevelSystem::ActionLevelUp() {
     engine::Log::Info("level Up");
     std::string title;
     if (item.isUnlock) {
-        title = "POWER-UP UPGRADE";
+        title = "exp.power_up_upgrade";
         item.ownedRate += item.rateUpgrade;
     } else {
         item.isUnlock = true;
         item.ownedRate = item.baseRate;
-        title = "POWER-UP UNLOCK";
+        title = "exp.power_up_unlock";
     }
-    if (expPopup && expPopup->txtPowerUp) expPopup->txtPowerUp->text = title;
+    if (expPopup) ShowText(expPopup->txtPowerUp, title);
     if (expPopup && expPopup->txtDescription) {
         std::string sign = baseLevel == kPlusSignPowerUp ? "+" : "";
         expPopup->txtDescription->text = sign + std::to_string(item.ownedRate) + item.description2;

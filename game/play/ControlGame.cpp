@@ -41,6 +41,7 @@
 #include "game/screens/UIGamePlay.h"
 #include "game/shop/UIShop.h"
 #include "game/target/ControlTarget.h"
+#include "game/data/TextTable.h"
 
 namespace {
 constexpr float kDefeatCaptionSeconds = 0.5f;
@@ -112,7 +113,7 @@ void ControlGame::RestartGame() {
     countKnifeNextStage = GameManager::ins->dataTarget.at(0)->countKnifeNextStage;
     UI::ins->gamePlay->SpawnCountKnife();
     GameManager::ins->scoreKnife = 0;
-    if (UI::ins->gamePlay->txtScoreKnife) UI::ins->gamePlay->txtScoreKnife->text = "0";
+    ShowLiteral(UI::ins->gamePlay->txtScoreKnife, "0");
     gameStatus = GameStatus::Play;
     SpawnKnife();
     SpawnTarget(stage);
@@ -339,7 +340,7 @@ void ControlGame::SpawnTarget(int stageRow) {
             a = engine().random().Range(3, 39);
             const DataBoss& boss = *gm->dataBosses.at(a);
             idSkin = boss.id;
-            UI::ins->gamePlay->txtStage->text = "BOSS " + Upper(boss.nameBoss);
+            ShowText(UI::ins->gamePlay->txtStage, "hud.boss_name", {{"boss", Upper(boss.nameBoss)}});
         } else {
             a = engine().random().Range(0, 1);
             // Ordinary targets record their skin too, so the apple rule below always
@@ -364,7 +365,7 @@ void ControlGame::SpawnTarget(int stageRow) {
         if (stageChallenge >= 5) {
             const DataBoss& boss = *ladder.idBoss.at(s);
             idSkin = boss.id;
-            UI::ins->gamePlay->txtStage->text = "BOSS " + Upper(boss.nameBoss);
+            ShowText(UI::ins->gamePlay->txtStage, "hud.boss_name", {{"boss", Upper(boss.nameBoss)}});
             applySkin(boss);
         } else {
             idSkin = gm->dataBosses.at(2)->id;

@@ -20,6 +20,7 @@
 #include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIAll.h"
+#include "game/data/TextTable.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void UIPowerUp::InitItem() {
         expSlider->value = levels->currentExp;
     }
     // Shown counting from 1, as the experience card after a boss shows it.
-    if (txtLevel) txtLevel->text = "LEVEL " + std::to_string(level + 1);
+    ShowText(txtLevel, "common.level_n", {{"level", std::to_string(level + 1)}});
     const bool canUpgrade = level >= kUpgradeLevel;
     if (btnUngrage.size() > 0 && btnUngrage[0]) btnUngrage[0]->SetActive(canUpgrade);
     if (btnUngrage.size() > 1 && btnUngrage[1]) btnUngrage[1]->SetActive(!canUpgrade);

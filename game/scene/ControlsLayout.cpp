@@ -34,7 +34,7 @@ ControlsPage* ControlsLayout::Build(UiKit& kit, engine::GameObject* popupRoot, e
     auto* panel = kit.Panel(popupRoot, "ControlsPanel", {0, 0}, kPanelSize);
     auto* ribbon = kit.Box(panel, "Ribbon", {0, kPanelSize.y / 2}, {kPanelSize.x * 0.72f, 96}, Palette::kTeal, 28);
     kit.Box(ribbon, "RibbonShine", {0, 16}, {kPanelSize.x * 0.72f - 20, 34}, {1, 1, 1, 0.15f}, 16);
-    kit.Title(ribbon, "Title", "CONTROLS", {0, 0}, TypeScale::kHeading, Palette::kCream, kPanelSize.x * 0.7f);
+    kit.Title(ribbon, "Title", L("controls.title"), {0, 0}, TypeScale::kHeading, Palette::kCream, kPanelSize.x * 0.7f);
     auto* page = panel->AddComponent<ControlsPage>();
     page->settingsPanel = settingsPanel;
     float y = kFirstRowY;
@@ -51,11 +51,11 @@ ControlsPage* ControlsLayout::Build(UiKit& kit, engine::GameObject* popupRoot, e
         page->rows.push_back({action, keys});
         y -= kRowStep;
     }
-    page->message = kit.Title(panel, "txtMessage", ControlsPage::kHint, {0, kMessageY}, TypeScale::kSmall,
+    page->message = kit.Title(panel, "txtMessage", L("controls.hint"), {0, kMessageY}, TypeScale::kSmall,
                               Palette::kCream, kPanelSize.x - 40);
-    kit.Button(panel, "btnBack", UiKit::RoleLook("icon_back", "BACK", Palette::kSlate, {200, 92}), {-160, kButtonsY},
+    kit.Button(panel, "btnBack", UiKit::RoleLook("icon_back", L("common.back"), Palette::kSlate, {200, 92}), {-160, kButtonsY},
                [page] { page->Back(); });
-    kit.Button(panel, "btnResetControls", UiKit::RoleLook("", "RESET TO DEFAULTS", Palette::kOrange, {300, 92}),
+    kit.Button(panel, "btnResetControls", UiKit::RoleLook("", L("controls.reset"), Palette::kOrange, {300, 92}),
                {110, kButtonsY}, [page] { page->ResetDefaults(); });
     panel->AddComponent<EntryMotion>()->kind = EntryMotion::Kind::Pop;
     panel->SetActive(false);

@@ -3,6 +3,8 @@
 #include "engine/Advertising.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Slider.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
@@ -17,6 +19,8 @@
 #include "game/data/RecordBook.h"
 #include "game/play/ScreenShake.h"
 #include "game/data/SocialLinks.h"
+#include "game/data/Keys.h"
+#include "game/data/TextTable.h"
 #include "game/play/ControlGame.h"
 #include "game/play/PoolApple.h"
 #include "game/play/PoolDola.h"
@@ -162,11 +166,31 @@ void WireLevelSystem(LevelSystem& levels, ExpPopup* popup) {
     }
 }
 
+// Reads the text table and picks the language: this run's, the player's saved choice, the
+// system's, English. A broken translation is logged and falls back to English text by text.
+bool LoadTexts(engine::Engine& e, const GameScene::Options& options, std::string& error) {
+    TextTable& table = TextTable::Current();
+    std::vector<std::string> problems;
+    const bool ok = table.Load(options.contentDir, problems);
+    for (const std::string& p : table.loaded() ? table.Check() : std::vector<std::string>{}) problems.push_back(p);
+    for (const std::string& p : problems) engine::Log::Error(p);
+    if (!ok) {
+        error = problems.empty() ? "cannot read the texts in " + options.contentDir : problems.front();
+        return false;
+    }
+    std::string code = options.language;
+    if (code.empty()) code = e.prefs().GetString(Keys::Language);
+    if (code.empty()) code = options.systemLanguage;
+    table.Use(code);
+    return true;
+}
+
 }  // namespace
 
 bool GameScene::Build(engine::Engine& e, const Options& options, std::string& error) {
     ContentRecords records;
     if (!LoadContent(options.contentDir, records, error)) return false;
+    if (!LoadTexts(e, options, error)) return false;
     SocialLinks links;
     if (!SocialLinks::Load(options.contentDir, links, error)) return false;
     const SceneAssets& assets = SceneAssets::Get();

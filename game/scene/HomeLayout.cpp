@@ -41,9 +41,9 @@ void BuildLogo(UiKit& kit, engine::GameObject* root, UIHome* home) {
     kit.Box(art, "Plank", {0, -6}, {520, 150}, uistyle::Darker(Palette::kWood, 0.55f), 40);
     kit.Box(art, "PlankFace", {0, 0}, {520, 150}, Palette::kWood, 40);
     kit.Box(art, "PlankGrain", {0, 30}, {480, 40}, {1, 1, 1, 0.10f}, 20);
-    auto* title = kit.Title(art, "Title", "WHIRLWOOD", {0, 4}, TypeScale::kLogo * 0.8f, Palette::kGold, 520);
+    auto* title = kit.Title(art, "Title", L("home.title"), {0, 4}, TypeScale::kLogo * 0.8f, Palette::kGold, 520);
     title->shadowOffset = {0, -7};
-    kit.Badge(art, "Tagline", "THROW  ·  STICK  ·  SURVIVE", {0, -90}, Palette::kRed);
+    kit.Badge(art, "Tagline", L("home.tagline"), {0, -90}, Palette::kRed);
     home->logo = logo->GetComponent<engine::RectTransform>();
 }
 
@@ -62,17 +62,17 @@ void BuildKnife(UiKit& kit, engine::GameObject* root, UIHome* home) {
 void BuildBest(UiKit& kit, engine::GameObject* root, UIHome* home) {
     auto* card = kit.Box(root, "BestCard", {0, -92}, {470, 84}, uistyle::WithAlpha(Palette::kPanelInset, 0.85f), 42);
     kit.builder().Image(card, "Crown", "icon_challenge", {-200, 0}, {44, 44}, Palette::kGold);
-    home->txtHighScore = kit.Title(card, "txtHighScore", "SCORE 0", {-60, 0}, TypeScale::kBody, Palette::kCream, 220);
+    home->txtHighScore = kit.Title(card, "txtHighScore", L("home.best_score", {{"score", "0"}}), {-60, 0}, TypeScale::kBody, Palette::kCream, 220);
     kit.builder().Image(card, "Divider", "ui_white", {50, 0}, {4, 48}, uistyle::WithAlpha(Palette::kMuted, 0.4f));
-    home->txtHighStage = kit.Title(card, "txtHighStage", "STAGE 1", {140, 0}, TypeScale::kBody, Palette::kGold, 200);
+    home->txtHighStage = kit.Title(card, "txtHighStage", L("common.stage_n", {{"stage", "1"}}), {140, 0}, TypeScale::kBody, Palette::kGold, 200);
 }
 
 void BuildPlayRow(UiKit& kit, engine::GameObject* root, UIHome* home) {
-    auto play = UiKit::RoleLook("icon_play", "PLAY", Palette::kGreen, {300, 120});
+    auto play = UiKit::RoleLook("icon_play", L("home.play"), Palette::kGreen, {300, 120});
     play.fontSize = TypeScale::kButton + 8;
     auto* btnPlay = kit.Button(root, "btnPlay", play, home->playLeftIn, [home] { home->PlayGame(); });
     btnPlay->defaultFocus = true;
-    auto ladder = UiKit::RoleLook("icon_challenge", "LADDER", Palette::kOrange, {300, 120});
+    auto ladder = UiKit::RoleLook("icon_challenge", L("home.ladder"), Palette::kOrange, {300, 120});
     auto* btnChallenge = kit.Button(root, "btnChallenge", ladder, home->playRightIn, [] {
         if (UI::ins->challenge) UI::ins->challenge->ShowChallenge();
     });
@@ -83,19 +83,19 @@ void BuildBottomRow(UiKit& kit, engine::GameObject* root, UIHome* home) {
     struct Entry {
         const char* name;
         const char* icon;
-        const char* caption;
+        UiLabel caption;
         engine::Color face;
         std::function<void()> action;
     };
     const Entry entries[] = {
-        {"btnShop", "icon_shop", "KNIVES", Palette::kBlue, [] { if (UI::ins->shop) UI::ins->shop->ShowShop(); }},
-        {"btnPowerUp", "icon_power", "POWER", Palette::kPurple,
+        {"btnShop", "icon_shop", L("shop.title"), Palette::kBlue, [] { if (UI::ins->shop) UI::ins->shop->ShowShop(); }},
+        {"btnPowerUp", "icon_power", L("home.power"), Palette::kPurple,
          [] { if (UI::ins->powerUp) UI::ins->powerUp->ShowPower(); }},
-        {"btnGift", "icon_gift", "GIFT", Palette::kTeal,
+        {"btnGift", "icon_gift", L("home.gift"), Palette::kTeal,
          [] { if (PopupUI::ins && PopupUI::ins->gift) PopupUI::ins->gift->ShowGift(); }},
-        {"btnSetting", "icon_settings", "SETTINGS", Palette::kSlate,
+        {"btnSetting", "icon_settings", L("settings.title"), Palette::kSlate,
          [] { if (PopupUI::ins && PopupUI::ins->settingPopup) PopupUI::ins->settingPopup->ShowSetting(); }},
-        {"btnLeaderBoard", "icon_leaderboard", "RANKS", Palette::kRed, [] { UI::ins->ShowLeaderBoard(); }},
+        {"btnLeaderBoard", "icon_leaderboard", L("home.ranks"), Palette::kRed, [] { UI::ins->ShowLeaderBoard(); }},
     };
     float x = -kBottomRowGap * 2;
     for (const Entry& e : entries) {

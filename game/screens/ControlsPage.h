@@ -24,7 +24,6 @@ public:
     engine::UIText* message = nullptr;             // what the last choice did
     engine::GameObject* settingsPanel = nullptr;   // the page it came from
 
-    static constexpr const char* kHint = "TAP AN ACTION, THEN PRESS\nITS NEW KEY OR BUTTON";
 
     void OnEnable() override;
     void OnDisable() override;

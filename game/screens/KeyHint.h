@@ -16,6 +16,8 @@ class KeyHint : public engine::Component {
 public:
     engine::UIText* text = nullptr;  // scene values
     std::string format;
+    // When set, `format` is this text table key's text in the language in use.
+    std::string formatKey;
     std::function<bool()> visibleWhile;
 
     void Update() override;

@@ -19,6 +19,7 @@
 #include "game/screens/Motion.h"
 #include "game/screens/UI.h"
 #include "game/shop/UIShop.h"
+#include "game/data/TextTable.h"
 
 void UIEndGame::Awake() {
     if (imageScore) scoreHome_ = imageScore->anchoredPosition;
@@ -48,12 +49,12 @@ void UIEndGame::ShowEndGame() {
             logoChallenge->SetNativeSize();
         }
         if (txtFailed)
-            txtFailed->text = c.nameChallenge + "\n" + " CHALLENGE " + std::to_string(c.levelBoss + 1) + " FAILED!";
+            ShowText(txtFailed, "end.challenge_failed", {{"name", c.nameChallenge}, {"rung", std::to_string(c.levelBoss + 1)}});
         if (imageScore) imageScore->gameObject().SetActive(false);
         if (imageFailedChallenge) imageFailedChallenge->gameObject().SetActive(true);
     } else {
-        if (txtScore) txtScore->text = std::to_string(gm->scoreKnife);
-        if (txtStage) txtStage->text = "STAGE " + std::to_string(game->countStage + 1);
+        ShowLiteral(txtScore, TextTable::Current().Number(gm->scoreKnife));
+        ShowText(txtStage, "common.stage_n", {{"stage", std::to_string(game->countStage + 1)}});
         if (imageScore) {
             imageScore->gameObject().SetActive(true);
             if (Motion::Reduced(engine())) {

@@ -11,6 +11,7 @@
 #include "game/data/GameManager.h"
 #include "game/screens/UI.h"
 #include "game/shop/UIShop.h"
+#include "game/data/TextTable.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void ShopKnifeItem::CheckCost() {
     };
     switch (typeKnife) {
         case TypeKnife::Video:
-            text(shop->txtVideo, cost <= 0 ? "UNLOCK" : std::to_string(cost) + " LEFT");
+            text(shop->txtVideo, cost <= 0 ? Tr("shop.unlock") : Tr("shop.videos_left", {{"count", std::to_string(cost)}}));
             SetShown(shop->btnApple, false);
             SetShown(shop->btnVideo, true);
             break;
@@ -75,5 +76,5 @@ void ShopKnifeItem::CheckCost() {
     }
     bool won = typeKnife == TypeKnife::Chest || typeKnife == TypeKnife::Challenge;
     SetShown(shop->objOrigin, won);
-    if (won) text(shop->txtOrigin, typeKnife == TypeKnife::Chest ? "FROM THE CHEST" : "CHALLENGE PRIZE");
+    if (won) text(shop->txtOrigin, typeKnife == TypeKnife::Chest ? Tr("shop.from_chest") : Tr("shop.challenge_prize"));
 }

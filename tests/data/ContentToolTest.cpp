@@ -45,7 +45,7 @@ struct ShippedCopy {
     testsupport::TempDir dir;
     ShippedCopy() {
         for (const auto& entry : fs::directory_iterator(WHIRLWOOD_SOURCE_CONTENT_DIR))
-            fs::copy_file(entry.path(), fs::path(dir.path()) / entry.path().filename());
+            fs::copy(entry.path(), fs::path(dir.path()) / entry.path().filename(), fs::copy_options::recursive);
     }
     fs::path File(const std::string& name) const { return fs::path(dir.path()) / name; }
     void Replace(const std::string& name, const std::string& from, const std::string& to) {

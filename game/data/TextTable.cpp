@@ -1,0 +1,227 @@
+#include "game/data/TextTable.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include "engine/Log.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/UIText.h"
+#include "game/data/PoCatalog.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNameKey = "language.name";
+
+std::string PathOf(const std::string& dir, const std::string& code) {
+    return (fs::path(dir) / "lang" / (code + ".po")).string();
+}
+
+bool ReadFile(const std::string& path, std::string& out, std::string& error) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        error = path + ": not found or not a regular file";
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file && !file.eof()) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    out = text.str();
+    return true;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+const std::vector<std::string>& TextTable::Codes() {
+    static const std::vector<std::string> codes{"en", "de", "fr", "es", "it", "pt_BR", "pl", "tr", "ru", "uk"};
+    return codes;
+}
+
+std::string TextTable::Match(const std::string& locale) {
+    // "de_DE.UTF-8@euro" -> "de_de"; a browser's "pt-BR" reads the same as "pt_BR".
+    std::string tag = Lower(locale.substr(0, locale.find_first_of(".@")));
+    std::replace(tag.begin(), tag.end(), '-', '_');
+    const std::string base = tag.substr(0, tag.find('_'));
+    for (const std::string& code : Codes())
+        if (Lower(code) == tag) return code;
+    for (const std::string& code : Codes())
+        if (Lower(code).substr(0, Lower(code).find('_')) == base) return code;
+    return "";
+}
+
+std::string TextTable::FromEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return Match(value);
+    }
+    return "";
+}
+
+TextTable& TextTable::Current() {
+    static TextTable table;
+    return table;
+}
+
+bool TextTable::Load(const std::string& contentDir, std::vector<std::string>& errors) {
+    contentDir_ = contentDir;
+    texts_.clear();
+    for (const std::string& code : Codes()) {
+        const std::string path = PathOf(contentDir, code);
+        std::string text, error;
+        if (!ReadFile(path, text, error)) {
+            errors.push_back(error);
+            continue;
+        }
+        std::vector<std::string> problems;
+        const PoCatalog catalog = PoCatalog::Parse(text, problems);
+        for (const std::string& p : problems) errors.push_back(path + ": " + p);
+        Language& language = texts_[code];
+        for (const auto& [key, entry] : catalog.entries()) {
+            const bool source = code == kSource;
+            // The source may leave msgstr empty: its msgid is the text.
+            language[key] = Text{entry.source, source && entry.text.empty() ? entry.source : entry.text};
+        }
+    }
+    return texts_.count(kSource) != 0;
+}
+
+std::vector<std::string> TextTable::Check() const {
+    std::vector<std::string> out;
+    const auto english = texts_.find(kSource);
+    if (english == texts_.end()) return {PathOf(contentDir_, kSource) + ": the English source is missing"};
+    for (const auto& [code, language] : texts_) {
+        if (code == kSource) continue;
+        const std::string path = PathOf(contentDir_, code);
+        for (const auto& [key, source] : english->second) {
+            const auto found = language.find(key);
+            if (found == language.end() || found->second.text.empty()) {
+                out.push_back(path + ": key \"" + key + "\" is missing");
+                continue;
+            }
+            if (found->second.source != source.text)
+                out.push_back(path + ": key \"" + key + "\" translates an old English text (msgid \"" +
+                              found->second.source + "\", now \"" + source.text + "\")");
+            const std::vector<std::string> want = Placeholders(source.text);
+            const std::vector<std::string> have = Placeholders(found->second.text);
+            for (const std::string& p : want)
+                if (!std::binary_search(have.begin(), have.end(), p))
+                    out.push_back(path + ": key \"" + key + "\" drops the placeholder {" + p + "}");
+            for (const std::string& p : have)
+                if (!std::binary_search(want.begin(), want.end(), p))
+                    out.push_back(path + ": key \"" + key + "\" adds the placeholder {" + p + "}");
+        }
+        for (const auto& [key, text] : language)
+            if (!english->second.count(key)) out.push_back(path + ": unknown key \"" + key + "\"");
+    }
+    return out;
+}
+
+std::string TextTable::Use(const std::string& code) {
+    language_ = texts_.count(code) ? code : std::string(kSource);
+    return language_;
+}
+
+std::string TextTable::NameOf(const std::string& code) const {
+    const auto language = texts_.find(code);
+    if (language == texts_.end()) return code;
+    const auto name = language->second.find(kNameKey);
+    return name == language->second.end() ? code : name->second.text;
+}
+
+const std::string& TextTable::Get(const std::string& key) const {
+    if (const auto language = texts_.find(language_); language != texts_.end()) {
+        const auto found = language->second.find(key);
+        if (found != language->second.end() && !found->second.text.empty()) return found->second.text;
+    }
+    if (const auto english = texts_.find(kSource); english != texts_.end()) {
+        const auto found = english->second.find(key);
+        if (found != english->second.end()) return found->second.text;
+    }
+    static std::set<std::string> missing;
+    const auto [it, fresh] = missing.insert(key);
+    if (fresh) engine::Log::Error("no text for key \"" + key + "\" in " + PathOf(contentDir_, kSource));
+    return *it;
+}
+
+std::string TextTable::Format(const std::string& key,
+                              const std::vector<std::pair<std::string, std::string>>& args) const {
+    std::string text = Get(key);
+    for (const auto& [name, value] : args) {
+        const std::string mark = "{" + name + "}";
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
+std::string TextTable::Number(long long value) const {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string separator = Get("format.thousands");
+    if (separator == " ") separator = "\u00a0";
+    const bool groupFour = Get("format.group_four") != "no";
+    if (digits.size() > 4 || (digits.size() == 4 && groupFour))
+        for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), separator);
+    return value < 0 ? "-" + digits : digits;
+}
+
+std::string TextTable::Date(int year, int month, int day) const {
+    const std::string name = month >= 1 && month <= 12 ? Get("date.month." + std::to_string(month)) : "?";
+    return Format("format.date", {{"day", std::to_string(day)}, {"month", name}, {"year", std::to_string(year)}});
+}
+
+std::vector<std::string> TextTable::Placeholders(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        out.push_back(text.substr(open + 1, close - open - 1));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+const std::string& Tr(const std::string& key) { return TextTable::Current().Get(key); }
+
+std::string Tr(const std::string& key, const std::vector<std::pair<std::string, std::string>>& args) {
+    return TextTable::Current().Format(key, args);
+}
+
+void ShowText(engine::UIText* text, const std::string& key,
+              const std::vector<std::pair<std::string, std::string>>& args) {
+    if (!text) return;
+    text->textKey = key;
+    text->textArgs = args;
+    text->text = Tr(key, args);
+}
+
+void ShowLiteral(engine::UIText* text, const std::string& literal) {
+    if (!text) return;
+    text->textKey.clear();
+    text->textArgs.clear();
+    text->text = literal;
+}
+
+void Relocalize(engine::UIText& text) {
+    if (!text.textKey.empty()) text.text = Tr(text.textKey, text.textArgs);
+}
+
+void RelocalizeScene(const engine::Scene& scene) {
+    for (const auto& object : scene.objects())
+        if (auto* text = object->GetComponent<engine::UIText>()) Relocalize(*text);
+}
