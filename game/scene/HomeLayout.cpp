@@ -100,7 +100,7 @@ void BuildBottomRow(UiKit& kit, engine::GameObject* root, UIHome* home) {
     float x = -kBottomRowGap * 2;
     for (const Entry& e : entries) {
         auto* button = kit.IconButton(root, e.name, e.icon, e.face, {x, kBottomRowY}, kBottomButtonDiameter, e.action,
-                                      e.caption);
+                                      e.caption, kBottomRowGap - 8);
         home->botGroup.push_back(RectOf(button));
         home->posBegin.push_back({x, kBottomHiddenY});
         home->posEnd.push_back({x, kBottomRowY});

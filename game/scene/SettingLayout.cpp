@@ -24,10 +24,10 @@ constexpr float kRowStep = 92;
 constexpr engine::Vec2 kRowSize{530, 88};
 constexpr engine::Vec2 kSwitchSize{136, 64};
 constexpr float kSwitchX = 170;
-constexpr float kControlsY = -76;
+constexpr float kControlsY = -80;
 constexpr engine::Vec2 kLanguageButtonSize{250, 70};
 constexpr float kLanguageButtonX = 125;
-constexpr engine::Vec2 kControlsSize{530, 92};
+constexpr engine::Vec2 kControlsSize{530, 84};
 constexpr float kSocialCaptionY = -140;
 constexpr float kSocialTopY = -230;
 constexpr float kSocialStepY = 128;
@@ -54,7 +54,7 @@ engine::GameObject* SwitchLook(UiKit& kit, engine::GameObject* parent, bool on) 
     const float knob = kSwitchSize.y - 12;
     const float knobX = (kSwitchSize.x - kSwitchSize.y) * 0.5f * (on ? 1.0f : -1.0f);
     kit.Title(look, "State", on ? L("common.on") : L("common.off"), {-knobX * 0.62f, 0}, TypeScale::kSmall + 2,
-              on ? Palette::kCream : Palette::kMuted, kSwitchSize.x);
+              on ? Palette::kCream : Palette::kMuted, kSwitchSize.x - knob - 16);
     kit.Box(look, "KnobShadow", {knobX, -3}, {knob, knob}, Palette::kShadow, int(knob / 2));
     kit.Box(look, "Knob", {knobX, 0}, {knob, knob}, Palette::kCream, int(knob / 2));
     return look;
@@ -62,8 +62,8 @@ engine::GameObject* SwitchLook(UiKit& kit, engine::GameObject* parent, bool on) 
 
 void BuildSwitchRow(UiKit& kit, engine::GameObject* panel, const SwitchRow& row, float y) {
     auto* back = kit.Box(panel, std::string(row.name) + "Row", {0, y}, kRowSize, Palette::kPanelInset, 26);
-    auto* caption = kit.builder().Text(back, "Caption", row.caption, {-70, 0}, TypeScale::kBody - 4, Palette::kCream,
-                                       engine::TextAlign::Left, 340);
+    auto* caption = kit.builder().Text(back, "Caption", row.caption, {-80, 0}, TypeScale::kBody - 4, Palette::kCream,
+                                       engine::TextAlign::Left, 320);
     caption->shadowColor = uistyle::WithAlpha(Palette::kInk, 0.6f);
     auto* hit = kit.builder().Rect(back, std::string("btn") + row.name, {kSwitchX, 0}, kSwitchSize);
     auto* image = hit->AddComponent<engine::UIImage>();

@@ -69,7 +69,7 @@ engine::Button* UiKit::Button(engine::GameObject* parent, const std::string& nam
     }
     if (!look.caption.empty())
         Title(root, name + "Caption", look.caption, {0, -size.y / 2 - depth - 22}, TypeScale::kSmall,
-              Palette::kCream, size.x + 60);
+              Palette::kCream, look.captionWidth > 0 ? look.captionWidth : size.x + 60);
     auto* button = root->AddComponent<engine::Button>();
     button->round = look.round;
     button->onClick = [fn = std::move(onClick), sound = look.clickSound] {
@@ -87,13 +87,15 @@ engine::Button* UiKit::Button(engine::GameObject* parent, const std::string& nam
 
 engine::Button* UiKit::IconButton(engine::GameObject* parent, const std::string& name, const std::string& icon,
                                   engine::Color face, engine::Vec2 pos, float diameter,
-                                  std::function<void()> onClick, const UiLabel& caption) {
+                                  std::function<void()> onClick, const UiLabel& caption,
+                                  float captionWidth) {
     ButtonLook look;
     look.icon = icon;
     look.face = face;
     look.size = {diameter, diameter};
     look.round = true;
     look.caption = caption;
+    look.captionWidth = captionWidth;
     return Button(parent, name, look, pos, std::move(onClick));
 }
 

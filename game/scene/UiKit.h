@@ -32,6 +32,7 @@ public:
         float fontSize = uistyle::TypeScale::kButton;
         bool round = false;     // a disc (size.x is its diameter)
         UiLabel caption;          // a small text under a round button
+        float captionWidth = 0;   // its box; 0: the button's width and 60 more
         // The button plays "Click" itself; a handler that plays it on its own turns this off.
         bool clickSound = true;
     };
@@ -40,7 +41,7 @@ public:
     // A round icon button of the given diameter.
     engine::Button* IconButton(engine::GameObject* parent, const std::string& name, const std::string& icon,
                                engine::Color face, engine::Vec2 pos, float diameter, std::function<void()> onClick,
-                               const UiLabel& caption = "");
+                               const UiLabel& caption = "", float captionWidth = 0);
 
     // A rounded box of the given colour with a shadow under it; returns the box.
     engine::GameObject* Panel(engine::GameObject* parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
