@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <future>
 #include <iostream>
+#include <memory>
 
+#include "app/CrashReport.h"
 #include "app/GameOptions.h"
 #include "app/QuitSignals.h"
 #include "app/SessionHooks.h"
 #include "app/TraceWriter.h"
+#include "app/WindowScript.h"
 #include "backend/headless/HeadlessHost.h"
 #include "backend/posix/PosixFileStore.h"
 #include "engine/DataFolder.h"
@@ -73,7 +76,17 @@ int Fail(const std::string& message, int code) {
     return code;
 }
 
+// After an error stopped the game: what it saved goes to the disk, the session's recording
+// is finished, and a report says what happened.
+int Crashed(const std::string& what, std::uint64_t tick, const std::string& dataDir, const std::string& replayFile) {
+    const std::string report = CrashReport::Write(dataDir, what, tick, replayFile);
+    return Fail(CrashReport::Line(what, tick, report), 70);
+}
+
 int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Options& sceneOptions) {
+    // From the very start: a signal during start-up is a quit at the first tick, so that a
+    // replay's private folder goes with the session instead of staying behind in /tmp.
+    QuitSignals quitSignals;
     SessionHooks session;
     std::uint64_t seed = o.seed;
     std::string error;
@@ -109,26 +122,33 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
     // Real time spent in the ticks, for comparing builds; the first second builds the
     // scene and is left out.
     constexpr int kWarmUpTicks = 60;
-    QuitSignals quitSignals;
-    for (std::uint64_t i = 0; i < ticks; ++i) {
-        // Interrupted, or the game asked to quit (a quit button, Esc at home): this tick is
-        // the last one, and the game hears that it quits, as the window's game does. A
-        // quit event the game has already heard lets the script go on.
-        const bool last = QuitSignals::Requested() || (host.engine().quitRequested() && !quitHeard);
-        if (last) host.QuitAt(host.nextTick());
-        const std::uint64_t before = host.engine().tickCount();
-        if (o.tickCost && i == kWarmUpTicks) {
-            // The sounds are made on a thread of their own in the first second or two; on a
-            // machine of two cores it would take its turns from the ticks being timed.
-            SceneAssets::Get().WaitForClips();
-            host.MeasureTicks();
+    // NOTE: no exception is meant to leave a tick; one that does still must not cost the
+    // player the progress the tick before it saved.
+    try {
+        for (std::uint64_t i = 0; i < ticks; ++i) {
+            // Interrupted, or the game asked to quit (a quit button, Esc at home): this tick is
+            // the last one, and the game hears that it quits, as the window's game does. A
+            // quit event the game has already heard lets the script go on.
+            const bool last = QuitSignals::Requested() || (host.engine().quitRequested() && !quitHeard);
+            if (last) host.QuitAt(host.nextTick());
+            const std::uint64_t before = host.engine().tickCount();
+            if (o.tickCost && i == kWarmUpTicks) {
+                // The sounds are made on a thread of their own in the first second or two; on a
+                // machine of two cores it would take its turns from the ticks being timed.
+                SceneAssets::Get().WaitForClips();
+                host.MeasureTicks();
+            }
+            host.Tick();
+            session.AfterTick();
+            if (host.engine().tickCount() == before) break;  // held behind an advert for good
+            auto lines = engine::Log::TakeLines();
+            if (!o.traceFile.empty()) trace.Write(host, host.engine().tickCount(), lines);
+            if (last) break;
         }
-        host.Tick();
-        session.AfterTick();
-        if (host.engine().tickCount() == before) break;  // held behind an advert for good
-        auto lines = engine::Log::TakeLines();
-        if (!o.traceFile.empty()) trace.Write(host, host.engine().tickCount(), lines);
-        if (last) break;
+    } catch (const std::exception& e) {
+        host.FlushSaves();
+        session.Finish();
+        return Crashed(e.what(), host.engine().tickCount(), dataDir, o.recordFile);
     }
     session.Finish();
     if (!session.RecorderGood()) return Fail("could not finish writing " + o.recordFile, 1);
@@ -189,6 +209,7 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     window.fullscreen = o.fullscreen;
 #ifndef __EMSCRIPTEN__
     window.iconFile = WindowIconFile(ExecutablePath(nullptr));
+    window.exitAfterRun = true;  // main returns right after: the window goes at once
 #endif
     window.videoReady = [&warmUp] {
         warmUp = std::async(engine::kHaveThreads ? std::launch::async : std::launch::deferred, WarmUp);
@@ -198,7 +219,12 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
         return GameScene::Build(e, sceneOptions, err);
     };
     window.wrapServices = [session](engine::EngineServices& s) { session->WrapServices(s); };
-    window.beforeTick = [session](engine::Engine& e, engine::InputFrame& frame) { session->BeforeTick(e, frame); };
+    // The scripted input goes in first, so the session records it as the player's.
+    auto script = std::make_shared<WindowScript>(o);
+    window.beforeTick = [session, script](engine::Engine& e, engine::InputFrame& frame) {
+        script->BeforeTick(e, frame);
+        session->BeforeTick(e, frame);
+    };
     window.afterTick = [session] { session->AfterTick(); };
     // Without threads the next stage's pictures are painted here, one group a frame, and
     // not in the tick that asks for them; in the page the console's lines wait for here too.
@@ -211,7 +237,19 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
         WebConsole::Flush();
 #endif
     };
+    window.releaseUnused = [] { SceneAssets::Get().art().cache().ReleaseResident(); };
+#ifdef __EMSCRIPTEN__
     const int code = backend::SdlHost::Run(window);
+#else
+    int code = 0;
+    try {
+        code = backend::SdlHost::Run(window);
+    } catch (const std::exception& e) {
+        // The host is gone by now, and its save writer flushed everything on the way out.
+        session->Finish();
+        return Crashed(e.what(), 0, dataDir, recordFile);
+    }
+#endif
 #ifdef __EMSCRIPTEN__
     // What start-up wrote (a font or table that failed) shows now, frames or not.
     WebConsole::Flush();
@@ -257,8 +295,11 @@ int GameApp::Run(int argc, char** argv) {
     // A page cannot quit: stopping its loop would leave a frozen picture. Its player leaves it.
     sceneOptions.canQuit = false;
 #endif
-    if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir))
-        return Fail("--content: " + o.contentDir + " is not a folder", 2);
+    // NOTE: the non-throwing form: a name the system refuses (too long, say) is an answer
+    // for the player, not an abort.
+    std::error_code code;
+    if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir, code))
+        return Fail("--content: " + o.contentDir + " is not a folder" + (code ? " (" + code.message() + ")" : ""), 2);
 
     backend::PosixFileStore files;
     auto dataDir = engine::DataFolder::Prepare(files, o.dataDir, engine::DataFolder::ProcessEnvironment);

@@ -1,11 +1,21 @@
 #include "app/GameOptions.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include "engine/FloatChars.h"
 #include "game/data/TextTable.h"
 
 namespace {
+
+// Two output options naming one file ("out" and "./out" alike).
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code code;
+    const auto left = std::filesystem::absolute(a, code).lexically_normal();
+    const auto right = std::filesystem::absolute(b, code).lexically_normal();
+    return code ? a == b : left == right;
+}
 
 // A run that long (over 19 days of game time) is a typo, not a test.
 constexpr std::uint64_t kMaxTicks = 100000000;
@@ -264,6 +274,11 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
             return false;
         }
     }
+    if (SameFile(o.recordFile, o.traceFile) || SameFile(o.recordFile, o.screenshotFile) ||
+        SameFile(o.traceFile, o.screenshotFile)) {
+        error = "--record, --trace and --screenshot need files of their own: each would write over the other";
+        return false;
+    }
     if ((o.headless || !o.screenshotFile.empty()) && !o.ticks && !o.help && o.replayFile.empty()) {
         error = std::string(o.headless ? "--headless" : "--screenshot") + " needs --ticks N";
         return false;
@@ -291,7 +306,7 @@ const char* GameOptions::Usage() {
            "  --ticks N             run N ticks, 1 to 100000000 (60 ticks = 1 second of game time)\n"
            "  --seed S              seed of the random generator (default 1 headless)\n"
            "  --press T1,T2,...     press the screen at these ticks (headless)\n"
-           "  --key T:K,...         press key K at tick T, e.g. 120:S or 30:Tab (headless)\n"
+           "  --key T:K,...         press key K at tick T, e.g. 120:S or 30:Tab\n"
            "  --tap T:NAME,...      press the button named NAME (or Parent/Child) at tick T\n"
            "  --drag T:X1,Y1:X2,Y2:N  drag from one point to another over N ticks; points in a\n"
            "                        450 x 800 canvas, origin top left (repeatable)\n"

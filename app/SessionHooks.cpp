@@ -8,6 +8,7 @@
 #include "app/GameOptions.h"
 #include "app/RecordingAdvertising.h"
 #include "app/RecordingClock.h"
+#include "engine/Log.h"
 #include "engine/SystemClock.h"
 #include "game/data/ContentDigest.h"
 
@@ -87,7 +88,12 @@ std::string SessionHooks::NextWindowSessionFile(const std::string& dataDir) {
     const fs::path dir = fs::path(dataDir) / "replays";
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec) return "";
+    if (ec || !fs::is_directory(dir, ec)) {
+        // NOTE: said, not silent: the player may count on the recording for a bug report.
+        engine::Log::Warning("This session is not recorded: " + dir.string() + " cannot be made a folder (" +
+                             (ec ? ec.message() : std::string("something else is in the way")) + ")");
+        return "";
+    }
     std::vector<fs::path> sessions;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
         if (it->path().extension() == ".jsonl" && it->path().filename().string().rfind("session-", 0) == 0)

@@ -1,6 +1,7 @@
 #include "app/SessionReplay.h"
 
 #include <fstream>
+#include <stdexcept>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -74,13 +75,31 @@ SessionReplay::SessionReplay()
 
 namespace {
 
+// As many ticks as --ticks allows.
+constexpr std::uint64_t kMaxReplayTick = 100000000;
+
+// A tick that reads but cannot be one: a damaged or hostile file, never a cut-off line.
+struct BadTick : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// NOTE: a JSON -1 converts to a huge unsigned number, and a huge tick would keep a headless
+// replay going for ever: only whole numbers in range are ticks.
+std::uint64_t ReadTick(const nlohmann::json& value, const char* field) {
+    if (!value.is_number_integer() || (!value.is_number_unsigned() && value.get<std::int64_t>() < 0) ||
+        value.get<std::uint64_t>() > kMaxReplayTick)
+        throw BadTick(std::string("\"") + field + "\" " + value.dump() + " is not a tick from 0 to " +
+                      std::to_string(kMaxReplayTick));
+    return value.get<std::uint64_t>();
+}
+
 bool ReadEvent(const nlohmann::json& j, std::uint64_t& last, std::map<std::uint64_t, engine::InputFrame>& frames,
                std::deque<engine::DateTime>& readings, std::map<int, SessionReplay::Advert>& answers) {
     if (auto end = j.find("end"); end != j.end()) {
-        last = end->get<std::uint64_t>();
+        last = ReadTick(*end, "end");
         return true;
     }
-    const std::uint64_t tick = j.at("t").get<std::uint64_t>();
+    const std::uint64_t tick = ReadTick(j.at("t"), "t");
     last = std::max(last, tick);
     if (auto in = j.find("in"); in != j.end()) return InputFrameJson::FromJson(*in, frames[tick]);
     if (auto clock = j.find("clock"); clock != j.end()) {
@@ -137,6 +156,9 @@ std::unique_ptr<SessionReplay> SessionReplay::Load(const std::string& path, cons
             }
             if (!ReadEvent(j, replay.lastTick_, replay.frames_, *replay.readings_, *replay.answers_))
                 throw std::runtime_error("not an event");
+        } catch (const BadTick& bad) {
+            error = path + " line " + std::to_string(lineNumber) + ": " + bad.what();
+            return nullptr;
         } catch (const std::exception&) {
             if (lastLine && lineNumber > 1) break;  // cut off by a crash: everything before it holds
             error = path + " line " + std::to_string(lineNumber) + ": not a session event";

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -88,6 +89,13 @@ BENCHMARK(BM_StageTick)->Unit(benchmark::kMicrosecond);
 // 200,000 ticks of play as a player plays: throws, cut apples (each one a save of the
 // inventory), new runs after lost ones; the saves go to the data folder on the disk
 // (TMPDIR decides where: put it on a real disk). Prints the slowest tick next to its goal.
+// This thread's CPU time, µs: a tick whose wall time is far above it waited for the core.
+double ThreadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
 void BM_PlayedRunSlowestTick(benchmark::State& state) {
     constexpr int kTicks = 200000;
     constexpr int kEndScreenTicks = 240;
@@ -98,6 +106,10 @@ void BM_PlayedRunSlowestTick(benchmark::State& state) {
         micros.reserve(kTicks);
         int sinceThrow = 0, lost = 0;
         double slowestSave = 0;
+        // The slowest tick by the wall clock, its own CPU time and where it was; and the
+        // slowest by CPU time, which no other process on the machine can lengthen.
+        double slowestWall = 0, slowestWallCpu = 0, slowestCpu = 0;
+        int slowestTick = 0;
         for (int i = 0; i < kTicks; ++i) {
             // A lost run: after a few seconds of its end screens, the player plays again.
             lost = h.game().gameStatus == GameStatus::EndGame ? lost + 1 : 0;
@@ -107,14 +119,25 @@ void BM_PlayedRunSlowestTick(benchmark::State& state) {
                 h.host().PressNext();
             }
             const int applesBefore = h.manager().countApple;
+            const double cpuStart = ThreadCpuMicros();
             auto start = std::chrono::steady_clock::now();
             h.host().Tick();
             micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            const double cpu = ThreadCpuMicros() - cpuStart;
+            slowestCpu = std::max(slowestCpu, cpu);
+            if (micros.back() > slowestWall) {
+                slowestWall = micros.back();
+                slowestWallCpu = cpu;
+                slowestTick = i;
+            }
             // A change of the apple count saves the inventory in that tick.
             if (h.manager().countApple != applesBefore) slowestSave = std::max(slowestSave, micros.back());
         }
         std::sort(micros.begin(), micros.end());
         state.counters["slowest_us"] = micros.back();
+        state.counters["slowest_cpu_of_it_us"] = slowestWallCpu;
+        state.counters["slowest_at_tick"] = slowestTick;
+        state.counters["slowest_cpu_us"] = slowestCpu;
         state.counters["p999_us"] = micros[size_t(micros.size() * 0.999)];
         state.counters["median_us"] = micros[micros.size() / 2];
         state.counters["slowest_saving_us"] = slowestSave;

@@ -283,4 +283,23 @@ void CollectDrawList(Engine& engine, DrawList& out) {
     AddFocusRing(engine, walk, out);
 }
 
+namespace {
+
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+    return a.kind == b.kind && a.sprite == b.sprite && a.uv == b.uv && a.center == b.center && a.size == b.size &&
+           a.rotationDeg == b.rotationDeg && a.color == b.color && a.lineHeight == b.lineHeight &&
+           a.align == b.align && a.bold == b.bold && a.text == b.text;
+}
+
+}  // namespace
+
+bool SameDrawList(const DrawList& a, const DrawList& b) {
+    if (a.clearColor != b.clearColor || a.viewCenter != b.viewCenter || a.viewWidth != b.viewWidth ||
+        a.viewHeight != b.viewHeight || a.commands.size() != b.commands.size())
+        return false;
+    for (size_t i = 0; i < a.commands.size(); ++i)
+        if (!SameCommand(a.commands[i], b.commands[i])) return false;
+    return true;
+}
+
 }  // namespace engine

@@ -13,6 +13,7 @@ class Engine;
 // A part of a picture: fractions of its width and height, from its top-left corner.
 struct UvRect {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    bool operator==(const UvRect&) const = default;
     bool Whole() const { return u0 == 0 && v0 == 0 && u1 == 1 && v1 == 1; }
 };
 
@@ -40,6 +41,10 @@ struct DrawList {
     float viewHeight = 10.0f;
     std::vector<DrawCommand> commands;
 };
+
+// True when two lists draw the same picture: a backend that showed `a` need not draw `b`.
+// NOTE: every field a renderer reads is compared; a field added to DrawCommand belongs here.
+bool SameDrawList(const DrawList& a, const DrawList& b);
 
 // Walks the scene: world sprites and skeletons by sorting order, then the canvases.
 void CollectDrawList(Engine& engine, DrawList& out);

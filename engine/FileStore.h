@@ -17,7 +17,8 @@ class FileStore {
 public:
     virtual ~FileStore() = default;
 
-    // True when something (file or folder) exists at `path`.
+    // True when something (file or folder) exists at `path`, or may exist but cannot be
+    // looked at (no permission on the folder): the caller's read then says why.
     virtual bool Exists(const std::string& path) const = 0;
 
     // Removes the file at `path`. A missing file is not an error: afterwards it is gone

@@ -120,6 +120,13 @@ std::string KeyBindings::PrefKey(Action action, bool pad) {
     return std::string(pad ? "BindPad" : "BindKey") + ActionName(action);
 }
 
+bool KeyBindings::IsPrefKey(const std::string& key) {
+    for (int i = 0; i < kActionCount; ++i)
+        for (bool pad : {false, true})
+            if (key == PrefKey(Action(i), pad)) return true;
+    return false;
+}
+
 void KeyBindings::Load(const Preferences& prefs) {
     ResetDefaults();
     // First what is stored, then each slot checked against the ones before it, so that

@@ -30,6 +30,8 @@ public:
 
     static Slot Default(Action action);
     static const char* ActionName(Action action);  // "Throw", "PageLeft"...
+    // True for the preference keys Save writes ("BindKeyThrow", "BindPadPause"...).
+    static bool IsPrefKey(const std::string& key);
     static bool IsPadButton(Key key);
     // A menu key no action can take.
     static bool IsFixed(Key key);

@@ -1,12 +1,21 @@
 #include "engine/Log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 
-LogLevel consoleLevel = LogLevel::Info;
-bool muted = false;
+std::atomic<LogLevel> consoleLevel{LogLevel::Info};
+std::atomic<bool> muted{false};
+
+// NOTE: the painter, the synthesis and the save writer threads log too. Recursive, so a
+// sink that logs itself cannot deadlock.
+std::recursive_mutex& Guard() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
 
 const char* LevelName(LogLevel level) {
     switch (level) {
@@ -40,24 +49,35 @@ std::vector<std::string>& HistoryLines() {
 void Log::Write(LogLevel level, std::string_view line) {
     if (muted) return;
     std::string text(line);
+    std::lock_guard<std::recursive_mutex> lock(Guard());
     Pending().push_back(text);
-    // NOTE: history is bounded so that a long headless run cannot grow without limit.
-    if (HistoryLines().size() < 100000) HistoryLines().push_back(text);
+    // NOTE: history keeps the latest lines only (the older half goes when it is full), so
+    // that a long headless run stays flat however much it logs.
+    std::vector<std::string>& history = HistoryLines();
+    if (history.size() >= kHistoryLines) history.erase(history.begin(), history.begin() + kHistoryLines / 2);
+    history.push_back(text);
     if (CurrentSink()) CurrentSink()(level, text);
 }
 
-void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void Log::SetSink(Sink sink) {
+    std::lock_guard<std::recursive_mutex> lock(Guard());
+    CurrentSink() = std::move(sink);
+}
 void Log::SetConsoleLevel(LogLevel level) { consoleLevel = level; }
 LogLevel Log::ConsoleLevel() { return consoleLevel; }
 void Log::SetMuted(bool value) { muted = value; }
 
 std::vector<std::string> Log::TakeLines() {
     std::vector<std::string> out;
+    std::lock_guard<std::recursive_mutex> lock(Guard());
     out.swap(Pending());
     return out;
 }
 
 const std::vector<std::string>& Log::History() { return HistoryLines(); }
-void Log::ClearHistory() { HistoryLines().clear(); }
+void Log::ClearHistory() {
+    std::lock_guard<std::recursive_mutex> lock(Guard());
+    HistoryLines().clear();
+}
 
 }  // namespace engine

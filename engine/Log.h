@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
+    static constexpr std::size_t kHistoryLines = 20000;
 
     static void Write(LogLevel level, std::string_view line);
     static void Debug(std::string_view line) { Write(LogLevel::Debug, line); }
@@ -31,7 +33,9 @@ public:
     static void SetMuted(bool muted);
     // Every line written since the last call, oldest first.
     static std::vector<std::string> TakeLines();
-    // Every line written since the last ClearHistory, kept for tests and the trace.
+    // The lines written since the last ClearHistory, kept for tests and the trace: the
+    // latest kHistoryLines of them at most. NOTE: read it while no other thread logs (after
+    // a flush, between ticks).
     static const std::vector<std::string>& History();
     static void ClearHistory();
 };

@@ -64,7 +64,7 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 // Reads one entry line ("i key 12" or "s key text"); returns a reason when it is broken.
-std::optional<std::string> ParseLine(std::string_view line, ValueMap& into) {
+std::optional<std::string> ParseLine(std::string_view line, ValueMap& into, std::string* keyRead) {
     if (line.size() < 3 || line[1] != ' ' || (line[0] != 'i' && line[0] != 's')) return "unknown entry";
     std::string_view rest = line.substr(2);
     std::size_t space = rest.find(' ');
@@ -72,6 +72,7 @@ std::optional<std::string> ParseLine(std::string_view line, ValueMap& into) {
     std::optional<std::string> key = Unescape(rest.substr(0, space));
     if (!key) return "badly escaped key";
     if (into.count(*key)) return "key \"" + Escape(*key) + "\" appears twice";
+    if (keyRead) *keyRead = *key;
     std::string_view valueText = rest.substr(space + 1);
     if (line[0] == 'i') {
         std::optional<int> number = ParseInt(valueText);
@@ -102,7 +103,7 @@ struct ParseResult {
 // Reads the file line by line and tolerantly: a byte order mark, carriage returns, blank
 // lines, surrounding spaces and a missing last line feed are all what a hand edit leaves,
 // not damage. A line that still does not read is skipped and named; the others stay.
-ParseResult ParseFile(std::string_view content, ValueMap& into) {
+ParseResult ParseFile(std::string_view content, ValueMap& into, std::map<std::string, int>* lines = nullptr) {
     ParseResult result;
     if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) content.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
@@ -120,10 +121,12 @@ ParseResult ParseFile(std::string_view content, ValueMap& into) {
                 continue;
             }
         }
-        if (std::optional<std::string> reason = ParseLine(line, into)) {
+        std::string key;
+        if (std::optional<std::string> reason = ParseLine(line, into, &key)) {
             result.damaged.push_back("line " + std::to_string(lineNumber) + " (" + *reason + ")");
         } else {
             result.usable = true;
+            if (lines) (*lines)[key] = lineNumber;
         }
     }
     return result;
@@ -147,23 +150,24 @@ Preferences::Preferences(FileStore& files, const std::string& folder)
 void Preferences::Load() {
     if (!files_.Exists(path_)) {
         // Only the previous copy left (a write failed after the file was moved aside).
-        if (files_.Exists(BackupPath())) RestoreBackup("is missing");
+        if (files_.Exists(BackupPath())) RestoreBackup("is missing", "");
         return;
     }
     std::string error;
     std::optional<std::string> content = files_.Read(path_, &error);
     if (!content) {
-        if (KeepCorruptFile("cannot be read (" + error + ")", false, {})) RestoreBackup("could not be read");
+        RestoreBackup("cannot be read (" + error + ")", KeepCorruptFile(false, {}));
         return;
     }
     std::map<std::string, Value> parsed;
-    ParseResult result = ParseFile(*content, parsed);
+    ParseResult result = ParseFile(*content, parsed, &keyLines_);
     if (!result.usable) {
         const std::string reason = content->empty() ? "is empty" : "is corrupt (no line reads as a setting)";
-        if (KeepCorruptFile(reason, true, *content)) RestoreBackup("is damaged");
+        RestoreBackup(reason, KeepCorruptFile(true, *content));
         return;
     }
     values_ = std::move(parsed);
+    loaded_ = *content;
     if (result.damaged.empty()) {
         onDisk_ = *content;
         return;
@@ -181,19 +185,21 @@ void Preferences::Load() {
     }
 }
 
-void Preferences::RestoreBackup(const std::string& why) {
+void Preferences::RestoreBackup(const std::string& why, const std::string& kept) {
+    // One line says what happened to the file and what the game plays with now.
+    const std::string head = "Preferences file " + path_ + " " + why + (kept.empty() ? "" : "; " + kept);
     const std::string backup = BackupPath();
-    if (!files_.Exists(backup)) return;
-    std::optional<std::string> content = files_.Read(backup, nullptr);
+    std::optional<std::string> content;
+    if (!saveBlocked_ && files_.Exists(backup)) content = files_.Read(backup, nullptr);
     std::map<std::string, Value> parsed;
     if (!content || !ParseFile(*content, parsed).usable) {
-        Log::Warning("Preferences file " + path_ + " " + why + " and its previous copy " + backup +
-                     " is damaged too; using defaults");
+        const bool damagedToo = !saveBlocked_ && files_.Exists(backup);
+        Log::Warning(head + "; using defaults" +
+                     (damagedToo ? " (its previous copy " + backup + " is damaged too)" : std::string()));
         return;
     }
     values_ = std::move(parsed);
-    Log::Warning("Preferences file " + path_ + " " + why + "; restored the previous copy " + backup);
-    if (saveBlocked_) return;
+    Log::Warning(head + "; restored the previous copy " + backup);
     std::string error;
     if (files_.WriteAtomic(path_, *content, &error)) onDisk_ = *content;
 }
@@ -206,25 +212,68 @@ std::string Preferences::FreeCorruptName() const {
     return {};
 }
 
-bool Preferences::KeepCorruptFile(const std::string& reason, bool haveContent, const std::string& content) {
+std::string Preferences::KeepCorruptFile(bool haveContent, const std::string& content) {
     std::string kept = FreeCorruptName();
-    std::string outcome;
     std::string error;
     if (kept.empty()) {
         saveBlocked_ = true;
-        outcome = "it stays in place (too many corrupt copies beside it), so changes are not saved this session";
-    } else if (files_.Rename(path_, kept, &error)) {
-        outcome = "kept as " + kept;
-    } else if (haveContent && files_.WriteAtomic(kept, content, nullptr)) {
-        // Could not move it (odd permissions); a copy still saves the player's data.
-        outcome = "copied to " + kept;
-    } else {
-        // Writing now would destroy the only copy, so this session keeps changes in memory.
-        saveBlocked_ = true;
-        outcome = "it could not be kept aside (" + error + "), so changes are not saved this session";
+        return "it stays in place (too many corrupt copies beside it), so changes are not saved this session";
     }
-    Log::Warning("Preferences file " + path_ + " " + reason + "; using defaults, " + outcome);
-    return !saveBlocked_;
+    if (files_.Rename(path_, kept, &error)) return "kept as " + kept;
+    // Could not move it (odd permissions); a copy still saves the player's data.
+    if (haveContent && files_.WriteAtomic(kept, content, nullptr)) return "copied to " + kept;
+    // Writing now would destroy the only copy, so this session keeps changes in memory.
+    saveBlocked_ = true;
+    return "it could not be kept aside (" + error + "), so changes are not saved this session";
+}
+
+void Preferences::CheckKeys(std::function<bool(const std::string&)> known) {
+    known_ = std::move(known);
+    std::vector<std::string> damaged;
+    for (auto it = values_.begin(); it != values_.end();) {
+        if (known_(it->first)) {
+            ++it;
+            continue;
+        }
+        auto line = keyLines_.find(it->first);
+        damaged.push_back((line != keyLines_.end() ? "line " + std::to_string(line->second) : std::string("a line")) +
+                          " (unknown key \"" + Escape(it->first) + "\")");
+        it = values_.erase(it);
+    }
+    if (damaged.empty()) return;
+    // Known keys the damaged file lost come back from its previous copy.
+    std::string restored;
+    ValueMap previous;
+    if (std::optional<std::string> backup = files_.Read(BackupPath(), nullptr)) ParseFile(*backup, previous);
+    for (auto& [key, value] : previous) {
+        if (!known_(key) || values_.count(key)) continue;
+        values_.emplace(key, value);
+        restored += (restored.empty() ? "" : ", ") + Escape(key);
+    }
+    std::string outcome;
+    const std::string kept = FreeCorruptName();
+    if (!kept.empty() && !loaded_.empty() && files_.WriteAtomic(kept, loaded_, nullptr)) {
+        outcome = "the file as it was is kept as " + kept;
+    } else {
+        outcome = "the file is left as it is";
+        saveBlocked_ = true;  // rewriting would drop the skipped lines for good
+    }
+    Log::Warning("Preferences file " + path_ + ": skipped " + ListLines(damaged) +
+                 (restored.empty() ? "" : "; " + restored + " came back from " + BackupPath()) + "; " + outcome);
+    onDisk_.clear();  // a damaged file never becomes the previous copy
+    Save();
+}
+
+bool Preferences::BackupMayGo() {
+    if (!known_) return true;
+    std::optional<std::string> backup = files_.Read(BackupPath(), nullptr);
+    if (!backup) return true;
+    ValueMap previous, current;
+    ParseFile(*backup, previous);
+    ParseFile(onDisk_, current);
+    for (const auto& [key, value] : previous)
+        if (known_(key) && !current.count(key)) return false;
+    return true;
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
@@ -277,7 +326,7 @@ void Preferences::Save() {
     }
     std::string error;
     // The file being replaced read cleanly: it becomes the previous good copy.
-    if (!onDisk_.empty() && onDisk_ != content && !files_.WriteAtomic(BackupPath(), onDisk_, &error))
+    if (!onDisk_.empty() && onDisk_ != content && BackupMayGo() && !files_.WriteAtomic(BackupPath(), onDisk_, &error))
         Log::Warning("Could not keep the previous copy of " + path_ + ": " + error);
     fileCurrent_ = files_.WriteAtomic(path_, content, &error);
     if (fileCurrent_) onDisk_ = content;

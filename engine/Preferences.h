@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -57,13 +59,23 @@ public:
 
     const std::string& FilePath() const { return path_; }
 
+    // Tells the store which keys are the game's, once it knows (the game's own code runs
+    // after the store has read its file). A key it does not know is a damaged line (a
+    // flipped bit makes "HighScore" into "HichScore"): one warning names the file and the
+    // line, the file as it was is kept as "prefs.txt.corrupt", known keys it lost come back
+    // from "prefs.txt.bak", and from then on a file that lost a known key which the
+    // previous copy has never replaces that copy.
+    void CheckKeys(std::function<bool(const std::string&)> known);
+
 private:
     using Value = std::variant<int, std::string>;
 
     void Load();
-    // Moves a bad file aside; false when it had to stay (saving is then blocked).
-    bool KeepCorruptFile(const std::string& reason, bool haveContent, const std::string& content);
-    void RestoreBackup(const std::string& why);
+    // Moves a bad file aside and says where it went; when it had to stay, saving is blocked.
+    std::string KeepCorruptFile(bool haveContent, const std::string& content);
+    // Takes the previous copy when there is a good one (and saving is not blocked), else the
+    // defaults, and logs one line: `why` the file failed, `kept` where it went.
+    void RestoreBackup(const std::string& why, const std::string& kept);
     std::string FreeCorruptName() const;
     std::string BackupPath() const { return path_ + ".bak"; }
     void Change(const std::string& key, Value value);
@@ -79,6 +91,12 @@ private:
     bool saveBlocked_ = false;
     // The file's content as last read cleanly or written: the previous copy to keep.
     std::string onDisk_;
+    // The file as it was read at start (for a copy of a file found damaged later).
+    std::string loaded_;
+    std::map<std::string, int> keyLines_;  // key -> its line in the file read at start
+    std::function<bool(const std::string&)> known_;
+    // Whether the previous copy can be replaced by `onDisk_` without losing a known key.
+    bool BackupMayGo();
 };
 
 }  // namespace engine

@@ -9,6 +9,18 @@
 #include "engine/Log.h"
 #include "engine/Threads.h"
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define WHIRLWOOD_UNDER_TSAN 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__) && !defined(WHIRLWOOD_UNDER_TSAN)
+#define WHIRLWOOD_UNDER_TSAN 1
+#endif
+#ifndef WHIRLWOOD_UNDER_TSAN
+#define WHIRLWOOD_UNDER_TSAN 0
+#endif
+
 namespace engine {
 
 struct SpriteCache::Group {
@@ -218,9 +230,10 @@ void SpriteCache::PaintLocked(Group& g, std::unique_lock<std::mutex>& lock) {
             error = "unknown error";
         }
     }
-#ifdef __GLIBC__
+#if defined(__GLIBC__) && !WHIRLWOOD_UNDER_TSAN
     // A paint's working memory (float canvases, cut pieces) is freed around pictures that
-    // stay: without a trim, the holes keep counting against the process for good.
+    // stay: without a trim, the holes keep counting against the process for good. NOTE:
+    // not under ThreadSanitizer, whose allocator leaves glibc's heaps unset (a trim crashes).
     malloc_trim(0);
 #endif
     lock.lock();
@@ -252,6 +265,16 @@ void SpriteCache::PaintLocked(Group& g, std::unique_lock<std::mutex>& lock) {
     ++paints_;
     EvictOverBudget(&g);
     done_.notify_all();
+}
+
+void SpriteCache::ReleaseResident() {
+    std::lock_guard lock(mutex_);
+    for (const auto& g : groups_) {
+        if (g->painting || g->bytes == 0) continue;
+        for (auto& image : g->images) image.reset();
+        residentBytes_ -= g->bytes;
+        g->bytes = 0;
+    }
 }
 
 void SpriteCache::EvictOverBudget(const Group* keep) {

@@ -65,6 +65,11 @@ public:
     // needed; false when none was waiting. With threads the workers do this.
     bool PaintWaiting();
 
+    // Lets go of every painted picture that is not being painted (a holder keeps its
+    // copy; the rest are painted again when asked for): what was painted ahead for a
+    // screen that is gone. The window calls it once a still picture dropped textures.
+    void ReleaseResident();
+
     size_t residentBytes() const;
     std::uint64_t paintCount() const;  // groups painted so far, repaints included
     size_t budgetBytes() const { return budgetBytes_; }

@@ -1,9 +1,21 @@
 #include "engine/WriteBehindFileStore.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
+#include "engine/SaveStatus.h"
 #include "engine/Threads.h"
 
 namespace engine {
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
 
 WriteBehindFileStore::WriteBehindFileStore(FileStore& disk) : disk_(disk) {
     if constexpr (kHaveThreads) writer_ = std::thread([this] { WriterLoop(); });
@@ -23,48 +35,109 @@ WriteBehindFileStore::~WriteBehindFileStore() {
 void WriteBehindFileStore::WriterLoop() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !waiting_.empty(); });
-        if (waiting_.empty()) return;  // stopping, and nothing left to write
-        // Let a burst gather: the newest content of each file is all that gets written.
-        if (!hurry_ && !stop_) wake_.wait_for(lock, kGather, [this] { return hurry_ || stop_; });
+        if (waiting_.empty()) {
+            if (stop_) return;  // nothing left to write
+            if (failed_.empty()) wake_.wait(lock);
+            else if (wake_.wait_until(lock, nextRetry_) == std::cv_status::timeout) RetryFailed();
+            continue;
+        }
+        // Let a burst gather, but no change waits longer than kGather from when it was made:
+        // the newest content of each file is all that gets written.
+        Clock::time_point due = Clock::time_point::max();
+        for (const auto& [path, change] : waiting_) due = std::min(due, change.since + kGather);
+        if (!hurry_ && !stop_) wake_.wait_until(lock, due, [this] { return hurry_ || stop_; });
         WriteAll(lock);
         idle_.notify_all();
     }
 }
 
 void WriteBehindFileStore::WriteAll(std::unique_lock<std::mutex>& lock) const {
-    while (!waiting_.empty()) {
-        auto next = waiting_.extract(waiting_.begin());
-        inFlightPath_ = next.key();
-        inFlightData_ = std::move(next.mapped());
-        busy_ = true;
-        lock.unlock();
-        // NOTE: the game thread only reads inFlightPath_/inFlightData_ (under the lock)
-        // while this thread writes them out, so they stay untouched until relocked.
+    if (waiting_.empty()) return;
+    // NOTE: the pass takes what is waiting now and nothing that arrives meanwhile, in the
+    // order of the changes: a later change of a file in the middle of the pass would put
+    // its newer state on the disk ahead of the files changed before it.
+    pass_.clear();
+    for (auto& [path, change] : waiting_) pass_.emplace_back(path, std::move(change));
+    waiting_.clear();
+    std::sort(pass_.begin(), pass_.end(), [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
+    passDone_ = 0;
+    busy_ = true;
+    bool anyWritten = false;
+    for (; passDone_ < pass_.size(); ++passDone_) {
+        const std::string& path = pass_[passDone_].first;
+        const Change& change = pass_[passDone_].second;
         std::string error;
-        bool written = disk_.WriteAtomic(inFlightPath_, inFlightData_, &error);
+        lock.unlock();
+        // NOTE: the game thread only reads pass_ (under the lock) while this thread writes
+        // it out, so its entries stay untouched until relocked.
+        bool written = disk_.WriteAtomic(path, change.data, &error);
         lock.lock();
-        busy_ = false;
         if (written) {
             ++diskWrites_;
-            known_[inFlightPath_] = std::move(inFlightData_);
+            anyWritten = true;
+            known_[path] = change.data;
+            failed_.erase(path);
         } else {
-            failures_.push_back("Could not save " + inFlightPath_ + ", the previous file is kept: " + error);
-            known_.erase(inFlightPath_);  // the previous file, whatever it held
+            Refused(path, change, error);
         }
-        inFlightPath_.clear();
-        inFlightData_.clear();
     }
+    pass_.clear();
+    passDone_ = 0;
+    busy_ = false;
+    if (!failed_.empty()) {
+        nextRetry_ = Clock::now() + kRetryEvery;
+    } else if (anyWritten && !failureKinds_.empty()) {
+        failureKinds_.clear();
+        notes_.push_back({false, "Saving works again; every change is on the disk"});
+        SaveStatus::Succeeded();
+    }
+}
+
+void WriteBehindFileStore::Refused(const std::string& path, const Change& change, const std::string& error) const {
+    const std::string folder = FolderOf(path);
+    std::string made;
+    if (!disk_.Exists(folder) && disk_.CreateDirectories(folder, &made)) {
+        notes_.push_back({true, "The data folder " + folder +
+                                    " was removed while the game ran; made it again, and every file goes "
+                                    "back with its latest state"});
+        // Everything the folder held as the game knows it, but what this pass or the next
+        // writes anyway.
+        for (const auto& [known, data] : known_) {
+            if (FolderOf(known) != folder || waiting_.count(known)) continue;
+            bool inPass = false;
+            for (std::size_t i = passDone_; i < pass_.size(); ++i) inPass = inPass || pass_[i].first == known;
+            if (!inPass) waiting_[known] = Change{data, nextOrder_++, Clock::time_point{}};
+        }
+        if (!waiting_.count(path)) waiting_[path] = Change{change.data, nextOrder_++, Clock::time_point{}};
+        return;
+    }
+    // Not superseded by a newer change: keep it for the next try.
+    if (!waiting_.count(path)) failed_[path] = change;
+    known_.erase(path);  // the disk holds the previous file, or none
+    const std::string kind = SaveStatus::ReasonOf(error);
+    SaveStatus::Failed(kind);
+    if (std::find(failureKinds_.begin(), failureKinds_.end(), kind) != failureKinds_.end()) return;
+    failureKinds_.push_back(kind);
+    notes_.push_back({true, "Could not save " + path + " (" + kind + "): " + error +
+                                "; the progress stays in memory and saving keeps trying"});
+}
+
+void WriteBehindFileStore::RetryFailed() const {
+    for (auto& [path, change] : failed_)
+        if (!waiting_.count(path)) waiting_.emplace(path, std::move(change));
+    failed_.clear();
 }
 
 void WriteBehindFileStore::WriteWaiting() {
     if constexpr (!kHaveThreads) {
         std::unique_lock<std::mutex> lock(mutex_);
+        if (!failed_.empty() && Clock::now() >= nextRetry_) RetryFailed();
         WriteAll(lock);
     }
 }
 
 void WriteBehindFileStore::WaitIdle(std::unique_lock<std::mutex>& lock) const {
+    RetryFailed();
     if constexpr (!kHaveThreads) {
         WriteAll(lock);
         return;
@@ -77,17 +150,22 @@ void WriteBehindFileStore::WaitIdle(std::unique_lock<std::mutex>& lock) const {
 }
 
 void WriteBehindFileStore::ReportFailures() const {
-    std::vector<std::string> failures;
+    std::vector<Note> notes;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        failures.swap(failures_);
+        notes.swap(notes_);
     }
-    for (const std::string& line : failures) Log::Error(line);
+    for (const Note& note : notes) {
+        if (note.error) Log::Error(note.line);
+        else Log::Info(note.line);
+    }
 }
 
 const std::string* WriteBehindFileStore::Latest(const std::string& path) const {
-    if (auto it = waiting_.find(path); it != waiting_.end()) return &it->second;
-    if (busy_ && inFlightPath_ == path) return &inFlightData_;
+    if (auto it = waiting_.find(path); it != waiting_.end()) return &it->second.data;
+    for (std::size_t i = passDone_; i < pass_.size(); ++i)
+        if (pass_[i].first == path) return &pass_[i].second.data;
+    if (auto it = failed_.find(path); it != failed_.end()) return &it->second.data;
     if (auto it = known_.find(path); it != known_.end()) return &it->second;
     return nullptr;
 }
@@ -121,7 +199,11 @@ bool WriteBehindFileStore::WriteAtomic(const std::string& path, std::string_view
     {
         std::lock_guard<std::mutex> lock(mutex_);
         wasIdle = waiting_.empty();
-        waiting_[path].assign(data);
+        auto [it, fresh] = waiting_.try_emplace(path);
+        it->second.data.assign(data);
+        it->second.order = nextOrder_++;
+        if (fresh) it->second.since = Clock::now();
+        failed_.erase(path);  // superseded
     }
     // A writer with work waiting is gathering and needs no wake-up (a wake-up is a system
     // call, and a burst of saves would pay it each time).
@@ -142,7 +224,10 @@ bool WriteBehindFileStore::Rename(const std::string& from, const std::string& to
 void WriteBehindFileStore::Forget(std::initializer_list<std::string> paths) {
     Flush();
     std::lock_guard<std::mutex> lock(mutex_);
-    for (const std::string& path : paths) known_.erase(path);
+    for (const std::string& path : paths) {
+        known_.erase(path);
+        failed_.erase(path);  // a later try would bring back what is about to go
+    }
 }
 
 bool WriteBehindFileStore::CreateDirectories(const std::string& path, std::string* error) {

@@ -31,12 +31,15 @@ namespace engine {
 //   reset, start-up).
 // - Flush waits until every write handed over so far has reached the disk. The engine
 //   calls it when the app is paused or quits; the destructor flushes as well.
-// - A failed write keeps the previous file (the wrapped store's promise) and is reported
-//   in the log on the game thread at its next call, naming the file; the next write of
-//   that file tries again.
-// - The writer lets a change wait kGather before writing it, so that a burst (a run of
-//   points past the best score, apples cut in a row) reaches the disk once. A kill loses
-//   at most that long of changes; every file stays a whole old or new record.
+// - Each pass writes everything waiting at its start, in the order of each file's latest
+//   change: a change that spans files (a reward, then its price) reaches the disk in the
+//   order the game made it, so a kill between the two leaves the reward, never the price
+//   alone. A change waits at most kGather (plus the pass before it) before it goes out.
+// - A failed write keeps the file's latest content in memory and tries again (about every
+//   kRetryEvery, and at every flush); one log line per kind of failure ("disk full") until
+//   a pass writes everything again, and SaveStatus tells the player.
+// - A data folder removed while the game runs is made again, and every file the game knows
+//   goes back with its latest state, changed since or not.
 //
 // Without threads (see engine/Threads.h) the host plays the writer: writes wait, as they
 // would for the thread, until it calls WriteWaiting between frames (or a Flush, a List or
@@ -44,6 +47,7 @@ namespace engine {
 class WriteBehindFileStore : public FileStore {
 public:
     static constexpr std::chrono::milliseconds kGather{250};
+    static constexpr std::chrono::milliseconds kRetryEvery{1000};
 
     // `disk` does the real work and must outlive this store.
     explicit WriteBehindFileStore(FileStore& disk);
@@ -68,16 +72,35 @@ public:
     unsigned long long DiskWrites() const;
 
 private:
+    using Clock = std::chrono::steady_clock;
+    struct Change {
+        std::string data;
+        unsigned long long order = 0;  // when it was made, among all files
+        Clock::time_point since;       // the oldest change of this file not yet on the disk
+    };
+    struct Note {
+        bool error;
+        std::string line;
+    };
+
     void WriterLoop();
-    // Blocks until nothing is waiting or in flight. Needs `lock` held on mutex_.
+    // Blocks until nothing is waiting or in flight; failed writes get one more try. Needs
+    // `lock` held on mutex_.
     void WaitIdle(std::unique_lock<std::mutex>& lock) const;
-    // Writes out everything waiting, one file after another. Needs mutex_ held, and only
+    // One pass: writes out everything waiting, in change order. Needs mutex_ held, and only
     // one thread at a time writing (the writer thread, or the only thread).
     void WriteAll(std::unique_lock<std::mutex>& lock) const;
+    // Writes one file of the pass with mutex_ released; false when the disk refused.
+    bool WriteOne(std::unique_lock<std::mutex>& lock, const std::string& path, const std::string& data) const;
+    // After a refused write: makes a vanished folder again (and queues every known file of
+    // it), or records the failure for a later try.
+    void Refused(const std::string& path, const Change& change, const std::string& error) const;
+    // Puts the failed writes back in line, due at once.
+    void RetryFailed() const;
     // Waits for the writer, then drops what is known of `paths`: the disk is about to
     // change there behind the writer.
     void Forget(std::initializer_list<std::string> paths);
-    // Logs the failures the writer thread met since the last call (game thread only).
+    // Logs what the writer thread met since the last call (game thread only).
     void ReportFailures() const;
     // The content the game last wrote to `path` (on the disk or not yet) or last read
     // there, or null when only the disk knows. Needs mutex_ held.
@@ -87,15 +110,22 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable wake_;   // the writer: work arrived, or stop
     mutable std::condition_variable idle_;   // the game: the writer ran out of work
-    mutable std::map<std::string, std::string> waiting_;  // path -> newest content not yet taken
-    mutable std::string inFlightPath_, inFlightData_;
+    mutable std::map<std::string, Change> waiting_;  // path -> newest content not yet taken
+    // The pass under way, in writing order; entries from passDone_ on are not on the disk yet.
+    mutable std::vector<std::pair<std::string, Change>> pass_;
+    mutable std::size_t passDone_ = 0;
     // path -> what the disk holds there, as last written or read; bounded by the files the
     // game uses (a few small ones).
     mutable std::map<std::string, std::string> known_;
+    // path -> content the disk refused, to be tried again.
+    mutable std::map<std::string, Change> failed_;
+    mutable std::vector<std::string> failureKinds_;  // logged since saving last worked
+    mutable Clock::time_point nextRetry_{};
+    mutable unsigned long long nextOrder_ = 0;
     mutable bool busy_ = false;
     bool stop_ = false;
     mutable bool hurry_ = false;  // a flush is waiting: no gathering
-    mutable std::vector<std::string> failures_;
+    mutable std::vector<Note> notes_;
     mutable unsigned long long diskWrites_ = 0;
     std::thread writer_;
 };

@@ -11,6 +11,8 @@
 #                             lintian, the desktop entry's and AppStream file's validators,
 #                             help2man for the manual pages, a display of its own (Xvfb) to
 #                             check the window's class and icon
+#   tools/setup.sh measure    also a virtual display and software GL for
+#                             tools/measure-window.sh
 #
 # To add a package, add it to a list below; nothing else needs to change.
 set -euo pipefail
@@ -24,6 +26,7 @@ packages=(
 web_packages=(emscripten chromium python3)
 fuzz_packages=(clang libclang-rt-14-dev)
 package_packages=(dpkg-dev file lintian desktop-file-utils appstream help2man xvfb x11-utils)
+measure_packages=(xvfb x11-utils libgl1-mesa-dri)
 
 want_sources=no
 for group in "$@"; do
@@ -31,7 +34,8 @@ for group in "$@"; do
     web) packages+=("${web_packages[@]}"); want_sources=yes ;;
     fuzz) packages+=("${fuzz_packages[@]}") ;;
     package) packages+=("${package_packages[@]}") ;;
-    *) echo "setup: unknown group '$group' (known: web, fuzz, package)" >&2; exit 2 ;;
+    measure) packages+=("${measure_packages[@]}") ;;
+    *) echo "setup: unknown group '$group' (known: web, fuzz, package, measure)" >&2; exit 2 ;;
   esac
 done
 

@@ -7,7 +7,8 @@
 #                                                   time; seeds 1 2 3)
 #
 # Fails on a sanitizer report, a crash, a save file that no longer loads afterwards, or
-# resident memory that keeps growing from halfway through a session to its end.
+# resident memory that keeps growing from halfway through a session to its end; then a long
+# session of the plain build must stay flat (see the end).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ticks=${1:-36000}
@@ -75,4 +76,40 @@ for seed in "${seeds[@]}"; do
     echo "soak seed $seed: $ticks ticks clean (too short to judge memory)"
   fi
 done
+
+# Memory over a long session, on the plain (ci) build where the sanitizers' own quarantine
+# does not hide a slow leak: the bot plays 3,000,000 ticks (about 14 hours of game time, a
+# minute or less of real time); from its plateau at a third of the way to the end, resident
+# memory may grow by 2 MiB at most. A leak of a kilobyte per thousand ticks grows 2.8 MiB here.
+plain=build/ci/whirlwood
+if [ -x "$plain" ]; then
+  long=3000000
+  "$plain" --headless --autoplay --debug-keys --seed 1 --ticks "$long" --data-dir "$work/data-long" 2>/dev/null &
+  pid=$!
+  rss=()
+  while kill -0 "$pid" 2>/dev/null; do
+    kib=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
+    [ -n "$kib" ] && rss+=("$kib")
+    sleep 0.25
+  done
+  code=0
+  wait "$pid" || code=$?
+  n=${#rss[@]}
+  if [ "$code" -ne 0 ]; then
+    echo "memory run: FAILED (exit $code)"
+    failed=1
+  elif [ "$n" -ge 6 ]; then
+    plateau=${rss[$((n / 3))]} last=${rss[$((n - 1))]}
+    if [ "$last" -gt $((plateau + 2048)) ]; then
+      echo "memory run: FAILED, resident memory grew from $plateau KiB to $last KiB over $long ticks"
+      failed=1
+    else
+      echo "memory run: $long ticks, resident memory $plateau KiB at a third, $last KiB at the end"
+    fi
+  else
+    echo "memory run: $long ticks too quick to judge memory"
+  fi
+else
+  echo "memory run: skipped, $plain is not built (cmake --preset ci)"
+fi
 exit $failed

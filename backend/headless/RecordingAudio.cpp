@@ -7,7 +7,7 @@ namespace backend {
 void RecordingAudio::Play(int voice, const engine::AudioClipRef& clip, float, float, bool) {
     std::string name = clip ? clip->name : "";
     voices_[voice] = {name, true};
-    events_.push_back({tick_, Action::Start, name});
+    Note(Action::Start, name);
 }
 
 void RecordingAudio::Stop(int voice) {
@@ -16,14 +16,19 @@ void RecordingAudio::Stop(int voice) {
     // Stopping a voice that is silent changes nothing a listener could hear, but the
     // request is still worth seeing in a test.
     it->second.playing = false;
-    events_.push_back({tick_, Action::Stop, it->second.clip});
+    Note(Action::Stop, it->second.clip);
 }
 
 void RecordingAudio::Pause(int voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     it->second.playing = false;
-    events_.push_back({tick_, Action::Pause, it->second.clip});
+    Note(Action::Pause, it->second.clip);
+}
+
+void RecordingAudio::Note(Action action, const std::string& clip) {
+    if (events_.size() >= kKeptEvents) events_.erase(events_.begin(), events_.begin() + kKeptEvents / 2);
+    events_.push_back({tick_, action, clip});
 }
 
 bool RecordingAudio::IsPlaying(int voice) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -9,8 +10,13 @@
 namespace backend {
 
 // An audio device that plays nothing and remembers what it was asked to do, in order.
+// NOTE: only the latest events are kept (at most kKeptEvents, the older half dropped at
+// once when full), so that a bot or a replay of millions of ticks stays flat; a test sees
+// every event of a run far shorter than that.
 class RecordingAudio : public engine::AudioDevice {
 public:
+    static constexpr std::size_t kKeptEvents = 1 << 15;
+
     enum class Action { Start, Stop, Pause };
     struct Event {
         std::uint64_t tick;
@@ -35,6 +41,8 @@ public:
     void Clear() { events_.clear(); }
 
 private:
+    void Note(Action action, const std::string& clip);
+
     struct Voice {
         std::string clip;
         bool playing = false;

@@ -106,7 +106,11 @@ void Persist() {
 
 bool PosixFileStore::Exists(const std::string& path) const {
     struct stat info;
-    return ::stat(path.c_str(), &info) == 0;
+    if (::stat(path.c_str(), &info) == 0) return true;
+    // NOTE: a folder the game may not look into (chmod 000) hides its files, it does not
+    // remove them: "there may be something" makes the loader read, fail and say why,
+    // where "nothing" would start from scratch and later write over the player's files.
+    return errno == EACCES || errno == EPERM || errno == EIO;
 }
 
 bool PosixFileStore::Delete(const std::string& path, std::string* error) {

@@ -96,7 +96,20 @@ SdlAudio::~SdlAudio() {
     openChanged_.notify_all();
     if (opener_.joinable()) opener_.join();
     // The device goes first: its callback reads the conversions.
-    if (open_ || deviceReady_) CloseDevice();
+    if ((open_ || deviceReady_) && !leftForExit_) CloseDevice();
+}
+
+void SdlAudio::LeaveForExit() {
+    // The opener may still be trying: it stops first, so the device below is the last.
+    {
+        std::lock_guard<std::mutex> lock(openMutex_);
+        stopOpening_ = true;
+    }
+    openChanged_.notify_all();
+    if (opener_.joinable()) opener_.join();
+    // NOTE: pausing takes the device's lock, which SDL holds around every callback.
+    if (device_) SDL_PauseAudioDevice(device_, 1);
+    leftForExit_ = true;
 }
 
 void SdlAudio::OpenLoop() {

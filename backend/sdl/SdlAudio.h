@@ -56,9 +56,17 @@ public:
     // Waits until the first attempt to open a device has ended (at most `seconds`), then
     // polls. For tests and tools: the game itself never waits.
     void WaitForDevice(double seconds);
+    // The process is about to end: the sound stops at once (no callback runs after this
+    // returns) and the device and its thread are left for the exit to take down.
+    // NOTE: closing the device waits for SDL's audio thread to drain it (two buffers and
+    // the one being played, some 70 ms), which is most of a window's time to go away.
+    // Only for a process that ends right after: SDL_Quit would close the device all the
+    // same, so the host quits the other subsystems alone.
+    void LeaveForExit();
 
 private:
     void PlayReadyLoops();
+    bool leftForExit_ = false;
 
     struct Converted {
         engine::AudioClipRef clip;    // held so the key's address is not reused

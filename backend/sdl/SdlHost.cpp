@@ -1,6 +1,9 @@
 #include "backend/sdl/SdlHost.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -49,20 +52,11 @@ bool OnlyInvisibleVideo(std::string& reason) {
     return true;
 }
 
-bool SameCommand(const engine::DrawCommand& a, const engine::DrawCommand& b) {
-    return a.kind == b.kind && a.sprite == b.sprite && a.center == b.center && a.size == b.size &&
-           a.rotationDeg == b.rotationDeg && a.color == b.color && a.lineHeight == b.lineHeight &&
-           a.align == b.align && a.bold == b.bold && a.text == b.text;
-}
-
-bool SameDrawList(const engine::DrawList& a, const engine::DrawList& b) {
-    if (a.clearColor != b.clearColor || a.viewCenter != b.viewCenter || a.viewWidth != b.viewWidth ||
-        a.viewHeight != b.viewHeight || a.commands.size() != b.commands.size())
-        return false;
-    for (size_t i = 0; i < a.commands.size(); ++i)
-        if (!SameCommand(a.commands[i], b.commands[i])) return false;
-    return true;
-}
+#ifndef __EMSCRIPTEN__
+// The host a game's exit takes down (SdlRunOptions::exitAfterRun); held here so that leak
+// checkers see it as still reachable.
+SdlHost* leftForExit = nullptr;
+#endif
 
 double NowSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
@@ -114,6 +108,15 @@ int SdlHost::Run(const SdlRunOptions& options) {
             // The browser calls the frames from now on; the game lives as long as the page.
             host.release();
             return 0;
+#else
+            if (options.exitAfterRun) {
+                // NOTE: the window, its GL context (a software rasteriser's threads) and the
+                // audio thread are left to the process's exit, which takes them down in a
+                // few milliseconds; tearing them down one by one took several times that.
+                host->LeaveForExit();
+                leftForExit = host.release();
+                return 0;
+            }
 #endif
         }
     }
@@ -147,6 +150,12 @@ SdlHost::~SdlHost() {
     // the drawing code goes before the window's renderer.
     engine_.reset();
     renderer_.reset();
+}
+
+void SdlHost::LeaveForExit() {
+    engine_.reset();  // the game's own teardown runs as it always does
+    files_.Flush();   // every save is on the disk before the process may end
+    if (audio_) audio_->LeaveForExit();
 }
 
 bool SdlHost::Start(std::string& error) {
@@ -199,11 +208,7 @@ void SdlHost::Loop() {
         }
         double frameStart = NowSeconds();
         SDL_Event event;
-        bool input = false;
-        while (SDL_PollEvent(&event)) {
-            HandleEvent(event);
-            input = true;
-        }
+        while (SDL_PollEvent(&event)) HandleEvent(event);
         if (quit_) break;
         UpdateHold();
         if (holding_) continue;
@@ -218,22 +223,13 @@ void SdlHost::Loop() {
             if (vsyncWatch_.VsyncIgnored())
                 engine::Log::Info("window: presenting does not wait for the display; frames are paced by the clock");
         }
-        stillFrames_ = presented || input ? 0 : stillFrames_ + 1;
-        if (stillFrames_ >= kStillFramesBeforeWaiting) WaitWhileStill();
+        SdlStartupProbe::Frame(presented, NowSeconds());
+        // A still picture draws no frames; the pictures of a screen left behind go all the same.
+        if (!presented && renderer_->EvictUnused() > 0) ReturnFreedMemory();
         // A frame that was not presented did not wait for the display either.
-        else if (!presented || vsyncWatch_.VsyncIgnored()) SleepToDeadline();
+        if (!presented || vsyncWatch_.VsyncIgnored()) WaitToDeadline();
     }
     Finish();
-}
-
-void SdlHost::WaitWhileStill() {
-    // One tick fewer than a frame may run, so none of the time waited is dropped.
-    constexpr double kWaitSeconds = (SdlTickPacer::kMaxTicksPerFrame - 1) * engine::Engine::kTickSeconds;
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, int(kWaitSeconds * 1000.0))) {
-        HandleEvent(event);
-        stillFrames_ = 0;
-    }
 }
 #endif
 
@@ -431,6 +427,7 @@ void SdlHost::Finish() {
     if (!engine_) return;
     input_.AddQuit();
     DrainInput();
+    SdlStartupProbe::PrintFrames();
     engine::Log::Info("window closed");
 }
 
@@ -442,7 +439,7 @@ bool SdlHost::DrawFrame() {
     // A still picture (a menu waiting for the player) is not drawn again: on a machine
     // without a GPU every frame is rasterised by the CPU.
     if (!redraw_ && !screenshotWanted_ && w == shownWidth_ && h == shownHeight_ && banner == shownBanner_ &&
-        SameDrawList(drawList_, shownList_))
+        engine::SameDrawList(drawList_, shownList_))
         return false;
     redraw_ = false;
     SdlLetterbox::Screen screen = SdlLetterbox::Layout(w, h, banner);
@@ -480,15 +477,30 @@ void SdlHost::SaveScreenshot() {
     else engine::Log::Error(error);
 }
 
-void SdlHost::SleepToDeadline() {
+void SdlHost::ReturnFreedMemory() {
+    if (options_.releaseUnused) options_.releaseUnused();
+#ifdef __GLIBC__
+    // NOTE: the textures just dropped were small blocks of the heaps of several threads
+    // (the renderer's, the painters'); glibc keeps such freed memory for reuse and the
+    // process would never shrink back after a screen full of pictures. Only when the
+    // picture is still, so no frame pays for it.
+    malloc_trim(0);
+#endif
+}
+
+void SdlHost::WaitToDeadline() {
     double period = window_.DisplayPeriodSeconds();
     double now = NowSeconds();
     // Deadlines follow each other a period apart so the rate holds on average even
-    // though SDL_Delay sleeps whole milliseconds; after a stall the schedule restarts.
+    // though the wait is in whole milliseconds; after a stall the schedule restarts.
     if (deadlineSeconds_ < now - period) deadlineSeconds_ = now;
     deadlineSeconds_ += period;
-    double wait = deadlineSeconds_ - now;
-    if (wait >= 0.001) SDL_Delay(Uint32(wait * 1000.0));
+    // NOTE: input that comes meanwhile is taken in but does not end the wait: it goes into
+    // the next tick, which the clock would not run any sooner, and a mouse moved over a
+    // still menu would otherwise cost a look at the draw list per event.
+    SDL_Event event;
+    for (double wait = deadlineSeconds_ - now; wait >= 0.001 && !quit_; wait = deadlineSeconds_ - NowSeconds())
+        if (SDL_WaitEventTimeout(&event, int(wait * 1000.0))) HandleEvent(event);
 }
 
 #ifdef __EMSCRIPTEN__

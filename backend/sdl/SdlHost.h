@@ -54,6 +54,14 @@ struct SdlRunOptions {
     // pictures painted ahead; in the page, the console's lines), once per frame and once
     // after the last.
     std::function<void()> betweenFrames;
+    // Optional: a still picture has just dropped the textures of a screen left behind;
+    // the place to let go of pictures painted ahead for it.
+    std::function<void()> releaseUnused;
+    // The process ends as soon as Run returns (the game, not a test): after the last tick
+    // the engine goes and the saves are flushed, and the window, its renderer and the
+    // sound (SdlAudio::LeaveForExit) are left for the exit to take down, so the window is
+    // gone within milliseconds of a close.
+    bool exitAfterRun = false;
 };
 
 // Runs the game in a window until the player closes it: fixed 60 ticks per second, the
@@ -116,17 +124,19 @@ private:
     void DrainInput();
     void RunTick(engine::InputFrame frame);
     void Finish();
+    // After the last tick, when the process ends next: the engine goes, the saves are
+    // flushed and the sound stops; the rest is left to the exit (SdlRunOptions::exitAfterRun).
+    void LeaveForExit();
     // Draws and presents the latest state; false when it equals the picture shown.
     bool DrawFrame();
     void SaveScreenshot();
-    void SleepToDeadline();
-    // A still picture (a menu waiting for the player) needs no sixty frames a second:
-    // after half a second of them the loop waits for input, or at most for a few ticks'
-    // time, and then runs the ticks owed. A change shows at most that late; from it on
-    // every frame is drawn again (a clock that changes each second still leaves half of
-    // every second to wait). Waking sixty times a second was most of an idle game's cost.
-    void WaitWhileStill();
-    static constexpr int kStillFramesBeforeWaiting = 30;
+    // Waits for the next frame's deadline, taking in input meanwhile (a quit ends the wait).
+    // A still picture (a menu waiting for the player) costs a tick and a look at its draw
+    // list per frame and nothing is presented; whatever starts it moving (input, a timer,
+    // a tween) shows on the very next frame.
+    void WaitToDeadline();
+    // Gives the memory freed by dropped textures back to the system.
+    void ReturnFreedMemory();
 #ifdef __EMSCRIPTEN__
     // One animation frame of the browser: what one pass of Loop does on the desktop.
     void BrowserFrame();
@@ -161,7 +171,6 @@ private:
     int shownWidth_ = 0;
     int shownHeight_ = 0;
     double deadlineSeconds_ = 0;
-    int stillFrames_ = 0;  // frames in a row with nothing new to show and no input
     bool focused_ = true;  // NOTE: assumed at start; some window managers never say
     bool minimized_ = false;
     bool hidden_ = false;

@@ -13,6 +13,8 @@
 namespace backend {
 namespace {
 
+double NowSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
 Uint8 ToByte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // Rows are uploaded this many at a time, each band bled into one small buffer: a copy of
@@ -59,6 +61,7 @@ SdlRenderer::~SdlRenderer() {
 SDL_Texture* SdlRenderer::TextureFor(const engine::SpriteRef& sprite) {
     if (auto it = textures_.find(sprite.get()); it != textures_.end()) {
         it->second.lastUsed = frame_;
+        it->second.lastUsedSeconds = frameSeconds_;
         return it->second.texture;
     }
     // Pixels painted on demand may not be ready: the sprite is left out of this frame and
@@ -97,7 +100,7 @@ SDL_Texture* SdlRenderer::TextureFor(const engine::SpriteRef& sprite) {
         engine::Log::Warning("sprite \"" + sprite->name + "\" has no pixels; not drawn");
     }
     // A failure is remembered as a null texture, so it is reported once, not every frame.
-    textures_[sprite.get()] = {sprite, texture, frame_};
+    textures_[sprite.get()] = {sprite, texture, frame_, frameSeconds_};
     return texture;
 }
 
@@ -115,6 +118,7 @@ void SdlRenderer::Draw(const engine::DrawList& list, int outputWidth, int output
 }
 
 void SdlRenderer::Draw(const engine::DrawList& list, const SdlLetterbox::Rect& playField) {
+    frameSeconds_ = NowSeconds();
     View view = ViewOnto(list, playField);
 
     // Bars first, then the play field in the scene's clear colour.
@@ -132,9 +136,9 @@ void SdlRenderer::Draw(const engine::DrawList& list, const SdlLetterbox::Rect& p
 
     DrawCommands(list, view);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    ++frame_;
     EvictUnused();
     text_.EndFrame();
-    ++frame_;
 }
 
 void SdlRenderer::DrawOver(const engine::DrawList& list, const SdlLetterbox::Rect& area) {
@@ -224,20 +228,25 @@ void SdlRenderer::DrawText(const engine::DrawCommand& c, const View& view) {
     }
 }
 
-void SdlRenderer::EvictUnused() {
+int SdlRenderer::EvictUnused() {
+    const double now = NowSeconds();
+    int evicted = 0;
     for (auto it = textures_.begin(); it != textures_.end();) {
         // A texture goes once it has not been drawn for a while, so the textures held are
         // what the screens in use show, not everything ever drawn: its sprite gives the
         // pixels again if it comes back (a frame late when they are painted anew). Failed
         // uploads (null) stay remembered so their warning is not repeated.
         const Cached& cached = it->second;
-        if (cached.texture && frame_ - cached.lastUsed > kUnusedFramesBeforeEvict) {
+        const bool inLastFrame = cached.lastUsed + 1 >= frame_;
+        if (cached.texture && !inLastFrame && now - cached.lastUsedSeconds > kUnusedSecondsBeforeEvict) {
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
+            ++evicted;
         } else {
             ++it;
         }
     }
+    return evicted;
 }
 
 }  // namespace backend

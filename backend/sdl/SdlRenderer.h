@@ -21,9 +21,9 @@ namespace backend {
 // list's view onto the 9:16 play field; outside it the output shows black bars.
 class SdlRenderer {
 public:
-    // Frames a sprite may go undrawn before its texture is dropped (its source paints the
-    // pixels again if it is drawn later).
-    static constexpr std::uint64_t kUnusedFramesBeforeEvict = 600;
+    // Seconds a sprite may go undrawn before its texture is dropped (its source paints the
+    // pixels again if it is drawn later). What the last drawn frame showed always stays.
+    static constexpr double kUnusedSecondsBeforeEvict = 4.0;
 
     // `renderer` is not owned and must outlive this object.
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -45,6 +45,12 @@ public:
     // frame should be drawn even if nothing else changed.
     bool missedSprites() const { return missedSprites_; }
 
+    // Drops the textures of sprites that the last frame did not draw and that went
+    // undrawn for kUnusedSecondsBeforeEvict. Draw calls it; a window showing a still
+    // picture (no frames drawn) calls it too, so leaving a screen lets its pictures go.
+    // Returns how many went.
+    int EvictUnused();
+
     bool hasFont() const { return text_.hasFont(); }
     size_t textureCount() const { return textures_.size(); }
 
@@ -61,7 +67,8 @@ private:
     struct Cached {
         engine::SpriteRef sprite;  // held so the key's address is not reused meanwhile
         SDL_Texture* texture = nullptr;
-        std::uint64_t lastUsed = 0;
+        std::uint64_t lastUsed = 0;      // the frame it was last drawn in
+        double lastUsedSeconds = 0;
     };
 
     static View ViewOnto(const engine::DrawList& list, const SdlLetterbox::Rect& area);
@@ -69,12 +76,12 @@ private:
     SDL_Texture* TextureFor(const engine::SpriteRef& sprite);
     void DrawSprite(const engine::DrawCommand& c, const View& view);
     void DrawText(const engine::DrawCommand& c, const View& view);
-    void EvictUnused();
 
     SDL_Renderer* renderer_;
     SdlTextCache text_;
     std::map<const engine::Sprite*, Cached> textures_;
     std::uint64_t frame_ = 0;
+    double frameSeconds_ = 0;  // when the frame being drawn began
     bool waitForPixels_ = false;
     bool missedSprites_ = false;
 };

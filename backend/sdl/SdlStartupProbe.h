@@ -2,12 +2,18 @@
 
 namespace backend {
 
-// Start-up milestones for tools/measure-window.sh: with WHIRLWOOD_STARTUP_PROBE set, each
-// milestone prints "whirlwood-probe <name> <wall clock ns>" on stderr, which the script
-// sets against the time it started the process. Silent (and free) otherwise.
+// Milestones and frame timing for tools/measure-window.sh: with WHIRLWOOD_STARTUP_PROBE
+// set, each milestone prints "whirlwood-probe <name> <wall clock ns>" on stderr, which the
+// script sets against the time it started the process, and the window's last words are
+// "whirlwood-probe frames <intervals> <over 20 ms> <over 33 ms> <worst ms>". Silent (and
+// free) otherwise.
 class SdlStartupProbe {
 public:
     static void Mark(const char* milestone);
+    // One pass of the window's loop at `nowSeconds`; counts the interval since the last
+    // pass when both presented (a still picture presents nothing and is not late).
+    static void Frame(bool presented, double nowSeconds);
+    static void PrintFrames();
 };
 
 }  // namespace backend

@@ -8,6 +8,7 @@
 #include "engine/Advertising.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/KeyBindings.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/SkeletonAnimation.h"
@@ -40,6 +41,8 @@ void GameManager::Awake() {
     }
     gameObject().scene().DontDestroyOnLoad(&gameObject());
     ins = this;
+    engine().prefs().CheckKeys(
+        [](const std::string& key) { return Keys::IsKnown(key) || engine::KeyBindings::IsPrefKey(key); });
     ReadLevel();
     LoadKnife();
 }

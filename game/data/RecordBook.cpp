@@ -90,7 +90,9 @@ void RecordBook::KnifeThrown() {
 void RecordBook::KnifeLanded() {
     // Never more landed than thrown, even for a knife that was on its way before the
     // records were read.
-    data_.knivesLanded = std::min(data_.knivesLanded + 1, data_.knivesThrown);
+    // NOTE: compared before adding: a count at the top of an int must not step past it.
+    if (data_.knivesLanded < data_.knivesThrown) ++data_.knivesLanded;
+    else data_.knivesLanded = data_.knivesThrown;
     SaveSoon();
 }
 

@@ -1,9 +1,12 @@
 #include "game/data/SaveSystem.h"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/FileStore.h"
 #include "engine/Log.h"
+#include "engine/SaveStatus.h"
 #include "game/data/SaveChallenge.h"
 #include "game/data/SaveItem.h"
 #include "game/data/SaveIventory.h"
@@ -14,6 +17,32 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Files a save set aside while this process runs, and those said to be written over (game
+// thread only).
+std::set<std::string>& SetAsideThisRun() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+std::set<std::string>& SaidOverwriting() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+// Files that could not be read when loaded (no permission, an I/O error): never written
+// while the game runs, so whatever they hold is there at the next start (game thread only).
+std::set<std::string>& Unreadable() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+// A read that failed for the disk's reasons, not the file's: the file may be good.
+bool CannotReach(const std::string& error) {
+    for (const char* reason : {"Permission denied", "Operation not permitted", "Input/output error"})
+        if (error.find(reason) != std::string::npos) return true;
+    return false;
+}
 
 // More moved-aside copies of one file than this means something keeps breaking it; stop
 // looking for a free name rather than loop for ever.
@@ -75,6 +104,7 @@ std::optional<T> ReadRecord(engine::FileStore& files, const std::string& path, s
 template <class T>
 bool SaveSystem::SaveData(const T& data, const std::string& path) {
     const std::string text = Encode(data);
+    if (Unreadable().count(path)) return false;  // said at start; the disk keeps its copy
     if (files_.Exists(path) && !KeepPrevious<T>(path, text)) return false;
     return Write(path, text);
 }
@@ -91,7 +121,11 @@ std::optional<T> SaveSystem::LoadData(const std::string& path) {
     bool mayWriteBack = true;
     if (haveFile) {
         std::string text, problem;
-        if (std::optional<T> record = ReadRecord<T>(files_, path, text, problem)) return record;
+        if (std::optional<T> record = ReadRecord<T>(files_, path, text, problem)) {
+            CheckBackup<T>(path);
+            return record;
+        }
+        if (CannotReach(problem)) return Unreachable<T>(path, problem);
         report = "Save file " + path + " is damaged (" + problem + ")";
         std::string error;
         std::optional<std::string> aside = KeepAside(path, error);
@@ -122,6 +156,33 @@ std::optional<T> SaveSystem::LoadData(const std::string& path) {
     return restored;
 }
 
+template <class T>
+void SaveSystem::CheckBackup(const std::string& path) {
+    const std::string backup = BackupPath(path);
+    if (!files_.Exists(backup)) return;
+    std::string text, problem, error;
+    if (ReadRecord<T>(files_, backup, text, problem) || CannotReach(problem)) return;
+    std::optional<std::string> aside = KeepAside(backup, error);
+    engine::Log::Warning("The previous copy " + backup + " is damaged (" + problem + "); " +
+                         (aside ? "kept as " + *aside + ", the next save makes a new one"
+                                : "left in place, it could not be moved aside (" + error + ")"));
+}
+
+template <class T>
+std::optional<T> SaveSystem::Unreachable(const std::string& path, const std::string& problem) {
+    Unreadable().insert(path);
+    engine::SaveStatus::Failed("a save file can't be read");
+    std::string text, backupProblem;
+    std::optional<T> restored = files_.Exists(BackupPath(path))
+                                    ? ReadRecord<T>(files_, BackupPath(path), text, backupProblem)
+                                    : std::nullopt;
+    engine::Log::Error("Save file " + path + " " + problem + "; " +
+                       (restored ? "playing on from its previous copy " + BackupPath(path) : "playing on from the start values") +
+                       ", and it is not written while the game runs, so what it holds stays on the disk. Give the "
+                       "game access to it and start again");
+    return restored;
+}
+
 bool SaveSystem::HasData(const std::string& path) const {
     return files_.Exists(path) || files_.Exists(BackupPath(path));
 }
@@ -137,11 +198,21 @@ bool SaveSystem::KeepPrevious(const std::string& path, const std::string& newTex
             engine::Log::Warning("Could not keep the previous copy of " + path + ": " + error);
         return true;
     }
+    // NOTE: a file set aside once while the game runs and damaged again holds what this
+    // game wrote since (it is the folder's only writer): the fault is ours, not the disk's,
+    // and setting it aside at every save would pile up copies without end.
+    if (!SetAsideThisRun().insert(path).second) {
+        if (SaidOverwriting().insert(path).second)
+            engine::Log::Warning("Save file " + path + " is damaged again (" + problem +
+                                 "); written over, its first damaged copy is kept");
+        return true;
+    }
     std::string error;
     if (std::optional<std::string> aside = KeepAside(path, error)) {
         engine::Log::Warning("Save file " + path + " was damaged (" + problem + "); kept as " + *aside);
         return true;
     }
+    SetAsideThisRun().erase(path);
     engine::Log::Error("Not saving " + path + ": it is damaged (" + problem + ") and could not be moved aside (" +
                        error + "); the progress stays in memory");
     return false;

@@ -57,6 +57,14 @@ private:
     // Renames a bad file to the first free "<path>.corrupt[.n]"; the new name, or nullopt
     // (with `error`) when it could not be moved.
     std::optional<std::string> KeepAside(const std::string& path, std::string& error);
+    // After a good load: a damaged previous copy (or a folder in its place) is said now and
+    // set aside, rather than fail every save that would replace it.
+    template <class T>
+    void CheckBackup(const std::string& path);
+    // A file the disk would not let us read (no permission): said once, never written this
+    // run; its previous copy stands in when it can be read.
+    template <class T>
+    std::optional<T> Unreachable(const std::string& path, const std::string& problem);
     bool Write(const std::string& path, const std::string& text);
 
     engine::FileStore& files_;

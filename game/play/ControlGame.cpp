@@ -572,6 +572,13 @@ void ControlGame::NextStage() {
         return;
     }
     if (infinityStage) {
+        // NOTE: a stretch ends with its boss; one whose boss was skipped past would run off
+        // the end of the stage table. It ends there instead, and a new stretch begins.
+        if (stage + 1 >= int(gm->dataTarget.size())) {
+            StartEndlessStretch();
+            UpdateHighStage();
+            return;
+        }
         stage += 1;
         countStage += 1;
         countKnifeNextStage = gm->dataTarget.at(stage)->countKnifeNextStage;

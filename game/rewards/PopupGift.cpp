@@ -71,7 +71,16 @@ void PopupGift::OnApplicationPause(bool /*paused*/) { StoreTime(); }
 
 void PopupGift::OnApplicationQuit() { StoreTime(); }
 
-void PopupGift::StoreTime() { engine().prefs().SetString(Keys::Offline, GetTime().ToString()); }
+void PopupGift::StoreTime() {
+    const std::string text = GetTime().ToString();
+    // NOTE: a clock past the year 9999 writes a time that does not read back; the stored
+    // time stays as it was rather than cost the next start its gift for a bad value.
+    if (!engine::DateTime::Parse(text)) {
+        engine::Log::Warning("gift: the clock reads " + text + ", which cannot be stored; the last time stays");
+        return;
+    }
+    engine().prefs().SetString(Keys::Offline, text);
+}
 
 engine::DateTime PopupGift::GetTime() { return engine().clock().Now(); }
 

@@ -15,13 +15,6 @@ void PopupUnlockKnife::Show(bool value) {
     engine().tweens().Scale(bg->transform(), engine::Vec3::One(), showSeconds);
 }
 
-void PopupUnlockKnife::Update() {
-    // The rays turn against each other behind the knife.
-    float step = flareDegreesPerSecond * float(engine().deltaTime());
-    if (imageFlare) imageFlare->Rotate(step);
-    if (imageFlare1) imageFlare1->Rotate(-step);
-}
-
 void PopupUnlockKnife::Equip() {
     if (!IsShown()) return;
     UI::ins->gamePlay->ChangePopup(MenuPopup::NextChallenge);

@@ -19,12 +19,11 @@ public:
     int idUnlock = 0;  // id of the reward knife
     engine::RectTransform* bg = nullptr;
 
-    // Scene values: the body's scale-in, seconds; the rays' turn, degrees per second.
+    // Scene value: the body's scale-in, seconds. The rays behind the knife hold still (a
+    // popup at rest draws no new frames).
     float showSeconds = 0.3f;
-    float flareDegreesPerSecond = 30.0f;
 
     void Show(bool value) override;
-    void Update() override;
     void Equip();
     void NoThanks();
 };

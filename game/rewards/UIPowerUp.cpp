@@ -154,14 +154,15 @@ void UIPowerUp::Upgrade() {
         if (PopupUI::ins) PopupUI::ins->SpawnNotEnough();
         return;
     }
-    gm->AddApple(-kUpgradeCost);
     if (AudioManager::instance) AudioManager::instance->Play(SoundName::RandomPower);
     const int entries = int(std::min(itemPower.size(), records.size()));
     const int a = engine().random().Range(0, entries - 1);
     DataItem& record = *records[a];
     record.ownedRate += record.rateUpgrade;
-    // Paid and saved before the ring starts: leaving the screen mid-run loses nothing.
+    // Saved before the ring starts, the reward's file before the price's: leaving the
+    // screen mid-run, or a kill between the two files, never costs the apples alone.
     gm->SaveItems();
+    gm->AddApple(-kUpgradeCost);
     StartCoroutine(SelectRun(a));
 }
 

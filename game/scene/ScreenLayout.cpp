@@ -37,6 +37,7 @@ constexpr int kScreensOrder = 1;
 constexpr int kOverlayOrder = 2;
 constexpr int kPopupsOrder = 3;
 constexpr int kPauseOrder = 10;
+constexpr int kSaveNoticeOrder = 11;
 
 engine::GameObject* Canvas(engine::Engine& e, const char* name, int order) {
     auto* obj = e.scene().CreateObject(name);
@@ -85,5 +86,6 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e, bool canQuit) {
     auto* navigation = pause->AddComponent<UINavigation>();
     navigation->pauseCard = PauseLayout::Build(kit, pause, canQuit);
     navigation->canQuit = canQuit;
+    NoticeLayout::BuildSaveNotice(kit.builder(), Canvas(e, "CanvasSaveNotice", kSaveNoticeOrder));
     return result;
 }

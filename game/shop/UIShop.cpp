@@ -110,9 +110,10 @@ void UIShop::PlaceInGrid(ShopKnifeItem* item, int indexInPage) {
 }
 
 void UIShop::Update() {
-    // Per frame, not per second: the rays turn at a fixed pace with the tick.
-    if (flare1) flare1->gameObject().transform.Rotate(kFlareDegreesPerFrame);
-    if (flare2) flare2->gameObject().transform.Rotate(-kFlareDegreesPerFrame);
+    // NOTE: the light rays (flare1, flare2) hold still, crossed at the angle the scene
+    // gives them. Two large translucent layers turning every tick kept the picture from
+    // ever being still, so a machine without a GPU redrew the whole screen 60 times a
+    // second while the player only looked at the shop.
     // A button that cannot be pressed looks it, where the scene gave it a group to fade.
     for (engine::Button* held : {btnUnlockRandom, btnBack})
         if (auto* group = held ? held->gameObject().GetComponent<engine::CanvasGroup>() : nullptr)
@@ -451,11 +452,20 @@ void UIShop::UnlockRandom() {
         NotEnough();
         return;
     }
-    gm->AddApple(-price);
     if (knifeNotUnlockInPage.size() > 1) {
-        StartCoroutine(RunUnlockRandom(engine().random().Range(kRandomRunMinSeconds, kRandomRunMaxSeconds)));
+        const float time = engine().random().Range(kRandomRunMinSeconds, kRandomRunMaxSeconds);
+        // NOTE: the knife is decided, owned and saved here, its file before the price's: a
+        // quit, a kill or a crash during the roll leaves the knife owned. The roll only
+        // shows it.
+        ShopKnifeItem* pick = knifeNotUnlockInPage[RollSteps(time) % knifeNotUnlockInPage.size()];
+        gm->dataKnife[pick->id]->isUnlock = true;
+        gm->idKnifeSelect = pick->id;
+        gm->SaveKnifes();
+        gm->AddApple(-price);
+        StartCoroutine(RunUnlockRandom(time, pick));
         return;
     }
+    gm->AddApple(-price);
     ShopKnifeItem* c = knifeNotUnlockInPage.front();
     gm->UnlockKnife(c->id);
     gm->idKnifeSelect = c->id;
@@ -484,7 +494,14 @@ void UIShop::LockForRandom(bool locked) {
         if (item->btnUnlock) item->btnUnlock->interactable = !locked;
 }
 
-engine::Sequence UIShop::RunUnlockRandom(float time) {
+std::size_t UIShop::RollSteps(float time) {
+    // The same sums as the roll's loop below, at the tick's fixed length.
+    std::size_t steps = 0;
+    for (float t = 0; t <= 1.0f; ++steps) t += float(engine().deltaTime()) / time;
+    return steps;
+}
+
+engine::Sequence UIShop::RunUnlockRandom(float time, ShopKnifeItem* pick) {
     // The highlight runs over the candidates as they were when the apples were paid.
     std::vector<ShopKnifeItem*> candidates = knifeNotUnlockInPage;
     float t = 0;
@@ -501,7 +518,6 @@ engine::Sequence UIShop::RunUnlockRandom(float time) {
     }
     LockForRandom(false);
     GameManager* gm = GameManager::ins;
-    ShopKnifeItem* pick = candidates[index];
     SetShown(pick->boderYellow, true);
     pick->unlock = true;
     pick->CheckUnlock();

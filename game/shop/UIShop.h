@@ -35,7 +35,6 @@ public:
     static constexpr int kFullPageOwned = 15;    // more owned than this: no random unlock
     static constexpr float kRandomRunMinSeconds = 0.3f;
     static constexpr float kRandomRunMaxSeconds = 1.5f;
-    static constexpr float kFlareDegreesPerFrame = 2.0f;
     static constexpr float kHeldAlpha = 0.5f;  // buttons held during the random unlock
 
     engine::Template knifeTemplate;
@@ -130,7 +129,11 @@ private:
     void InitShop();
     ShopKnifeItem* SpawnItem(int id, engine::GameObject* parent);
     void PlaceInGrid(ShopKnifeItem* item, int indexInPage);
-    engine::Sequence RunUnlockRandom(float time);
+    // Shows a roll of `time` seconds that lands on `pick`, owned already.
+    engine::Sequence RunUnlockRandom(float time, ShopKnifeItem* pick);
+    // How many highlights a roll of `time` seconds shows: the pick is the candidate after
+    // the last one.
+    std::size_t RollSteps(float time);
     void LockForRandom(bool locked);
     void OnVideoUnlock(ShopKnifeItem* item, bool success);
     void ReadNavigationKeys();

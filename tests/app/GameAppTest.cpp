@@ -141,7 +141,11 @@ TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
                                            {{"--headless", "--ticks", "100000001"}, "from 1 to 100000000"},
                                            {{"--headless", "--ticks", "5", "--trace", ""}, "--trace needs a file"},
                                            {{"--ticks", "5", "--screenshot="}, "--screenshot needs a file"},
-                                           {{"--headless", "--ticks", "5", "--content", ""}, "--content needs a folder"}}) {
+                                           {{"--headless", "--ticks", "5", "--content", ""}, "--content needs a folder"},
+                                           {{"--headless", "--ticks", "5", "--content", std::string(300, 'c')},
+                                            "is not a folder (File name too long)"},
+                                           {{"--headless", "--ticks", "5", "--record", "out.jsonl", "--trace", "./out.jsonl"},
+                                            "files of their own"}}) {
         Result r = RunGame(c.args);
         EXPECT_EQ(r.code, 2) << c.args.front();
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;

@@ -12,7 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/SessionHooks.h"
 #include "backend/posix/PosixFileStore.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "support/GameAppRun.h"
 #include "support/GameProcess.h"
@@ -73,6 +75,17 @@ TEST(Replay, GivesTheRecordedTraceTickForTickFromTheRecordedStartData) {
     for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "tick " << i + 1;
 }
 
+TEST(Replay, AFileInPlaceOfTheRecordingsFolderIsSaidNotSilent) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.File("replays")) << "not a folder";
+    engine::Log::ClearHistory();
+    EXPECT_EQ(SessionHooks::NextWindowSessionFile(dir.path()), "");
+    bool said = false;
+    for (const std::string& line : engine::Log::History())
+        said = said || line.find("not recorded: " + dir.File("replays")) != std::string::npos;
+    EXPECT_TRUE(said);
+}
+
 TEST(Replay, RefusesAnotherVersionOrOtherContentAndKeepsACutOffSession) {
     Recorded rec;
     Record(rec);
@@ -97,6 +110,10 @@ TEST(Replay, RefusesAnotherVersionOrOtherContentAndKeepsACutOffSession) {
         {rewrite("game.jsonl", otherGame, lines.size(), ""), 1, "recorded by Whirlwood 0.0.1"},
         {rewrite("content.jsonl", otherContent, lines.size(), ""), 1, "other content"},
         {rewrite("garbage.jsonl", header, 2, "{\"t\":1}\n{\"end\":5}\n"), 1, "line 3: not a session event"},
+        // Ticks that would wrap or never end, even on the last line.
+        {rewrite("minus.jsonl", header, 2, "{\"end\":-1}\n"), 1, "line 3: \"end\" -1 is not a tick from 0 to 100000000"},
+        {rewrite("huge.jsonl", header, 2, "{\"t\":900000000000,\"in\":{}}\n{\"end\":5}\n"), 1,
+         "line 3: \"t\" 900000000000 is not a tick"},
         // A crash cuts the last line short: everything before it still plays.
         {rewrite("cut.jsonl", header, lines.size() - 1, "{\"t\":29"), 0, ""},
     };

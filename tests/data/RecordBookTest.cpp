@@ -3,16 +3,19 @@
 // else.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "backend/posix/PosixFileStore.h"
 #include "engine/Log.h"
 #include "game/data/GameManager.h"
 #include "game/data/RecordBook.h"
 #include "game/data/SaveRecords.h"
+#include "game/data/SaveSystem.h"
 #include "game/play/ControlGame.h"
 #include "game/screens/Revive.h"
 #include "game/screens/UI.h"
@@ -224,6 +227,48 @@ TEST(RecordBook, ADamagedRecordsFileIsSetAsideAndTheProfileStaysWhole) {
             warned = warned || (line.find("records.fun") != std::string::npos && line.find("damaged") != std::string::npos);
         EXPECT_TRUE(warned);
     }
+}
+
+TEST(RecordBook, CountersAtTheirLimitStayThereAndTheFileIsNeverSetAside) {
+    testsupport::TempDir dir;
+    const std::string max = "2147483647";
+    std::ofstream(dir.File("records.fun"), std::ios::binary)
+        << "{\"type\":\"SaveRecords\",\"version\":1,\"runs\":[],\"fastestWin\":[],\"runsPlayed\":" << max
+        << ",\"knivesThrown\":" << max << ",\"knivesLanded\":" << max << ",\"applesEarned\":" << max
+        << ",\"applesSpent\":" << max << ",\"bossesBeaten\":" << max << ",\"bestStage\":1}";
+    {
+        GameHarness h(1, dir.path());
+        h.StartRun();
+        for (int throwN = 0; throwN < 3; ++throwN) h.ThrowAndSettle();
+        h.manager().AddApple(50);
+        h.manager().AddApple(-20);
+        h.RunSeconds(10 * RecordBook::kSaveEvery);  // saves and saves again
+        const SaveRecords& d = RecordBook::ins->data();
+        for (int counter : {d.knivesThrown, d.knivesLanded, d.applesEarned, d.applesSpent}) EXPECT_EQ(counter, INT_MAX);
+        h.host().FlushSaves();
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
+    EXPECT_NE(Slurp(dir.File("records.fun")).find("\"knivesLanded\":" + max), std::string::npos);
+}
+
+TEST(RecordBook, AFileDamagedAgainAndAgainIsSetAsideOnceARun) {
+    // A record that cannot be read back (more landed than thrown), saved over and over: the
+    // first damaged file is kept aside, the later ones are this run's own and written over.
+    testsupport::TempDir dir;
+    backend::PosixFileStore disk;
+    SaveSystem saves(disk);
+    const std::string path = dir.File("records.fun");
+    for (int n = 1; n <= 6; ++n) {
+        SaveRecords bad;
+        bad.knivesThrown = n;
+        bad.knivesLanded = n + 1;
+        saves.SaveData(bad, path);
+    }
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        copies += entry.path().filename().string().rfind("records.fun.corrupt", 0) == 0;
+    EXPECT_EQ(copies, 1);
 }
 
 }  // namespace

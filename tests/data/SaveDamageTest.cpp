@@ -9,13 +9,17 @@
 #include <memory>
 #include <sstream>
 
+#include "backend/posix/PosixFileStore.h"
 #include "engine/Log.h"
+#include "engine/SaveStatus.h"
+#include "engine/WriteBehindFileStore.h"
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
 #include "game/data/Paths.h"
 #include "game/data/SaveItem.h"
 #include "game/data/SaveKnife.h"
 #include "game/data/SaveSystem.h"
+#include "support/FailingFileStore.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 
@@ -226,6 +230,74 @@ TEST_F(SaveDamageTest, ArraysShorterOrLongerThanTheRecordsRestoreWhatBothHave) {
                                [&](const std::string& l) { return l.find("entries for") != std::string::npos; });
     EXPECT_EQ(count, 2) << "one line per file";
     EXPECT_FALSE(std::filesystem::exists(PathOf(File::Knife) + ".corrupt"));
+}
+
+TEST(SaveAccessTest, ADamagedPreviousCopyIsSaidAtStartAndSetAsideNotFailedAtEverySave) {
+    testsupport::TempDir dir;
+    {
+        testsupport::GameHarness h(1, dir.path());
+        h.Run(1);
+        h.manager().AddApple(30);
+        h.host().FlushSaves();
+    }
+    const std::string backup = Paths::For(dir.path()).iventory + ".bak";
+    std::filesystem::remove(backup);
+    std::filesystem::create_directories(backup);  // a folder in place of the copy
+    engine::Log::ClearHistory();
+    testsupport::GameHarness h(1, dir.path());
+    h.Run(1);
+    int said = 0;
+    for (const std::string& line : engine::Log::History())
+        said += line.find("The previous copy " + backup + " is damaged") != std::string::npos;
+    EXPECT_EQ(said, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(backup + ".corrupt"));
+    for (int n = 0; n < 3; ++n) {
+        h.manager().AddApple(1);
+        h.host().FlushSaves();
+    }
+    for (const std::string& line : engine::Log::History())
+        EXPECT_EQ(line.find("Could not"), std::string::npos) << line;
+    EXPECT_TRUE(std::filesystem::is_regular_file(backup));
+}
+
+TEST(SaveAccessTest, SaveFilesTheDiskWillNotLetUsReadAreSaidAtStartAndNeverWrittenOver) {
+    testsupport::TempDir dir;
+    {
+        testsupport::GameHarness h(1, dir.path());
+        h.Run(1);
+        h.manager().AddApple(3980);
+        h.host().FlushSaves();
+    }
+    const std::string inventory = Paths::For(dir.path()).iventory;
+    auto onDisk = [&] {
+        std::ifstream in(inventory, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string before = onDisk();
+    ASSERT_NE(before.find("\"countApple\":3980"), std::string::npos);
+    {
+        backend::PosixFileStore real;
+        testsupport::FailingFileStore disk(real);
+        disk.FailReads(true);
+        engine::WriteBehindFileStore store(disk);
+        engine::Log::ClearHistory();
+        testsupport::GameHarness h(1, dir.path(), "", std::nullopt, true, [&](engine::EngineServices& s) { s.files = &store; });
+        h.Run(1);
+        bool said = false;
+        for (const std::string& line : engine::Log::History())
+            said = said || (line.find("Save file " + inventory + " cannot be read") != std::string::npos &&
+                            line.find("Input/output error") != std::string::npos);
+        EXPECT_TRUE(said) << "the start names the file and the reason";
+        EXPECT_EQ(engine::SaveStatus::Notice(), "Progress can't be saved: a save file can't be read");
+        h.manager().AddApple(5);  // the game plays on
+        store.Flush();
+    }
+    EXPECT_EQ(onDisk(), before) << "the file the game could not read is never written over";
+    testsupport::GameHarness h(1, dir.path());
+    h.Run(1);
+    EXPECT_EQ(h.manager().countApple, 3980) << "the next start that can read it has it all";
 }
 
 }  // namespace

@@ -203,8 +203,45 @@ TEST_F(PreferencesTest, ABadFileFallsBackToItsPreviousGoodCopy) {
     auto prefs = Open();
     EXPECT_EQ(prefs->GetInt("HighScore"), 42);
     EXPECT_EQ(Logged(LogLevel::Warning, "restored the previous copy " + PrefsPath() + ".bak"), 1);
+    EXPECT_EQ(Logged(LogLevel::Warning, PrefsPath()), 1) << "one line says it all";
+    EXPECT_EQ(Logged(LogLevel::Warning, "using defaults"), 0) << "and never the opposite";
     EXPECT_TRUE(disk_.Exists(PrefsPath() + ".corrupt"));
     EXPECT_EQ(Open()->GetInt("HighScore"), 42) << "put back in place";
+}
+
+TEST_F(PreferencesTest, AnUnknownKeyIsADamagedLineAndNeverCostsThePreviousCopy) {
+    auto known = [](const std::string& key) { return key == "HighScore" || key == "Sound"; };
+    {
+        auto prefs = Open();
+        prefs->CheckKeys(known);
+        prefs->SetInt("HighScore", 2242);
+        prefs->SetInt("Sound", 1);  // the copy before this one holds HighScore
+    }
+    // One flipped bit: HighScore reads as HichScore.
+    const std::string damaged = "whirlwood-preferences 1\ni HichScore 2242\ni Sound 1\n";
+    ASSERT_TRUE(disk_.WriteAtomic(PrefsPath(), damaged, nullptr));
+    {
+        auto prefs = Open();
+        prefs->CheckKeys(known);
+        EXPECT_EQ(prefs->GetInt("HighScore"), 2242) << "the lost key comes back from the previous copy";
+        EXPECT_FALSE(prefs->HasKey("HichScore"));
+        EXPECT_EQ(Logged(LogLevel::Warning, PrefsPath() + ": skipped line 2 (unknown key \"HichScore\")"), 1);
+        EXPECT_EQ(disk_.Read(PrefsPath() + ".corrupt", nullptr), damaged);
+        prefs->SetInt("Sound", 0);
+    }
+    std::optional<std::string> backup = disk_.Read(PrefsPath() + ".bak", nullptr);
+    ASSERT_TRUE(backup);
+    EXPECT_NE(backup->find("HighScore 2242"), std::string::npos) << "the damaged file never became the copy";
+    EXPECT_EQ(Open()->GetInt("HighScore"), 2242);
+
+    // A file that lost a known key by any road never replaces a copy that has it.
+    ASSERT_TRUE(disk_.WriteAtomic(PrefsPath(), "whirlwood-preferences 1\ni Sound 1\n", nullptr));
+    auto prefs = Open();
+    prefs->CheckKeys(known);
+    prefs->SetInt("Sound", 0);
+    backup = disk_.Read(PrefsPath() + ".bak", nullptr);
+    ASSERT_TRUE(backup);
+    EXPECT_NE(backup->find("HighScore 2242"), std::string::npos);
 }
 
 TEST_F(PreferencesTest, LaterCorruptionNeverOverwritesAnEarlierKeptCopy) {

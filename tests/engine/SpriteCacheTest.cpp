@@ -68,6 +68,19 @@ TEST(SpriteCache, SizesAreKnownAtOnceAndAGroupIsPaintedOnceWhenFirstAsked) {
     EXPECT_EQ(cache.residentBytes(), 2u * 4 * 2 * 4);
 }
 
+TEST(SpriteCache, ReleasingWhatIsResidentKeepsHoldersAndPaintsAgainOnDemand) {
+    SpriteCache cache;
+    Painter painter;
+    std::vector<SpriteRef> sprites = painter.AddTo(cache, "plank", 4, 2, 7);
+    std::shared_ptr<const Image> held = sprites[0]->Pixels();
+    ASSERT_GT(cache.residentBytes(), 0u);
+    cache.ReleaseResident();
+    EXPECT_EQ(cache.residentBytes(), 0u);
+    EXPECT_EQ(held->rgba[0], 7) << "a holder keeps its pixels";
+    EXPECT_EQ(sprites[1]->Pixels()->width, 2) << "painted again when asked for";
+    EXPECT_EQ(*painter.paints, 2);
+}
+
 TEST(SpriteCache, ReleasedPixelsArePaintedAgainOnlyWhenNeededAgain) {
     SpriteCache cache;
     cache.SetPaintAhead(true);

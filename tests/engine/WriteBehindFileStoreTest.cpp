@@ -2,6 +2,7 @@
 // them on the disk, a burst collapsing into its last write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "backend/posix/PosixFileStore.h"
 #include "engine/Log.h"
+#include "engine/SaveStatus.h"
 #include "engine/WriteBehindFileStore.h"
 #include "game/data/GameManager.h"
 #include "game/data/Paths.h"
@@ -112,6 +114,107 @@ TEST(WriteBehindFileStoreTest, AFailedWriteIsLoggedOnTheGameThreadAndTheNextOneR
     store.WriteAtomic(path, "kept", nullptr);
     store.Flush();
     EXPECT_EQ(OnDisk(path), "kept");
+}
+
+// A disk that notes the order files reach it and, like a game cutting apples in a row,
+// hands `busy` over again while each write of it is under way.
+class BusyDisk : public backend::PosixFileStore {
+public:
+    engine::WriteBehindFileStore* store = nullptr;
+    std::string busy;
+    int rewrites = 0;
+    std::vector<std::string> order;
+    bool WriteAtomic(const std::string& path, std::string_view data, std::string* error) override {
+        order.push_back(path);
+        if (path == busy && rewrites-- > 0) store->WriteAtomic(path, "again " + std::to_string(rewrites), nullptr);
+        return PosixFileStore::WriteAtomic(path, data, error);
+    }
+};
+
+TEST(WriteBehindFileStoreTest, EachPassWritesInChangeOrderAndNothingWaitsBehindABusyFile) {
+    TempDir dir;
+    BusyDisk disk;
+    engine::WriteBehindFileStore store(disk);
+    disk.store = &store;
+    const std::string knife = dir.File("knife.fun"), inventory = dir.File("iventory.fun"),
+                      prefs = dir.File("prefs.txt");
+    disk.busy = inventory;
+    disk.rewrites = 20;
+    // A purchase: the reward's file, then the price's; the preferences change after both.
+    store.WriteAtomic(knife, "owned", nullptr);
+    store.WriteAtomic(inventory, "paid", nullptr);
+    store.WriteAtomic(prefs, "best", nullptr);
+    store.Flush();
+    ASSERT_GE(disk.order.size(), 3u);
+    EXPECT_EQ(disk.order[0], knife) << "the reward reaches the disk before its price";
+    EXPECT_EQ(disk.order[1], inventory);
+    EXPECT_EQ(disk.order[2], prefs) << "a file changed again and again does not hold the others back";
+    EXPECT_EQ(OnDisk(inventory), "again 0");
+    EXPECT_EQ(OnDisk(prefs), "best");
+}
+
+TEST(WriteBehindFileStoreTest, ADataFolderRemovedWhileTheGameRunsComesBackWhole) {
+    TempDir dir;
+    const std::string folder = dir.File("data");
+    std::filesystem::create_directories(folder);
+    const std::string prefs = folder + "/prefs.txt", challenge = folder + "/challenge.fun",
+                      inventory = folder + "/iventory.fun";
+    std::ofstream(prefs) << "HighScore=12\n";
+    backend::PosixFileStore disk;
+    engine::WriteBehindFileStore store(disk);
+    ASSERT_TRUE(store.Read(prefs, nullptr)) << "read at start, never written since";
+    store.WriteAtomic(challenge, "beaten", nullptr);
+    store.WriteAtomic(inventory, "apples 1", nullptr);
+    store.Flush();
+    engine::Log::ClearHistory();
+
+    std::filesystem::remove_all(folder);
+    store.WriteAtomic(inventory, "apples 2", nullptr);
+    store.Flush();
+    EXPECT_EQ(OnDisk(inventory), "apples 2");
+    EXPECT_EQ(OnDisk(challenge), "beaten") << "files that did not change come back too";
+    EXPECT_EQ(OnDisk(prefs), "HighScore=12\n");
+    bool told = false;
+    for (const std::string& line : engine::Log::History()) {
+        EXPECT_EQ(line.find("previous file is kept"), std::string::npos) << line;
+        told = told || line.find("was removed") != std::string::npos;
+    }
+    EXPECT_TRUE(told) << "the log says what happened";
+}
+
+TEST(WriteBehindFileStoreTest, SavesThatKeepFailingSayItOnceShowTheNoticeAndRetryByThemselves) {
+    TempDir dir;
+    backend::PosixFileStore real;
+    testsupport::FailingFileStore disk(real);
+    engine::WriteBehindFileStore store(disk);
+    const std::string path = dir.File("iventory.fun");
+    engine::Log::ClearHistory();
+    disk.FailWrites(testsupport::FailingFileStore::Failure::DiskFull);
+    for (int n = 0; n < 30; ++n) {
+        store.WriteAtomic(path, "apples " + std::to_string(n), nullptr);
+        store.WriteAtomic(dir.File("knife.fun"), "knives " + std::to_string(n), nullptr);
+        store.Flush();
+    }
+    auto linesWith = [](const std::string& text) {
+        return std::count_if(engine::Log::History().begin(), engine::Log::History().end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(linesWith("Could not save"), 1) << "one line per kind of failure, not per attempt";
+    EXPECT_EQ(engine::SaveStatus::Notice(), "Progress can't be saved: disk full");
+    EXPECT_EQ(store.Read(path, nullptr), "apples 29") << "the progress stays in memory";
+
+    disk.FailWrites(testsupport::FailingFileStore::Failure::NoPermission);
+    store.WriteAtomic(path, "apples 30", nullptr);
+    store.Flush();
+    EXPECT_EQ(linesWith("Could not save"), 2) << "a new kind of failure is told";
+    EXPECT_EQ(engine::SaveStatus::Notice(), "Progress can't be saved: no permission");
+
+    disk.FailWrites(testsupport::FailingFileStore::Failure::None);
+    store.Flush();  // no new change: what failed is tried again
+    EXPECT_EQ(OnDisk(path), "apples 30");
+    EXPECT_EQ(OnDisk(dir.File("knife.fun")), "knives 29");
+    EXPECT_EQ(engine::SaveStatus::Notice(), "") << "the notice goes once saving works";
+    EXPECT_EQ(linesWith("Saving works again"), 1);
 }
 
 TEST(WriteBehindFileStoreTest, TheGameFlushesWhenPausedAndWhenItQuits) {

@@ -178,6 +178,19 @@ TEST_F(StageTest, RowsRunInOrderThenEndlessStretchesUseTenDifferentStarts) {
     EXPECT_EQ(h.manager().highStage, h.game().countStage + 1) << "the best stage follows the stretches too";
 }
 
+TEST_F(StageTest, AStretchThatReachesTheLastRowWithoutItsBossStartsAnother) {
+    // A stretch's boss skipped past (a stage skip): the stretch stands on the table's last
+    // row and the next stage would be past its end.
+    const int rows = int(h.manager().dataTarget.size());
+    h.game().infinityStage = true;
+    h.game().stage = rows - 1;
+    const int count = h.game().countStage;
+    ClearStage();
+    EXPECT_LT(h.game().stage, rows);
+    EXPECT_EQ(h.game().stage % 5, 0) << "a new stretch, from one of the starts";
+    EXPECT_EQ(h.game().countStage, count + 1) << "the stage number keeps counting";
+}
+
 TEST_F(StageTest, BestStageIsStoredAndNeverDecreases) {
     EXPECT_EQ(h.manager().highStage, 1);
     for (int i = 0; i < 6; ++i) ClearStage();

@@ -110,6 +110,18 @@ TEST_F(PopupGiftTest, AResumeRewritesTheTimeSoTimeInTheBackgroundDoesNotCount) {
     EXPECT_FALSE(gift().ready());
 }
 
+TEST_F(PopupGiftTest, AClockPastTheYear9999LeavesTheStoredTimeAsItWas) {
+    Launch(engine::DateTime{9999, 12, 31, 23, 0, 0, 0});
+    h->host().PauseAt(h->host().nextTick());
+    h->Run(1);
+    const std::string stored = Offline();
+    ASSERT_TRUE(engine::DateTime::Parse(stored).has_value()) << stored;
+    h->host().AdvanceClockAt(h->host().nextTick(), 2 * 3600);  // into the year 10000
+    h->host().QuitAt(h->host().nextTick());
+    h->Run(1);
+    EXPECT_EQ(Offline(), stored) << "nothing that cannot be read back is written";
+}
+
 TEST_F(PopupGiftTest, AnUnreadableOrFutureStoredTimeGivesNoGift) {
     for (const std::string& stored : {std::string("last tuesday"), kMorning.AddSeconds(7200).ToString()}) {
         StoreOffline(stored);

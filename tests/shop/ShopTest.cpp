@@ -388,6 +388,24 @@ TEST_F(ShopTest, TheRandomUnlockLandsOnTheCandidateAfterTheLastHighlight) {
     }
 }
 
+TEST_F(ShopTest, ARollCutShortByAQuitStillGivesItsKnife) {
+    GiveApples(400);
+    const int ownedBefore = Owned();
+    auto tilesOwned = [&] {
+        return std::count_if(shop().shopKnife.begin(), shop().shopKnife.end(), [](auto* k) { return k->unlock; });
+    };
+    const auto tilesBefore = tilesOwned();
+    ASSERT_TRUE(h->Tap("btnUnlockRandom"));
+    h->RunSeconds(0.5);
+    ASSERT_TRUE(shop().RandomRunning());
+    EXPECT_EQ(tilesOwned(), tilesBefore) << "the knife shows only when the roll lands";
+    Launch();  // the game goes away mid-roll
+    EXPECT_EQ(gm().countApple, 250);
+    EXPECT_EQ(Owned(), ownedBefore + 1) << "the knife rolled for is owned after the restart";
+    EXPECT_TRUE(gm().dataKnife[gm().idKnifeSelect]->isUnlock);
+    EXPECT_NE(gm().idKnifeSelect, 0) << "and equipped";
+}
+
 TEST_F(ShopTest, TheLastLockedKnifeOfAPageIsUnlockedAtOnce) {
     for (int id = 1; id < 15; ++id) gm().UnlockKnife(id);
     shop().UpdateListKinfe();

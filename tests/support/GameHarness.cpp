@@ -19,14 +19,15 @@ namespace testsupport {
 std::string GameHarness::ShippedContent() { return WHIRLWOOD_SOURCE_CONTENT_DIR; }
 
 GameHarness::GameHarness(std::uint64_t seed, const std::string& dataDir, const std::string& contentDir,
-                         std::optional<engine::DateTime> clockStart, bool canQuit) {
+                         std::optional<engine::DateTime> clockStart, bool canQuit,
+                         const std::function<void(engine::EngineServices&)>& wrapServices) {
     if (dataDir.empty()) {
         temp_ = std::make_unique<TempDir>();
         dataDir_ = temp_->path();
     } else {
         dataDir_ = dataDir;
     }
-    host_ = std::make_unique<backend::HeadlessHost>(dataDir_, seed);
+    host_ = std::make_unique<backend::HeadlessHost>(dataDir_, seed, wrapServices);
     if (clockStart) host_->clock().Set(*clockStart);
     GameScene::Options options;
     options.contentDir = contentDir.empty() ? ShippedContent() : contentDir;

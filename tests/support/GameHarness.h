@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,8 +23,11 @@ namespace testsupport {
 class GameHarness {
 public:
     // `clockStart` is the local time when the scene is built (the timed gift reads it then).
+    // `wrapServices` may replace the engine's services before the scene is built (a store
+    // that fails or kills the process at a chosen write).
     explicit GameHarness(std::uint64_t seed = 1, const std::string& dataDir = "", const std::string& contentDir = "",
-                         std::optional<engine::DateTime> clockStart = std::nullopt, bool canQuit = true);
+                         std::optional<engine::DateTime> clockStart = std::nullopt, bool canQuit = true,
+                         const std::function<void(engine::EngineServices&)>& wrapServices = {});
     ~GameHarness();
 
     backend::HeadlessHost& host() { return *host_; }
