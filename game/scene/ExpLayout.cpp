@@ -67,9 +67,9 @@ void BuildCard(UiKit& kit, engine::GameObject* root, ExpPopup* popup) {
 
 void BuildLevelUp(UiKit& kit, engine::GameObject* root, ExpPopup* popup) {
     auto* panel = kit.Panel(root, "levelUp", kPanelPos, kPanelSize);
-    auto* ribbon = kit.Box(panel, "Ribbon", {0, kPanelSize.y / 2}, {400, 96}, Palette::kGold, 28);
-    kit.Box(ribbon, "RibbonShine", {0, 16}, {380, 34}, {1, 1, 1, 0.2f}, 16);
-    kit.Title(ribbon, "Title", L("exp.level_up"), {0, 0}, TypeScale::kHeading, Palette::kCream, 390);
+    auto* ribbon = kit.Box(panel, "Ribbon", {0, kPanelSize.y / 2}, {460, 96}, Palette::kGold, 28);
+    kit.Box(ribbon, "RibbonShine", {0, 16}, {440, 34}, {1, 1, 1, 0.2f}, 16);
+    kit.Title(ribbon, "Title", L("exp.level_up"), {0, 0}, TypeScale::kHeading, Palette::kCream, 440);
 
     UiBuilder& b = kit.builder();
     b.Image(panel, "IconGlow", "ui_dot", {0, 110}, {250, 250}, uistyle::WithAlpha(Palette::kGold, 0.16f));

@@ -93,7 +93,7 @@ void BuildBottomRow(UiKit& kit, engine::GameObject* root, UIHome* home) {
          [] { if (UI::ins->powerUp) UI::ins->powerUp->ShowPower(); }},
         {"btnGift", "icon_gift", L("home.gift"), Palette::kTeal,
          [] { if (PopupUI::ins && PopupUI::ins->gift) PopupUI::ins->gift->ShowGift(); }},
-        {"btnSetting", "icon_settings", L("settings.title"), Palette::kSlate,
+        {"btnSetting", "icon_settings", L("home.settings"), Palette::kSlate,
          [] { if (PopupUI::ins && PopupUI::ins->settingPopup) PopupUI::ins->settingPopup->ShowSetting(); }},
         {"btnLeaderBoard", "icon_leaderboard", L("home.ranks"), Palette::kRed, [] { UI::ins->ShowLeaderBoard(); }},
     };

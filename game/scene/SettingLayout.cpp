@@ -22,7 +22,7 @@ constexpr engine::Vec2 kPanelSize{600, 1000};
 constexpr float kFirstRowY = 390;
 constexpr float kRowStep = 92;
 constexpr engine::Vec2 kRowSize{530, 88};
-constexpr engine::Vec2 kSwitchSize{136, 64};
+constexpr engine::Vec2 kSwitchSize{150, 64};
 constexpr float kSwitchX = 170;
 constexpr float kControlsY = -80;
 constexpr engine::Vec2 kLanguageButtonSize{250, 70};

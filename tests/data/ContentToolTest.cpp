@@ -98,6 +98,25 @@ TEST(ContentToolTest, CheckFlagsATableChangeUntilItIsImported) {
     EXPECT_EQ(fresh.code, 0) << fresh.out;
 }
 
+// A translator's three slips, each named with its file and key; the English source stays
+// the measure.
+TEST(ContentToolTest, CheckFailsOnABrokenTranslation) {
+    ShippedCopy copy;
+    copy.Replace("lang/de.po", "msgctxt \"home.play\"\nmsgid \"PLAY\"\nmsgstr \"SPIELEN\"\n", "");
+    copy.Replace("lang/ru.po", "msgstr \"ОЧКИ {score}\"", "msgstr \"ОЧКИ\"");
+    copy.Replace("lang/fr.po", "msgstr \"NIVEAU {level}\"", "msgstr \"NIVEAU {level} {stage}\"");
+    std::ofstream(copy.File("lang/pl.po"), std::ios::app) << "\nmsgctxt \"home.plya\"\nmsgid \"PLAY\"\nmsgstr \"GRAJ\"\n";
+    const RunResult result = RunTool({"check", "--content", copy.dir.path()});
+    EXPECT_EQ(result.code, 1);
+    const std::string lang = copy.dir.path() + "/lang/";
+    for (const std::string& line : {lang + "de.po: key \"home.play\" is missing",
+                                    lang + "ru.po: key \"home.best_score\" drops the placeholder {score}",
+                                    lang + "fr.po: key \"common.level_n\" adds the placeholder {stage}",
+                                    lang + "pl.po: unknown key \"home.plya\""})
+        EXPECT_NE(result.out.find(line), std::string::npos) << line << "\n" << result.out;
+    EXPECT_NE(result.err.find("4 violations"), std::string::npos) << result.err;
+}
+
 TEST(ContentToolTest, ImportStopsAtABrokenRowAndWritesNothing) {
     ShippedCopy copy;
     copy.Replace("DataTarget.csv", ",steady cw,0\n", ",steady cw\n");
