@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/FocusNavigator.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/SaveStatus.h"
 #include "engine/UILayer.h"
 
@@ -94,8 +95,15 @@ EMSCRIPTEN_KEEPALIVE void whirlwood_redraw() {
 // The page's storage answered a copy of the saves: `ok`, or failed for `reason`. The page
 // tells only changes (the first failure, a new reason, the first success after them).
 EMSCRIPTEN_KEEPALIVE void whirlwood_save_status(int ok, const char* reason) {
-    if (ok) engine::SaveStatus::Succeeded();
-    else engine::SaveStatus::Failed(reason ? reason : "the browser's storage refused the saves");
+    // The console hears each change once too: a player who opens it sees why.
+    if (ok) {
+        engine::SaveStatus::Succeeded();
+        engine::Log::Info("saves are kept again");
+    } else {
+        const std::string why = reason && *reason ? reason : "the browser's storage refused the saves";
+        engine::SaveStatus::Failed(why);
+        engine::Log::Error("saves are not being kept: " + why);
+    }
 }
 
 }  // extern "C"
