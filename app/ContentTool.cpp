@@ -15,6 +15,7 @@
 #include "game/audio/WavWriter.h"
 #include "game/data/ContentTables.h"
 #include "game/target/RotationChart.h"
+#include "game/data/ContentTexts.h"
 #include "game/data/TextTable.h"
 #ifdef WHIRLWOOD_HAS_SDL
 #include "backend/sdl/SdlPngWriter.h"
@@ -64,10 +65,12 @@ bool LoadRecords(const ContentTool::Options& options, ContentRecords& records, s
 
 // Every way the text table is broken: a language file that is missing or malformed, and every
 // key a translation lacks, adds or fills with other placeholders.
-std::vector<std::string> TextProblems(const std::string& dir) {
+std::vector<std::string> TextProblems(const std::string& dir, const ContentRecords& records) {
     TextTable table;
     std::vector<std::string> problems;
-    if (table.Load(dir, problems))
+    const bool loaded = table.Load(dir, problems);
+    ContentTexts::Register(records, table);
+    if (loaded)
         for (std::string& p : table.Check()) problems.push_back(std::move(p));
     return problems;
 }
@@ -253,7 +256,7 @@ int ContentTool::Check(const Options& options, std::ostream& out, std::ostream& 
     const std::vector<ContentCheck::Violation> violations =
         CheckAll(records, options.contentDir, {texts.level, texts.knife, texts.boss, texts.stage});
     for (const std::string& line : ContentCheck::Report(violations)) out << line << "\n";
-    const std::vector<std::string> textProblems = TextProblems(options.contentDir);
+    const std::vector<std::string> textProblems = TextProblems(options.contentDir, records);
     for (const std::string& line : textProblems) out << line << "\n";
     const size_t count = violations.size() + textProblems.size();
     if (count != 0) {

@@ -169,7 +169,7 @@ void LevelSystem::ActionLevelUp() {
     if (expPopup) ShowText(expPopup->txtPowerUp, title);
     if (expPopup && expPopup->txtDescription) {
         std::string sign = baseLevel == kPlusSignPowerUp ? "+" : "";
-        expPopup->txtDescription->text = sign + std::to_string(item.ownedRate) + item.description2;
+        expPopup->txtDescription->text = sign + std::to_string(item.ownedRate) + ContentText(item.description2);
     }
     if (UI::ins && UI::ins->powerUp) UI::ins->powerUp->InitItem();
     baseLevel += 1;

@@ -1,6 +1,7 @@
 #include "game/data/TextTable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -132,6 +133,11 @@ std::vector<std::string> TextTable::Check() const {
     return out;
 }
 
+void TextTable::AddSource(const std::string& english) {
+    if (english.empty()) return;
+    texts_[kSource].emplace(ContentKey(english), Text{english, english});
+}
+
 std::string TextTable::Use(const std::string& code) {
     language_ = texts_.count(code) ? code : std::string(kSource);
     return language_;
@@ -185,6 +191,66 @@ std::string TextTable::Date(int year, int month, int day) const {
     return Format("format.date", {{"day", std::to_string(day)}, {"month", name}, {"year", std::to_string(year)}});
 }
 
+size_t TextTable::Length(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+namespace {
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+std::uint32_t UpperOf(std::uint32_t cp, bool turkish) {
+    if (cp == 'i' && turkish) return 0x130;           // i -> İ
+    if (cp == 0x131) return 'I';                       // ı -> I
+    if (cp >= 'a' && cp <= 'z') return cp - 32;
+    if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) return cp - 32;
+    if (cp == 0xFF) return 0x178;
+    // Latin Extended-A pairs its capitals and small letters, capital first, with a shift
+    // in the middle of the block.
+    if ((cp >= 0x100 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177)) return cp % 2 ? cp - 1 : cp;
+    if ((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E)) return cp % 2 ? cp : cp - 1;
+    if (cp >= 0x430 && cp <= 0x44F) return cp - 32;    // а..я
+    if (cp >= 0x450 && cp <= 0x45F) return cp - 80;    // ѐ..џ (ё, є, і, ї)
+    if (cp == 0x491) return 0x490;                     // ґ
+    return cp;
+}
+
+}  // namespace
+
+std::string TextTable::Upper(const std::string& text) const {
+    const bool turkish = language_ == "tr";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (length == 4 || at + size_t(length) > text.size()) {  // outside what we map: as it is
+            out.append(text, at, size_t(length));
+            at += size_t(length);
+            continue;
+        }
+        std::uint32_t cp = length == 1 ? c : length == 2 ? c & 0x1Fu : c & 0x0Fu;
+        for (int i = 1; i < length; ++i) cp = (cp << 6) | (static_cast<unsigned char>(text[at + size_t(i)]) & 0x3Fu);
+        at += size_t(length);
+        if (cp == 0xDF) out += "SS";
+        else AppendUtf8(out, UpperOf(cp, turkish));
+    }
+    return out;
+}
+
 std::vector<std::string> TextTable::Placeholders(const std::string& text) {
     std::vector<std::string> out;
     for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
@@ -197,6 +263,11 @@ std::vector<std::string> TextTable::Placeholders(const std::string& text) {
 }
 
 const std::string& Tr(const std::string& key) { return TextTable::Current().Get(key); }
+
+const std::string& ContentText(const std::string& english) {
+    if (english.empty()) return english;
+    return TextTable::Current().Get(TextTable::ContentKey(english));
+}
 
 std::string Tr(const std::string& key, const std::vector<std::pair<std::string, std::string>>& args) {
     return TextTable::Current().Format(key, args);

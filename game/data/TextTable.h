@@ -42,6 +42,11 @@ public:
     // translation of an English text that has since changed.
     std::vector<std::string> Check() const;
 
+    // Adds an English text that lives in the content records (a boss's name): its key is
+    // ContentKey(english), and translations carry it like any other.
+    void AddSource(const std::string& english);
+    static std::string ContentKey(const std::string& english) { return "content." + english; }
+
     // Switches the language in use; an unknown code falls back to English. Returns the code used.
     std::string Use(const std::string& code);
     const std::string& language() const { return language_; }
@@ -62,6 +67,12 @@ public:
     // "date.month.1".."date.month.12") and {year}.
     std::string Date(int year, int month, int day) const;
 
+    // Capitals as the language in use writes them: Latin with its marks, Cyrillic, Turkish
+    // dotted and dotless i, German ß as SS.
+    std::string Upper(const std::string& text) const;
+    // Characters (code points) of a UTF-8 text.
+    static size_t Length(const std::string& text);
+
     // The "{name}" placeholders of a text, sorted.
     static std::vector<std::string> Placeholders(const std::string& text);
 
@@ -81,6 +92,9 @@ private:
 const std::string& Tr(const std::string& key);
 // The text for `key` with its placeholders filled.
 std::string Tr(const std::string& key, const std::vector<std::pair<std::string, std::string>>& args);
+// A text from the content records in the language in use (the English when untranslated).
+const std::string& ContentText(const std::string& english);
+
 // Shows `key` (its placeholders filled) in `text` and remembers both, so a language switch
 // shows it again in the new language (a null text is skipped).
 void ShowText(engine::UIText* text, const std::string& key,

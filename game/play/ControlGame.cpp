@@ -259,10 +259,6 @@ constexpr int kCoinChanceBase = 15;
 
 bool IsAppleFreeSkin(int id) { return id == 20 || id == 32 || id == 35; }
 
-std::string Upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 }  // namespace
 
 engine::Vec3 ControlGame::OnRim(float angleDeg, float radius) const {
@@ -340,7 +336,7 @@ void ControlGame::SpawnTarget(int stageRow) {
             a = engine().random().Range(3, 39);
             const DataBoss& boss = *gm->dataBosses.at(a);
             idSkin = boss.id;
-            ShowText(UI::ins->gamePlay->txtStage, "hud.boss_name", {{"boss", Upper(boss.nameBoss)}});
+            ShowText(UI::ins->gamePlay->txtStage, "hud.boss_name", {{"boss", TextTable::Current().Upper(ContentText(boss.nameBoss))}});
         } else {
             a = engine().random().Range(0, 1);
             // Ordinary targets record their skin too, so the apple rule below always
@@ -365,7 +361,7 @@ void ControlGame::SpawnTarget(int stageRow) {
         if (stageChallenge >= 5) {
             const DataBoss& boss = *ladder.idBoss.at(s);
             idSkin = boss.id;
-            ShowText(UI::ins->gamePlay->txtStage, "hud.boss_name", {{"boss", Upper(boss.nameBoss)}});
+            ShowText(UI::ins->gamePlay->txtStage, "hud.boss_name", {{"boss", TextTable::Current().Upper(ContentText(boss.nameBoss))}});
             applySkin(boss);
         } else {
             idSkin = gm->dataBosses.at(2)->id;

@@ -20,11 +20,6 @@
 
 namespace {
 
-std::string Upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // The reward knife this win pays, or nullptr: a knife already owned or a used-up reward
 // list pays nothing (and never reads past the list).
 const KnifeData* RewardKnife(const DataChallenge& c) {
@@ -33,7 +28,7 @@ const KnifeData* RewardKnife(const DataChallenge& c) {
 }
 
 void FillWinPopup(PopupWinChallenge& win, engine::Engine& e, const DataChallenge& c, int rung) {
-    if (win.txtTitle) win.txtTitle->text = c.nameChallenge;
+    if (win.txtTitle) win.txtTitle->text = ContentText(c.nameChallenge);
     if (win.imageChallenge) win.imageChallenge->sprite = e.sprites().Find(c.spiteChallenge);
     ShowText(win.txtComplete, "challenge.complete", {{"rung", std::to_string(rung + 1)}});
 }
@@ -41,7 +36,7 @@ void FillWinPopup(PopupWinChallenge& win, engine::Engine& e, const DataChallenge
 void FillKnifePopup(PopupUnlockKnife& popup, engine::Engine& e, const DataChallenge& c, int rung, const KnifeData& k) {
     if (popup.nameBoss) {
         bool hasBoss = rung < int(c.idBoss.size()) && c.idBoss[rung];
-        ShowText(popup.nameBoss, hasBoss ? "challenge.boss_defeated" : "common.boss_defeated", {{"boss", hasBoss ? Upper(c.idBoss[rung]->nameBoss) : ""}});
+        ShowText(popup.nameBoss, hasBoss ? "challenge.boss_defeated" : "common.boss_defeated", {{"boss", hasBoss ? TextTable::Current().Upper(ContentText(c.idBoss[rung]->nameBoss)) : ""}});
     }
     if (popup.imageKnife) popup.imageKnife->sprite = e.sprites().Find(k.spriteKnife);
     popup.idUnlock = k.id;
@@ -88,7 +83,7 @@ bool ChallengeWin::Run() {
     if (rung < kLastRung) {
         c.levelBoss += 1;
         if (win) win->SetNextEnabled(true);
-        if (UI::ins->challenge) UI::ins->challenge->nameChallenge = UIChallenge::RungTitle(c.nameChallenge, c.levelBoss);
+        if (UI::ins->challenge) UI::ins->challenge->nameChallenge = UIChallenge::RungTitle(ContentText(c.nameChallenge), c.levelBoss);
     } else if (win) {
         // The ladder stays on its last rung and replays it from now on.
         win->SetNextEnabled(false);

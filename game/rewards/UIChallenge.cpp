@@ -18,10 +18,6 @@
 #include "game/data/TextTable.h"
 
 namespace {
-std::string Upper(std::string s) {
-    for (char& ch : s) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    return s;
-}
 }  // namespace
 
 std::string UIChallenge::RungTitle(const std::string& name, int levelBoss) {
@@ -56,7 +52,7 @@ void UIChallenge::AnimShow() {
         const DataChallenge& c = *challenges[i];
         if (i < txtStageChallenge.size() && txtStageChallenge[i])
             ShowText(txtStageChallenge[i], "challenge.n", {{"rung", std::to_string(c.levelBoss + 1)}});
-        if (i < txtName.size() && txtName[i]) txtName[i]->text = Upper(c.nameChallenge);
+        if (i < txtName.size() && txtName[i]) txtName[i]->text = TextTable::Current().Upper(ContentText(c.nameChallenge));
         if (i < imageChallenge.size() && imageChallenge[i])
             imageChallenge[i]->sprite = engine().sprites().Find(c.spiteChallenge);
         if (i < rungPips.size()) PaintPips(rungPips[i], c.levelBoss);
@@ -73,7 +69,7 @@ void UIChallenge::PlayGame(int id) {
         return;
     }
     UI::ins->Click();
-    nameChallenge = RungTitle(challenges[id]->nameChallenge, challenges[id]->levelBoss);
+    nameChallenge = RungTitle(ContentText(challenges[id]->nameChallenge), challenges[id]->levelBoss);
     ControlGame* game = ControlGame::ins;
     game->idChallenge = id;
     game->stageChallenge = 0;

@@ -14,6 +14,7 @@
 #include "game/data/ContentCheck.h"
 #include "game/data/ContentFolder.h"
 #include "game/data/ContentLoader.h"
+#include "game/data/ContentTexts.h"
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
 #include "game/data/RecordBook.h"
@@ -168,10 +169,12 @@ void WireLevelSystem(LevelSystem& levels, ExpPopup* popup) {
 
 // Reads the text table and picks the language: this run's, the player's saved choice, the
 // system's, English. A broken translation is logged and falls back to English text by text.
-bool LoadTexts(engine::Engine& e, const GameScene::Options& options, std::string& error) {
+bool LoadTexts(engine::Engine& e, const GameScene::Options& options, const ContentRecords& records,
+               std::string& error) {
     TextTable& table = TextTable::Current();
     std::vector<std::string> problems;
     const bool ok = table.Load(options.contentDir, problems);
+    ContentTexts::Register(records, table);
     for (const std::string& p : table.loaded() ? table.Check() : std::vector<std::string>{}) problems.push_back(p);
     for (const std::string& p : problems) engine::Log::Error(p);
     if (!ok) {
@@ -190,7 +193,7 @@ bool LoadTexts(engine::Engine& e, const GameScene::Options& options, std::string
 bool GameScene::Build(engine::Engine& e, const Options& options, std::string& error) {
     ContentRecords records;
     if (!LoadContent(options.contentDir, records, error)) return false;
-    if (!LoadTexts(e, options, error)) return false;
+    if (!LoadTexts(e, options, records, error)) return false;
     SocialLinks links;
     if (!SocialLinks::Load(options.contentDir, links, error)) return false;
     const SceneAssets& assets = SceneAssets::Get();

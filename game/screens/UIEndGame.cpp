@@ -49,7 +49,7 @@ void UIEndGame::ShowEndGame() {
             logoChallenge->SetNativeSize();
         }
         if (txtFailed)
-            ShowText(txtFailed, "end.challenge_failed", {{"name", c.nameChallenge}, {"rung", std::to_string(c.levelBoss + 1)}});
+            ShowText(txtFailed, "end.challenge_failed", {{"name", ContentText(c.nameChallenge)}, {"rung", std::to_string(c.levelBoss + 1)}});
         if (imageScore) imageScore->gameObject().SetActive(false);
         if (imageFailedChallenge) imageFailedChallenge->gameObject().SetActive(true);
     } else {

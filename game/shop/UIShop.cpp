@@ -22,6 +22,7 @@
 #include "engine/UIText.h"
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
+#include "game/data/TextTable.h"
 #include "game/play/PoolKnifeShop.h"
 #include "game/screens/MenuUI.h"
 #include "game/screens/PopupUI.h"
@@ -270,7 +271,7 @@ void UIShop::UpdateListKinfe() {
     int pageIndex = CurrentPage();
     if (pageIndex < 0 || pageIndex >= int(pageScrolls.size())) return;
     const PageScroll& p = pageScrolls[pageIndex];
-    SetText(namePage, p.namePage);
+    SetText(namePage, ContentText(p.namePage));
     knifeInPage.clear();
     knifeUnlockInPage.clear();
     knifeNotUnlockInPage.clear();

@@ -10,6 +10,7 @@
 
 #include "game/art/AppIcon.h"
 #include "game/data/ContentLoader.h"
+#include "game/data/TextTable.h"
 #include "support/TempDir.h"
 #ifdef WHIRLWOOD_HAS_SDL
 #include <SDL_image.h>
@@ -94,6 +95,13 @@ TEST(ContentToolTest, CheckFlagsATableChangeUntilItIsImported) {
         << stale.out;
     EXPECT_EQ(RunTool({"import", "--content", copy.dir.path()}).code, 0);
     EXPECT_NE(ReadFile(copy.File("bosses.json")).find("\"nameBoss\": \"Lady Lathe\""), std::string::npos);
+    // A new name needs its translations before the content passes.
+    EXPECT_NE(RunTool({"check", "--content", copy.dir.path()}).out.find("de.po: key \"content.Lady Lathe\" is missing"),
+              std::string::npos);
+    for (const std::string& code : TextTable::Codes())
+        if (code != TextTable::kSource)
+            copy.Replace("lang/" + code + ".po", "msgctxt \"content.Magma Core\"\nmsgid \"Magma Core\"",
+                         "msgctxt \"content.Lady Lathe\"\nmsgid \"Lady Lathe\"");
     const RunResult fresh = RunTool({"check", "--content", copy.dir.path()});
     EXPECT_EQ(fresh.code, 0) << fresh.out;
 }

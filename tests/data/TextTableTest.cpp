@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "game/data/ContentLoader.h"
+#include "game/data/ContentRecords.h"
+#include "game/data/ContentTexts.h"
 #include "game/data/PoCatalog.h"
 #include "game/data/TextTable.h"
 #include "support/GameHarness.h"
@@ -122,7 +125,12 @@ msgstr "ALT"
 TEST(TextTableTest, TheShippedTablePassesInEveryLanguage) {
     TextTable table;
     std::vector<std::string> errors;
+    ContentRecords records;
+    ASSERT_TRUE(ContentLoader::Load(testsupport::GameHarness::ShippedContent(), records, errors));
     ASSERT_TRUE(table.Load(testsupport::GameHarness::ShippedContent(), errors));
+    ContentTexts::Register(records, table);
+    table.Use("de");
+    EXPECT_EQ(table.Upper(table.Get(TextTable::ContentKey("Mother Earth"))), "MUTTER ERDE") << "content texts are translated too";
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
     const std::vector<std::string> problems = table.Check();
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
@@ -164,6 +172,24 @@ TEST(TextTableTest, TheFirstLocaleVariableSetDecides) {
     EXPECT_EQ(TextTable::FromEnvironment(), "") << "LC_ALL=C asks for no language of ours";
     setenv("LC_ALL", "", 1);
     EXPECT_EQ(TextTable::FromEnvironment(), "pl") << "an empty variable counts as unset";
+}
+
+TEST(TextTableTest, CapitalsFollowTheLanguage) {
+    TextTable table;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(table.Load(testsupport::GameHarness::ShippedContent(), errors));
+    const struct {
+        const char* code;
+        const char* text;
+        const char* upper;
+    } cases[] = {{"de", "Schädelkönig Straße", "SCHÄDELKÖNIG STRASSE"}, {"fr", "cœur d’été", "CŒUR D’ÉTÉ"},
+                 {"pl", "żółć źdźbło łąka", "ŻÓŁĆ ŹDŹBŁO ŁĄKA"},     {"tr", "istif ılık", "İSTİF ILIK"},
+                 {"en", "istif", "ISTIF"},                         {"ru", "ёжик в тумане", "ЁЖИК В ТУМАНЕ"},
+                 {"uk", "ґанок їжак є", "ҐАНОК ЇЖАК Є"}};
+    for (const auto& c : cases) {
+        table.Use(c.code);
+        EXPECT_EQ(table.Upper(c.text), c.upper) << c.code;
+    }
 }
 
 TEST(TextTableTest, NumbersAndDatesAreWrittenAsEachLanguageDoes) {
