@@ -150,6 +150,11 @@ std::string TextTable::NameOf(const std::string& code) const {
     return name == language->second.end() ? code : name->second.text;
 }
 
+bool TextTable::Has(const std::string& key) const {
+    const auto english = texts_.find(kSource);
+    return english != texts_.end() && english->second.count(key) != 0;
+}
+
 const std::string& TextTable::Get(const std::string& key) const {
     if (const auto language = texts_.find(language_); language != texts_.end()) {
         const auto found = language->second.find(key);

@@ -53,6 +53,8 @@ public:
     // The language's own name ("Deutsch"), for the settings.
     std::string NameOf(const std::string& code) const;
 
+    // Whether English has `key`.
+    bool Has(const std::string& key) const;
     // The text for `key` in the language in use; English when that language lacks it; the
     // key itself when English lacks it too (logged once, so a missing text shows, not blank).
     const std::string& Get(const std::string& key) const;

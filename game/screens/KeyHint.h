@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Input.h"
 
 namespace engine {
 class KeyBindings;
@@ -25,4 +26,7 @@ public:
 
     // `format` with the placeholders filled in from these bindings.
     static std::string Fill(const std::string& format, const engine::KeyBindings& bindings);
+    // A key's name as the player's language writes it ("LEERTASTE"): the text table's
+    // "key.<name>" where it has one, else the engine's name ("F12", "PAD A").
+    static std::string KeyText(engine::Key key);
 };

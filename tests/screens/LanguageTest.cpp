@@ -64,6 +64,7 @@ TEST_F(LanguageTest, AGermanChoiceStartsTheGameInGerman) {
     h->StartRun();
     h->Run(30);
     EXPECT_EQ(Text("txtStage"), "STUFE 1");
+    EXPECT_EQ(Text("txtThrowHint"), "TIPPE ODER DRÜCKE LEERTASTE ZUM WERFEN") << "key names too";
 }
 
 TEST_F(LanguageTest, TheLanguageRowSwitchesAtOnceKeepsTheChoiceAndComesRoundToEnglish) {
