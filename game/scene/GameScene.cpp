@@ -217,6 +217,7 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     settings->groupUrl = links.groupUrl;
     settings->pageUrl = links.pageUrl;
     e.ads().SetStorePages(links.rateUrl, links.moreGamesUrl);
+    e.ads().SetTextLookup([](const std::string& key) { return Tr(key); });
     WireLevelSystem(*levels, screens.popups ? screens.popups->expPopup : nullptr);
     return true;
 }

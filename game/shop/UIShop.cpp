@@ -411,7 +411,7 @@ void UIShop::OnVideoUnlock(ShopKnifeItem* item, bool success) {
         gm->SaveIven();
     } else {
         engine::Log::Info("Video");
-        if (item == knifeSelect) SetText(txtVideo, std::to_string(item->cost) + " LEFT");
+        if (item == knifeSelect) SetText(txtVideo, Tr("shop.videos_left", {{"count", std::to_string(item->cost)}}));
     }
     gm->SaveKnifes();
 }
