@@ -3,6 +3,7 @@
 #include "engine/Advertising.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/KeyBindings.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Slider.h"
@@ -38,6 +39,7 @@
 #include "game/scene/ShopLayout.h"
 #include "game/scene/UiKit.h"
 #include "game/screens/ExpPopup.h"
+#include "game/screens/KeyHint.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/SettingPopup.h"
 #include "game/screens/UI.h"
@@ -218,6 +220,7 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     settings->pageUrl = links.pageUrl;
     e.ads().SetStorePages(links.rateUrl, links.moreGamesUrl);
     e.ads().SetTextLookup([](const std::string& key) { return Tr(key); });
+    engine::KeyBindings::SetNameLookup(&KeyHint::KeyText);
     WireLevelSystem(*levels, screens.popups ? screens.popups->expPopup : nullptr);
     return true;
 }

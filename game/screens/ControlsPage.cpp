@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/UIText.h"
 #include "game/data/TextTable.h"
-#include "game/screens/KeyHint.h"
 
 using engine::Action;
 using engine::Key;
@@ -35,8 +34,8 @@ std::string ControlsPage::Caption(Action action) {
 }
 
 std::string ControlsPage::KeysText(const KeyBindings::Slot& slot) {
-    std::string text = KeyHint::KeyText(slot.key);
-    if (slot.pad != Key::Unknown) text += "  ·  " + KeyHint::KeyText(slot.pad);
+    std::string text = KeyBindings::DisplayName(slot.key);
+    if (slot.pad != Key::Unknown) text += "  ·  " + KeyBindings::DisplayName(slot.pad);
     return text;
 }
 
@@ -57,7 +56,7 @@ void ControlsPage::Chosen(Action action, Key key) {
         return;
     }
     Action holder = action;
-    const std::string name = KeyHint::KeyText(key);
+    const std::string name = KeyBindings::DisplayName(key);
     switch (bindings.Bind(action, key, &holder)) {
         case KeyBindings::Result::Bound:
             bindings.Save(engine().prefs());

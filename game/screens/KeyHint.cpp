@@ -7,7 +7,7 @@
 
 std::string KeyHint::KeyText(engine::Key key) {
     const std::string textKey = std::string("key.") + engine::KeyName(key);
-    return TextTable::Current().Has(textKey) ? Tr(textKey) : engine::KeyBindings::DisplayName(key);
+    return TextTable::Current().Has(textKey) ? Tr(textKey) : "";
 }
 
 std::string KeyHint::Fill(const std::string& format, const engine::KeyBindings& bindings) {
@@ -19,7 +19,7 @@ std::string KeyHint::Fill(const std::string& format, const engine::KeyBindings& 
         {"{Throw}", engine::Action::Throw}, {"{Back}", engine::Action::Back}, {"{Pause}", engine::Action::Pause}};
     std::string out = format;
     for (const Slot& s : kSlots) {
-        const std::string key = KeyText(bindings.For(s.action).key);
+        const std::string key = engine::KeyBindings::DisplayName(bindings.For(s.action).key);
         for (std::size_t at = out.find(s.placeholder); at != std::string::npos; at = out.find(s.placeholder, at))
             out.replace(at, std::string(s.placeholder).size(), key);
     }

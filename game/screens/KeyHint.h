@@ -27,6 +27,7 @@ public:
     // `format` with the placeholders filled in from these bindings.
     static std::string Fill(const std::string& format, const engine::KeyBindings& bindings);
     // A key's name as the player's language writes it ("LEERTASTE"): the text table's
-    // "key.<name>" where it has one, else the engine's name ("F12", "PAD A").
+    // "key.<name>", or "" where it has none (the engine's name stands: "F12", "PAD A").
+    // The scene installs it as the engine's key name lookup.
     static std::string KeyText(engine::Key key);
 };
