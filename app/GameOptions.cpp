@@ -257,16 +257,23 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
             if (!next(v) || !ParseClock(v, o, error)) return false;
         } else if (arg == "--advance") {
             if (!next(v) || !ParseClockJumps(v, o, error)) return false;
-        } else if (arg == "--language" || arg == "--system-language") {
+        } else if (arg == "--language") {
             if (!next(v)) return false;
-            const std::string code = TextTable::Match(v);
-            if (code.empty()) {
+            o.language = TextTable::Match(v);
+            if (o.language.empty()) {
                 std::string known;
                 for (const std::string& c : TextTable::Codes()) known += (known.empty() ? "" : ", ") + c;
-                error = arg + ": no language \"" + v + "\" (one of " + known + ")";
+                error = "--language: no language \"" + v + "\" (one of " + known + ")";
                 return false;
             }
-            (arg == "--language" ? o.language : o.systemLanguage) = code;
+        } else if (arg == "--system-language") {
+            // The browser's list, most wanted first; tags the game does not speak are passed over.
+            if (!next(v)) return false;
+            for (size_t start = 0; start <= v.size() && o.systemLanguage.empty();) {
+                const size_t comma = std::min(v.find(',', start), v.size());
+                o.systemLanguage = TextTable::Match(v.substr(start, comma - start));
+                start = comma + 1;
+            }
         } else if (arg == "--content") {
             if (!next(o.contentDir) || !NonEmpty(arg, o.contentDir, "a folder", error)) return false;
         } else {
@@ -324,7 +331,8 @@ const char* GameOptions::Usage() {
            "  --language CODE       play in this language (en, de, fr, es, it, pt_BR, pl, tr, ru,\n"
            "                        uk); default: the one chosen in the settings, else the\n"
            "                        system's (LC_ALL, LC_MESSAGES, LANG; English when headless)\n"
-           "  --system-language CODE  the system's language where the game cannot read it (a page)\n"
+           "  --system-language TAG,...  the system's languages, most wanted first, where the game\n"
+           "                        cannot read them itself (a page passes navigator.languages)\n"
            "  --fullscreen          start in fullscreen (window mode)\n"
            "  --autoplay            a bot plays (headless and in the window)\n"
            "  --record FILE         record the session (start data, seed, every input) to FILE\n"
