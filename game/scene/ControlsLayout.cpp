@@ -41,8 +41,8 @@ ControlsPage* ControlsLayout::Build(UiKit& kit, engine::GameObject* popupRoot, e
     for (Action action : kRows) {
         const std::string name = engine::KeyBindings::ActionName(action);
         auto* row = kit.Box(panel, name + "Row", {0, y}, kRowSize, Palette::kPanelInset, 24);
-        b.Text(row, "Caption", ControlsPage::Caption(action), {-138, 0}, TypeScale::kCaption, Palette::kCream,
-               engine::TextAlign::Left, 240);
+        b.Text(row, "Caption", L(ControlsPage::CaptionKey(action)), {-143, 0}, TypeScale::kCaption, Palette::kCream,
+               engine::TextAlign::Left, 230);
         // The key chip is the button: press it, then the new key.
         auto look = UiKit::RoleLook("", "", Palette::kSlate, kKeySize);
         auto* chip = kit.Button(row, "btnBind" + name, look, {kKeyX, 0}, [page, action] { page->Listen(action); });

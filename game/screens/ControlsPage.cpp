@@ -20,15 +20,20 @@ void ControlsPage::OnDisable() {
 }
 
 std::string ControlsPage::Caption(Action action) {
+    const std::string key = CaptionKey(action);
+    return key.empty() ? "" : Tr(key);
+}
+
+std::string ControlsPage::CaptionKey(Action action) {
     switch (action) {
-        case Action::Throw: return Tr("controls.action.throw");
-        case Action::Back: return Tr("controls.action.back");
-        case Action::Pause: return Tr("controls.action.pause");
-        case Action::Mute: return Tr("controls.action.mute");
-        case Action::Fullscreen: return Tr("controls.action.fullscreen");
-        case Action::Screenshot: return Tr("controls.action.screenshot");
-        case Action::PageLeft: return Tr("controls.action.shop_left");
-        case Action::PageRight: return Tr("controls.action.shop_right");
+        case Action::Throw: return "controls.action.throw";
+        case Action::Back: return "controls.action.back";
+        case Action::Pause: return "controls.action.pause";
+        case Action::Mute: return "controls.action.mute";
+        case Action::Fullscreen: return "controls.action.fullscreen";
+        case Action::Screenshot: return "controls.action.screenshot";
+        case Action::PageLeft: return "controls.action.shop_left";
+        case Action::PageRight: return "controls.action.shop_right";
     }
     return "";
 }

@@ -33,6 +33,8 @@ public:
     void Back();
 
     static std::string Caption(engine::Action action);
+    // The text table key of Caption.
+    static std::string CaptionKey(engine::Action action);
     static std::string KeysText(const engine::KeyBindings::Slot& slot);
 
 private:
