@@ -54,11 +54,14 @@ const char* const kMenuButtons[] = {
     "btnContinue",  // the revive offer's video
     "btnOK",        // the level-up panel: on with the run
     "btnResume",    // a pause card
+    "btnNext",      // a challenge won: the next one
+    "btnEquip",     // a knife won: take it
     // The chest screen: every chest, the video for three more coins, then on.
     "btnChest0", "btnChest1", "btnChest2", "btnChest3", "btnChest4", "btnChest5", "btnChest6", "btnChest7",
     "btnChest8", "btnChestVideo", "btnChestNext", "btnChestNoThanks",
     "btnRestart",  // the end screen's play again
     "btnPlay",     // the home screen
+    "btnHome",     // the last challenge won (its NEXT is off), or a screen with no back
     "btnBack",     // any other screen: back towards play
 };
 

@@ -12,9 +12,9 @@
 #include "game/data/ContentLoader.h"
 #include "game/art/AppIcon.h"
 #include "game/audio/SoundSynth.h"
-#include "game/audio/WavWriter.h"
+#include "app/WavWriter.h"
 #include "game/data/ContentTables.h"
-#include "game/target/RotationChart.h"
+#include "app/RotationChart.h"
 #include "game/data/ContentTexts.h"
 #include "game/data/TextTable.h"
 #ifdef WHIRLWOOD_HAS_SDL

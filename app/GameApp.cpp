@@ -30,7 +30,7 @@
 #include "backend/sdl/SdlHost.h"
 #endif
 #if defined(WHIRLWOOD_HAS_SDL) && defined(__EMSCRIPTEN__)
-#include "web/WebConsole.h"
+#include "backend/web/WebConsole.h"
 #endif
 #if defined(WHIRLWOOD_HAS_SDL) && !defined(__EMSCRIPTEN__)
 #include "backend/sdl/SdlScreenshot.h"
@@ -90,6 +90,7 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
     SessionHooks session;
     std::uint64_t seed = o.seed;
     std::string error;
+    if (!session.KeepBotOffPlayerData(o, dataDir, error)) return Fail(error, 1);
     if (!session.Prepare(o, sceneOptions.contentDir, o.recordFile, dataDir, seed, error)) return Fail(error, 1);
     backend::HeadlessHost host(dataDir, seed, [&](engine::EngineServices& s) { session.WrapServices(s); });
     // Before the scene: the timed gift reads the clock when it is created.
@@ -195,6 +196,10 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
 #else
     SessionHooks sessionHooks;
     SessionHooks* session = &sessionHooks;
+    {
+        std::string error;
+        if (!session->KeepBotOffPlayerData(o, dataDir, error)) return Fail(error, 1);
+    }
     // Every window session is recorded, so a player can send the last few with a bug report.
     const std::string recordFile = !o.recordFile.empty() ? o.recordFile
                                    : o.replayFile.empty() ? SessionHooks::NextWindowSessionFile(dataDir)
@@ -278,6 +283,11 @@ int GameApp::Run(int argc, char** argv) {
         return 2;
     }
     for (const std::string& warning : o.warnings) std::cerr << "whirlwood: warning: " << warning << "\n";
+#ifndef __EMSCRIPTEN__
+    // A player's terminal hears what went wrong; what the game is doing is for --verbose
+    // and the trace. (The page's console is a developer's, and keeps every line.)
+    engine::Log::SetConsoleLevel(o.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+#endif
     if (o.help) {
         std::cout << GameOptions::Usage();
         return 0;

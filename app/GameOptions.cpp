@@ -200,6 +200,7 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
         if (arg == "--help" || arg == "-h") o.help = true;
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--debug-keys") o.debugKeys = true;
+        else if (arg == "--verbose") o.verbose = true;
         else if (arg == "--fullscreen") o.fullscreen = true;
         else if (arg == "--autoplay") o.autoplay = true;
         else if (arg == "--record") {
@@ -286,6 +287,13 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
         error = "--record, --trace and --screenshot need files of their own: each would write over the other";
         return false;
     }
+    // The window runs on the real clock: a set time there would be taken and then silently
+    // not be.
+    if (!o.headless && o.screenshotFile.empty() && !o.help && (o.clock || !o.clockJumps.empty())) {
+        error = std::string(o.clock ? "--clock" : "--advance") +
+                " sets the time of a run without a window; add --headless (or --screenshot)";
+        return false;
+    }
     if ((o.headless || !o.screenshotFile.empty()) && !o.ticks && !o.help && o.replayFile.empty()) {
         error = std::string(o.headless ? "--headless" : "--screenshot") + " needs --ticks N";
         return false;
@@ -325,6 +333,8 @@ const char* GameOptions::Usage() {
            "  --clock \"DATE TIME\" local time at start-up, e.g. \"2026-12-24 09:30:00\" (headless)\n"
            "  --advance T:S,...     move the clock S seconds forward at tick T (headless)\n"
            "  --debug-keys          turn on the debug keys A, S, H, K, J, E\n"
+           "  --verbose             print the game's diagnostic lines too (else warnings and\n"
+           "                        errors only; the trace has them all)\n"
            "  --data-dir DIR        where saves and settings live (default: WHIRLWOOD_DATA_DIR,\n"
            "                        else $XDG_DATA_HOME/whirlwood, else ~/.local/share/whirlwood)\n"
            "  --content DIR         play the content in DIR instead of the shipped content\n"
@@ -334,15 +344,17 @@ const char* GameOptions::Usage() {
            "  --system-language TAG,...  the system's languages, most wanted first, where the game\n"
            "                        cannot read them itself (a page passes navigator.languages)\n"
            "  --fullscreen          start in fullscreen (window mode)\n"
-           "  --autoplay            a bot plays (headless and in the window)\n"
+           "  --autoplay            a bot plays (headless and in the window), on a copy of the\n"
+           "                        data folder unless --data-dir is given\n"
            "  --record FILE         record the session (start data, seed, every input) to FILE\n"
            "  --replay FILE         play a recorded session again, on a private copy of its data\n"
            "  --help                show this help\n"
            "\n"
            "In the window: click or tap; Tab, Shift+Tab and the arrows move the focus, Enter or\n"
            "Space presses it; in a run Space, Enter or Up throws; Esc goes back (in a run it\n"
-           "pauses; on the home screen it quits). A gamepad works too: A throws or presses,\n"
-           "B goes back, Start pauses, the d-pad and left stick move the focus. The knife\n"
-           "shop's pages turn with a drag, Page Up / Page Down or the shoulder buttons. F11 or\n"
-           "Alt+Enter toggles fullscreen; M mutes; F12 saves a screenshot into the data folder.\n";
+           "pauses; on the home screen it asks whether to quit). A gamepad works too: A throws\n"
+           "or presses, B goes back, Start pauses, the d-pad and left stick move the focus. The\n"
+           "knife shop's pages turn with a drag, Page Up / Page Down or the shoulder buttons.\n"
+           "F11 or Alt+Enter toggles fullscreen; M turns the sound off and on; F12 saves a\n"
+           "screenshot into the data folder.\n";
 }

@@ -31,6 +31,7 @@ struct GameOptions {
     std::string traceFile;
     std::string screenshotFile;
     bool debugKeys = false;
+    bool verbose = false;  // the diagnostic lines on stderr too, not only warnings and errors
     std::optional<std::string> dataDir;
     std::string contentDir;
     // --language: the language of this run, above the saved choice and the system's.

@@ -51,6 +51,31 @@ bool SessionHooks::Prepare(const GameOptions& o, const std::string& contentDir, 
     return true;
 }
 
+bool SessionHooks::KeepBotOffPlayerData(const GameOptions& o, std::string& dataDir, std::string& error) {
+    if (!o.autoplay || o.dataDir || !o.replayFile.empty() || !privateDir_.empty()) return true;
+    std::string pattern = (fs::temp_directory_path() / "whirlwood-bot-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        error = "cannot make a private data folder for the bot";
+        return false;
+    }
+    privateDir_ = pattern;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataDir, ec)) {
+        // The player's recorded sessions stay where they are: the bot's go with its copy.
+        if (entry.path().filename() == "replays") continue;
+        fs::copy(entry.path(), fs::path(privateDir_) / entry.path().filename(),
+                 fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+        if (ec) {
+            error = "cannot copy " + entry.path().string() + " for the bot: " + ec.message();
+            return false;
+        }
+    }
+    engine::Log::Info("autoplay: the bot plays on a copy of " + dataDir + " (" + privateDir_ +
+                      "); --data-dir DIR lets it play on a folder of your choice");
+    dataDir = privateDir_;
+    return true;
+}
+
 void SessionHooks::WrapServices(engine::EngineServices& s) {
     if (replay_) {
         s.clock = &replay_->clock();

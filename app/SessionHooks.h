@@ -30,6 +30,12 @@ public:
     bool Prepare(const GameOptions& options, const std::string& contentDir, const std::string& recordFile,
                  std::string& dataDir, std::uint64_t& seed, std::string& error);
 
+    // A bot playing on the player's own folder (no --data-dir, no replay) plays on a
+    // private copy of it instead, so its runs never reach the player's records, lifetime
+    // figures or levels; the copy goes with the hooks. False with `error` when it cannot
+    // be made.
+    bool KeepBotOffPlayerData(const GameOptions& options, std::string& dataDir, std::string& error);
+
     void WrapServices(engine::EngineServices& services);
     void BeforeTick(engine::Engine& engine, engine::InputFrame& frame);
     void AfterTick();

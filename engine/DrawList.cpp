@@ -151,6 +151,7 @@ struct UiWalk {
             c.lineHeight = fit.lineHeight * r.scale.y * unitsPerCanvas;
             c.align = txt->align;
             c.bold = txt->bold;
+            c.shrinkToFit = txt->shrinkToFit;
             c.color = txt->color;
             c.color.a *= alpha;
             if (txt->shadowColor.a > 0) {
@@ -207,7 +208,7 @@ void AddPressHint(Engine& engine, const UiWalk& walk, const FocusNavigator& nav,
 // little when the focus moves and breathes while it rests.
 void AddFocusRing(Engine& engine, const UiWalk& walk, DrawList& out) {
     FocusNavigator& nav = engine.navigator();
-    if (!nav.ringVisible()) return;
+    if (!nav.ringDue()) return;
     nav.Refresh(engine);  // the button may have moved, or its layer gone, since the last key
     const ButtonSpot* spot = nav.focused();
     if (!nav.ringVisible() || !spot) return;
@@ -215,42 +216,58 @@ void AddFocusRing(Engine& engine, const UiWalk& walk, DrawList& out) {
     SpriteRef bar = engine.sprites().Find("ui_white");
     if (!corner || !bar) return;
     const float radius = 22, thickness = 10, cornerSize = 64;
+    // How far the dark bands stand inside and outside the gold one.
+    constexpr float kRingEdgeUnits = 5;
     double sinceMove = double(engine.tickCount() - nav.focusTick()) * Engine::kTickSeconds;
     float pop = sinceMove < 0.15 ? float(1.0 - sinceMove / 0.15) * 10.0f : 0.0f;
     float breathe = 0.75f + 0.25f * float(std::sin(engine.time() * 5.0));
     float pad = nav.ringPadUnits + pop;
-    float halfW = spot->size.x / 2 + pad, halfH = spot->size.y / 2 + pad;
     Color color = nav.ringColor;
     color.a *= breathe;
+    Color edge = nav.ringEdgeColor;
+    edge.a *= breathe;
     float u = walk.unitsPerCanvas;
+    Color drawn = color;
     auto add = [&](SpriteRef sprite, Vec2 canvasCenter, Vec2 canvasSize, float rot) {
         DrawCommand c;
         c.sprite = std::move(sprite);
         c.center = walk.ToWorld(canvasCenter);
         c.size = {canvasSize.x * u, canvasSize.y * u};
         c.rotationDeg = rot;
-        c.color = color;
+        c.color = drawn;
         out.commands.push_back(std::move(c));
     };
     Vec2 m = spot->center;
+    // NOTE: the ring is gold between two dark bands, so one of them stands out against
+    // whatever it lies next to: a gold or orange button, a dark panel, a cream card.
+    const float bands[] = {-kRingEdgeUnits, kRingEdgeUnits, 0};
     // A round button gets a round ring.
     const bool round = spot->button->round;
-    const float d = 2 * std::max(halfW, halfH);
+    const float d = 2 * (std::max(spot->size.x, spot->size.y) / 2 + pad);
     if (SpriteRef disc = engine.sprites().Find("ui_focus_round"); round && disc) {
-        add(disc, m, {d, d}, 0);
+        for (float band : bands) {
+            drawn = band == 0 ? color : edge;
+            add(disc, m, {d + 2 * band, d + 2 * band}, 0);
+        }
         // Round buttons have captions below, so their hint goes above.
         AddPressHint(engine, walk, nav, {m.x, m.y + d / 2 + 22}, {m.x, m.y + d / 2 + 22}, color, out);
         return;
     }
-    float ix = std::max(0.0f, halfW - radius), iy = std::max(0.0f, halfH - radius);
-    add(corner, {m.x + ix, m.y + iy}, {cornerSize, cornerSize}, 0);
-    add(corner, {m.x - ix, m.y + iy}, {cornerSize, cornerSize}, 90);
-    add(corner, {m.x - ix, m.y - iy}, {cornerSize, cornerSize}, 180);
-    add(corner, {m.x + ix, m.y - iy}, {cornerSize, cornerSize}, 270);
-    add(bar, {m.x, m.y + halfH}, {2 * ix, thickness}, 0);
-    add(bar, {m.x, m.y - halfH}, {2 * ix, thickness}, 0);
-    add(bar, {m.x - halfW, m.y}, {thickness, 2 * iy}, 0);
-    add(bar, {m.x + halfW, m.y}, {thickness, 2 * iy}, 0);
+    float halfW = 0, halfH = 0;
+    for (float band : bands) {
+        drawn = band == 0 ? color : edge;
+        halfW = spot->size.x / 2 + pad + band;
+        halfH = spot->size.y / 2 + pad + band;
+        float ix = std::max(0.0f, halfW - radius), iy = std::max(0.0f, halfH - radius);
+        add(corner, {m.x + ix, m.y + iy}, {cornerSize, cornerSize}, 0);
+        add(corner, {m.x - ix, m.y + iy}, {cornerSize, cornerSize}, 90);
+        add(corner, {m.x - ix, m.y - iy}, {cornerSize, cornerSize}, 180);
+        add(corner, {m.x + ix, m.y - iy}, {cornerSize, cornerSize}, 270);
+        add(bar, {m.x, m.y + halfH}, {2 * ix, thickness}, 0);
+        add(bar, {m.x, m.y - halfH}, {2 * ix, thickness}, 0);
+        add(bar, {m.x - halfW, m.y}, {thickness, 2 * iy}, 0);
+        add(bar, {m.x + halfW, m.y}, {thickness, 2 * iy}, 0);
+    }
     AddPressHint(engine, walk, nav, {m.x, m.y - halfH - 24}, {m.x, m.y + halfH + 24}, color, out);
 }
 
@@ -288,7 +305,7 @@ namespace {
 bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
     return a.kind == b.kind && a.sprite == b.sprite && a.uv == b.uv && a.center == b.center && a.size == b.size &&
            a.rotationDeg == b.rotationDeg && a.color == b.color && a.lineHeight == b.lineHeight &&
-           a.align == b.align && a.bold == b.bold && a.text == b.text;
+           a.align == b.align && a.bold == b.bold && a.shrinkToFit == b.shrinkToFit && a.text == b.text;
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ struct DrawCommand {
     float lineHeight = 0;   // for Text: world units
     TextAlign align = TextAlign::Center;
     bool bold = true;
+    bool shrinkToFit = false;  // for Text: a line wider than size.x is drawn smaller
 };
 
 // Everything a backend needs to draw one frame, back to front.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -81,6 +82,13 @@ public:
     // stands still under a pause card whose buttons still work. Ticks keep counting.
     void SetPaused(bool paused) { paused_ = paused; }
     bool paused() const { return paused_; }
+
+    // A short line for the player from the platform (a screenshot written), shown by
+    // whatever the game set here; nothing when it set nothing.
+    std::function<void(const std::string&)> onNotice;
+    void Notice(const std::string& line) {
+        if (onNotice) onNotice(line);
+    }
 
     // Hooks from the scene.
     void OnObjectDeactivated(GameObject& object);

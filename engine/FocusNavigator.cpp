@@ -5,6 +5,7 @@
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/InputGuard.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void FocusNavigator::Refresh(Engine& engine) {
     const int focusedBefore = focusIndex_;
     spots_ = TopLayerButtons(engine);
     focusIndex_ = -1;
+    waitingOnGuard_ = false;
     if (pending_) {
         for (size_t i = 0; i < spots_.size(); ++i)
             if (spots_[i].button == pending_) {
@@ -60,7 +62,7 @@ void FocusNavigator::Refresh(Engine& engine) {
     // focus there, so the player goes on where they were.
     for (auto it = left_.rbegin(); it != left_.rend(); ++it)
         for (size_t i = 0; i < spots_.size(); ++i)
-            if (spots_[i].button == *it) return SetFocus(int(i), tick_);
+            if (spots_[i].button == *it) return LandOn(int(i));
     // A new layer came up: its main action, else its first button.
     int pick = 0;
     for (size_t i = 0; i < spots_.size(); ++i)
@@ -68,7 +70,18 @@ void FocusNavigator::Refresh(Engine& engine) {
             pick = int(i);
             break;
         }
-    SetFocus(pick, tick_);
+    LandOn(pick);
+}
+
+// A layer that is still guarded gets no focus of its own: a key mashed for what was there
+// before would otherwise press its main action the moment it shows.
+void FocusNavigator::LandOn(int index) {
+    if (InputGuard::Guarding(*spots_[size_t(index)].button)) {
+        waitingOnGuard_ = true;
+        focusedButton_ = nullptr;
+        return;
+    }
+    SetFocus(index, tick_);
 }
 
 void FocusNavigator::SetFocus(int index, std::uint64_t tick) {
@@ -144,7 +157,10 @@ void FocusNavigator::HandleInput(Engine& engine, Input& input) {
                 else if (onBack) onBack();
                 Refresh(engine);
                 break;
-            default: nav = false; break;
+            default:
+                nav = false;
+                if (onOtherKey) onOtherKey(key);
+                break;
         }
         if (nav) ringVisible_ = true;
     }

@@ -31,8 +31,11 @@ public:
     // Set by the game: what going back and pausing mean.
     std::function<void()> onBack;
     std::function<void()> onPause;
+    // Any other key the navigator does not use (M, F12...), after the player's bindings.
+    std::function<void(Key)> onOtherKey;
     // The ring's look: its colour and how far it stands outside the button.
     Color ringColor{1.0f, 0.79f, 0.25f, 1.0f};
+    Color ringEdgeColor{0.11f, 0.125f, 0.19f, 1.0f};  // the dark bands either side of it
     float ringPadUnits = 10;
 
     // Tick phase 1, after the frame is in Input: moves the focus, presses, throws.
@@ -54,6 +57,9 @@ public:
     // answer must be current, as the ring's drawing does.
     const ButtonSpot* focused() const { return focusIndex_ < 0 ? nullptr : &spots_[size_t(focusIndex_)]; }
     bool ringVisible() const { return ringVisible_ && focused(); }
+    // The ring shows now, or will once the guarded layer under it lets the focus land:
+    // the drawing refreshes while this holds.
+    bool ringDue() const { return ringVisible_ && (focused() || waitingOnGuard_); }
     // The engine tick the focus last moved, for the ring's little pop.
     std::uint64_t focusTick() const { return focusTick_; }
     const std::vector<ButtonSpot>& spots() const { return spots_; }
@@ -62,6 +68,7 @@ private:
     void Step(int delta);
     void MoveToward(Vec2 direction);
     void SetFocus(int index, std::uint64_t tick);
+    void LandOn(int index);
 
     std::vector<ButtonSpot> spots_;
     int focusIndex_ = -1;
@@ -76,6 +83,7 @@ private:
     const Button* pending_ = nullptr;
     std::uint64_t pendingTick_ = 0;
     bool ringVisible_ = false;
+    bool waitingOnGuard_ = false;  // the layer's focus waits for its input guard
     std::uint64_t focusTick_ = 0;
     std::uint64_t tick_ = 0;
 };

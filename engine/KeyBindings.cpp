@@ -96,7 +96,7 @@ Key KeyBindings::Translate(Key pressed) const {
     if (pressed == Key::Unknown) return pressed;
     for (Action a : kActions) {
         const Slot& s = For(a);
-        if (s.key == pressed) return Default(a).key;
+        if (s.key == pressed || s.extra == pressed) return Default(a).key;
         if (s.pad == pressed) return Default(a).pad;
     }
     // A default key whose action now has another one does nothing.
@@ -113,14 +113,20 @@ KeyBindings::Result KeyBindings::Bind(Action action, Key pressed, Action* holder
     for (Action a : kActions) {
         if (a == action) continue;
         const Slot& s = For(a);
-        if ((pad ? s.pad : s.key) == pressed) {
+        if (pad ? s.pad == pressed : s.key == pressed || s.extra == pressed) {
             if (holder) *holder = a;
             return Result::InUse;
         }
     }
     Slot& slot = slots_[std::size_t(action)];
-    (pad ? slot.pad : slot.key) = pressed;
-    return Result::Bound;
+    if (pad) {
+        slot.pad = pressed;
+        return Result::Bound;
+    }
+    if (slot.key == pressed || slot.extra == pressed) return Result::Bound;
+    const bool had = slot.extra != Key::Unknown;
+    slot.extra = pressed;
+    return had ? Result::Replaced : Result::Added;
 }
 
 void KeyBindings::ResetDefaults() {
@@ -131,47 +137,61 @@ std::string KeyBindings::PrefKey(Action action, bool pad) {
     return std::string(pad ? "BindPad" : "BindKey") + ActionName(action);
 }
 
+std::string KeyBindings::ExtraPrefKey(Action action) { return std::string("BindKey2") + ActionName(action); }
+
 bool KeyBindings::IsPrefKey(const std::string& key) {
     for (int i = 0; i < kActionCount; ++i)
         for (bool pad : {false, true})
-            if (key == PrefKey(Action(i), pad)) return true;
+            if (key == PrefKey(Action(i), pad) || key == ExtraPrefKey(Action(i))) return true;
     return false;
 }
+
+namespace {
+// The three places of a slot, in the order they are loaded and checked.
+enum class Place { Key, Extra, Pad };
+constexpr Place kPlaces[] = {Place::Key, Place::Extra, Place::Pad};
+Key& At(KeyBindings::Slot& s, Place p) { return p == Place::Key ? s.key : p == Place::Extra ? s.extra : s.pad; }
+}  // namespace
 
 void KeyBindings::Load(const Preferences& prefs) {
     ResetDefaults();
     // First what is stored, then each slot checked against the ones before it, so that
     // keys swapped between two actions load as they were saved.
     std::array<Slot, kActionCount> wanted = slots_;
+    auto prefName = [](Action a, Place p) { return p == Place::Extra ? ExtraPrefKey(a) : PrefKey(a, p == Place::Pad); };
     for (Action a : kActions)
-        for (bool pad : {false, true}) {
-            const std::string name = PrefKey(a, pad);
+        for (Place place : kPlaces) {
+            const std::string name = prefName(a, place);
             if (!prefs.HasKey(name)) continue;
             const std::string text = prefs.GetString(name);
             Key key = text == "None" ? Key::Unknown : KeyFromName(text);
-            const bool fits = key == Key::Unknown ? text == "None" && pad : !IsFixed(key) && IsPadButton(key) == pad;
+            const bool pad = place == Place::Pad;
+            const bool fits = key == Key::Unknown ? text == "None" && place != Place::Key
+                                                  : !IsFixed(key) && IsPadButton(key) == pad;
             if (!fits) {
                 Log::Warning(prefs.FilePath() + ": " + name + " = \"" + text + "\" is not a key for it; the default stays");
                 continue;
             }
-            (pad ? wanted[std::size_t(a)].pad : wanted[std::size_t(a)].key) = key;
+            At(wanted[std::size_t(a)], place) = key;
         }
     for (auto& s : slots_) s = {};
     for (Action a : kActions)
-        for (bool pad : {false, true}) {
-            Key key = pad ? wanted[std::size_t(a)].pad : wanted[std::size_t(a)].key;
+        for (Place place : kPlaces) {
+            Key key = At(wanted[std::size_t(a)], place);
+            const bool pad = place == Place::Pad;
             auto taken = [&](Key k) {
                 if (k == Key::Unknown) return false;
                 for (const Slot& s : slots_)
-                    if ((pad ? s.pad : s.key) == k) return true;
+                    if (pad ? s.pad == k : s.key == k || s.extra == k) return true;
                 return false;
             };
             if (taken(key)) {
-                Log::Warning(prefs.FilePath() + ": " + PrefKey(a, pad) + " clashes with another action; the default stays");
-                key = pad ? Default(a).pad : Default(a).key;
+                Log::Warning(prefs.FilePath() + ": " + prefName(a, place) +
+                             " clashes with another action; the default stays");
+                key = place == Place::Pad ? Default(a).pad : place == Place::Key ? Default(a).key : Key::Unknown;
                 if (taken(key)) key = Key::Unknown;
             }
-            (pad ? slots_[std::size_t(a)].pad : slots_[std::size_t(a)].key) = key;
+            At(slots_[std::size_t(a)], place) = key;
         }
 }
 
@@ -180,6 +200,7 @@ void KeyBindings::Save(Preferences& prefs) const {
         const Slot& s = For(a);
         prefs.SetString(PrefKey(a, false), s.key == Key::Unknown ? "None" : KeyName(s.key));
         prefs.SetString(PrefKey(a, true), s.pad == Key::Unknown ? "None" : KeyName(s.pad));
+        prefs.SetString(ExtraPrefKey(a), s.extra == Key::Unknown ? "None" : KeyName(s.extra));
     }
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 
 class Preferences;
 
-// The actions a player can give other keys, each with a keyboard key and a gamepad button.
+// The actions a player can give other keys, each with a keyboard key, a second keyboard
+// key the player may add (as desktop games offer) and a gamepad button.
 enum class Action { Throw, Back, Pause, Mute, Fullscreen, Screenshot, PageLeft, PageRight };
 constexpr int kActionCount = 8;
 
@@ -21,10 +22,13 @@ constexpr int kActionCount = 8;
 class KeyBindings {
 public:
     struct Slot {
-        Key key = Key::Unknown;  // keyboard
-        Key pad = Key::Unknown;  // gamepad button; Unknown = none
+        Key key = Key::Unknown;    // keyboard: the action's own key
+        Key pad = Key::Unknown;    // gamepad button; Unknown = none
+        Key extra = Key::Unknown;  // keyboard: one the player added; Unknown = none
     };
-    enum class Result { Bound, InUse, Fixed };
+    // Bound: a pad button took the pad slot (or the key was the action's already);
+    // Added: a key joined the action's own; Replaced: it took the place of the one added.
+    enum class Result { Bound, Added, Replaced, InUse, Fixed };
 
     KeyBindings() { ResetDefaults(); }
 
@@ -46,8 +50,9 @@ public:
     // The key the game reads for `pressed`.
     Key Translate(Key pressed) const;
 
-    // Gives `action` the pressed key (a gamepad button goes to its gamepad slot). Refused
-    // when another action has it (`holder` says which) or it is a menu key.
+    // Gives `action` the pressed key: a key is added beside the action's own (or replaces
+    // the one added before), a gamepad button goes to its gamepad slot. Refused when
+    // another action has it (`holder` says which) or it is a menu key.
     Result Bind(Action action, Key pressed, Action* holder = nullptr);
     void ResetDefaults();
 
@@ -57,6 +62,7 @@ public:
     void Load(const Preferences& prefs);
     void Save(Preferences& prefs) const;
     static std::string PrefKey(Action action, bool pad);
+    static std::string ExtraPrefKey(Action action);  // "BindKey2Throw"
 
     // While capturing, the next key or button pressed goes to `onKey` instead of the game
     // (nothing else hears it); a pointer press cancels with Key::Unknown and then acts.

@@ -27,6 +27,9 @@ public:
     // A drop shadow drawn under the text when its alpha is above 0 (canvas units).
     Color shadowColor{0, 0, 0, 0};
     Vec2 shadowOffset{0, -4};
+    // A line wider than the rectangle is drawn smaller until it fits its width (figures
+    // and names of any length); otherwise it is drawn at fontSize and may overflow.
+    bool shrinkToFit = false;
 };
 
 }  // namespace engine

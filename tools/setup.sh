@@ -21,9 +21,9 @@ packages=(
   cmake g++ make pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev
-  libfontconfig-dev fonts-dejavu-core
+  libfontconfig-dev fonts-dejavu-core python3
 )
-web_packages=(emscripten chromium python3)
+web_packages=(emscripten chromium)
 fuzz_packages=(clang libclang-rt-14-dev)
 package_packages=(dpkg-dev file lintian desktop-file-utils appstream help2man xvfb x11-utils)
 measure_packages=(xvfb x11-utils libgl1-mesa-dri)

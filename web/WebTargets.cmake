@@ -15,9 +15,11 @@ target_link_libraries(backend_sdl PUBLIC engine backend_posix web_sdl)
 
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS web/*.cpp)
+# The page's own services (its console); only the page builds them.
+file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS backend/web/*.cpp)
 
 # --- the page: whirlwood.html / .js / .wasm / .data -------------------------------------
-add_library(app_web STATIC ${APP_SOURCES} ${WEB_SOURCES})
+add_library(app_web STATIC ${APP_SOURCES} ${WEB_BACKEND_SOURCES} ${WEB_SOURCES})
 target_link_libraries(app_web PUBLIC game backend_headless backend_sdl)
 target_compile_definitions(app_web PUBLIC WHIRLWOOD_HAS_SDL=1)
 

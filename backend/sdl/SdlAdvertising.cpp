@@ -35,6 +35,7 @@ void AddText(engine::DrawList& out, const std::string& text, engine::Vec2 center
     c.size = {width, lineHeight * 1.3f};
     c.lineHeight = lineHeight;
     c.color = color;
+    c.shrinkToFit = true;  // a narrow window's banner is a short, tall strip
     out.commands.push_back(std::move(c));
 }
 

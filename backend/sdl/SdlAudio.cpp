@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "backend/sdl/SdlAlsaQuiet.h"
 #include "engine/Log.h"
 #include "engine/Threads.h"
 
@@ -113,6 +114,7 @@ void SdlAudio::LeaveForExit() {
 }
 
 void SdlAudio::OpenLoop() {
+    int retrySeconds = kRetrySeconds;
     std::unique_lock<std::mutex> lock(openMutex_);
     while (!stopOpening_) {
         lock.unlock();
@@ -124,11 +126,14 @@ void SdlAudio::OpenLoop() {
         deviceReady_ = opened;
         openChanged_.notify_all();
         if (opened) return;
-        openChanged_.wait_for(lock, std::chrono::seconds(kRetrySeconds), [this] { return stopOpening_; });
+        openChanged_.wait_for(lock, std::chrono::seconds(retrySeconds), [this] { return stopOpening_; });
+        // A card plugged in soon is found soon; one that never comes costs a try a minute.
+        retrySeconds = std::min(retrySeconds * 2, kMaxRetrySeconds);
     }
 }
 
 bool SdlAudio::TryOpen(std::string& error) {
+    SdlAlsaQuiet::Install();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;

@@ -24,12 +24,13 @@ namespace backend {
 // (longer when it fails), and no frame waits for it. Until a device is open the game runs
 // silent: one-shot sounds asked for meanwhile are dropped, looping ones (the music) start
 // when the device comes. With no device at all: one warning in the log, every call a
-// no-op, IsPlaying false; another try every kRetrySeconds picks up a device plugged in
-// later.
+// no-op, IsPlaying false; another try after kRetrySeconds, then twice as long each time
+// up to kMaxRetrySeconds, picks up a device plugged in later.
 class SdlAudio : public engine::AudioDevice {
 public:
     static constexpr int kSampleRateHz = 44100;
     static constexpr int kRetrySeconds = 5;
+    static constexpr int kMaxRetrySeconds = 60;
 
     // Starts opening the audio subsystem and the device.
     SdlAudio();

@@ -314,7 +314,6 @@ void SdlHost::RunHostKey(engine::Key action) {
     switch (action) {
         case engine::Key::F11: window_.ToggleFullscreen(); break;
         case engine::Key::F12: screenshotWanted_ = true; break;
-        case engine::Key::M: audio_->SetMuted(!audio_->muted()); break;
         default: break;
     }
 }
@@ -333,7 +332,7 @@ void SdlHost::HandleKey(const SDL_Event& event) {
         // The card has the keys: back closes it; the game hears nothing.
         engine::Key action = engine_->bindings().Translate(key);
         if (action == engine::Key::Escape) ads_.Close();
-        else if (action == engine::Key::F11 || action == engine::Key::F12 || action == engine::Key::M) RunHostKey(action);
+        else if (action == engine::Key::F11 || action == engine::Key::F12) RunHostKey(action);
         return;
     }
     // The game decides what Escape, Space and Enter do (back, pause, press, throw), and
@@ -473,8 +472,13 @@ void SdlHost::SaveScreenshot() {
     // Two shots in one second keep both.
     for (int n = 2; files_.Exists(path) && n < 100; ++n) path = base + "-" + std::to_string(n) + ".png";
     std::string error;
-    if (window_.SaveFrame(path, &error)) engine::Log::Info("screenshot saved: " + path);
-    else engine::Log::Error(error);
+    if (window_.SaveFrame(path, &error)) {
+        engine::Log::Info("screenshot saved: " + path);
+        engine_->Notice("SCREENSHOT SAVED");
+    } else {
+        engine::Log::Error(error);
+        engine_->Notice("SCREENSHOT NOT SAVED");
+    }
 }
 
 void SdlHost::ReturnFreedMemory() {

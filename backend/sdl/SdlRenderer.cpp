@@ -216,6 +216,8 @@ void SdlRenderer::DrawText(const engine::DrawCommand& c, const View& view) {
         SdlTextCache::Line line = text_.Get(lines[i], pixelSize, c.bold);
         if (!line.texture) continue;
         float scale = float(pixelSize) / float(line.renderedPixelSize);
+        if (c.shrinkToFit && right > left && float(line.width) * scale > right - left)
+            scale = (right - left) / float(line.width);
         float w = float(line.width) * scale, h = float(line.height) * scale;
         float x = c.align == engine::TextAlign::Left    ? left
                   : c.align == engine::TextAlign::Right ? right - w

@@ -7,6 +7,7 @@
 
 #include "game/data/ContentLoader.h"
 #include "game/data/ContentTables.h"
+#include "game/data/TableCheck.h"
 
 namespace {
 
@@ -568,58 +569,6 @@ void CheckChallenges(const ContentRecords& r, const C::SpriteNames* sprites, Vio
     }
 }
 
-// ---- records against tables ----------------------------------------------------------------
-
-template <typename T>
-void CompareCount(const std::string& table, const std::optional<std::string>& text,
-                  const std::vector<std::shared_ptr<T>>& records, const std::string& file, Violations& out) {
-    const size_t rows = ContentTables::DataRowCount(*text);
-    if (rows != records.size())
-        out.push_back({table, -1,
-                       "has " + std::to_string(rows) + " data rows but " + file + " has " +
-                           std::to_string(records.size()) + " records"});
-}
-
-void Differs(Violations& out, const std::string& file, int row, const std::string& field, const std::string& held,
-             const std::string& table, const std::string& wanted) {
-    out.push_back(
-        {file, row,
-         field + " " + held + " differs from " + table + " (" + wanted + "); run \"whirlwood-content import\""});
-}
-
-std::string ListText(const std::vector<float>& list) {
-    constexpr size_t kShownEntries = 20;
-    std::string text = "[";
-    for (size_t i = 0; i < list.size() && i < kShownEntries; ++i) text += (i ? ", " : "") + Num(list[i]);
-    if (list.size() > kShownEntries) text += ", ... " + std::to_string(list.size()) + " entries";
-    return text + "]";
-}
-
-// Reads the Level table onto a copy of the level records, as the game does at every start,
-// and checks what the game would then play: the table reads to its end, has one row per
-// level record, and every row's threshold is usable. The copy is left in `imported`.
-void CheckLevelTable(const ContentRecords& records, const std::optional<std::string>& text,
-                     std::vector<std::shared_ptr<LevelData>>& imported, Violations& out) {
-    const std::string table = File("Level.csv");
-    if (!text) {
-        out.push_back({table, -1, "the table could not be loaded"});
-        return;
-    }
-    std::string error;
-    if (!ContentTables::ReadLevel(*text, imported, &error)) out.push_back({table, -1, error});
-    CompareCount(table, text, records.dataLevel, Levels(), out);
-    // The table's rows as the game reads them; line 2 holds record 0.
-    const size_t rows = std::min(ContentTables::DataRowCount(*text), imported.size());
-    const std::vector<std::shared_ptr<LevelData>> read(imported.begin(), imported.begin() + long(rows));
-    Violations values;
-    CheckLevels(read, values, table, 2);
-    for (auto& v : values) {
-        v.rule = "line " + std::to_string(v.row) + ": " + v.rule;
-        v.row = -1;
-        out.push_back(std::move(v));
-    }
-}
-
 }  // namespace
 
 const std::vector<int>& ContentCheck::StretchStartRows() {
@@ -648,105 +597,30 @@ std::vector<ContentCheck::Violation> ContentCheck::Check(const ContentRecords& r
 std::vector<ContentCheck::Violation> ContentCheck::CheckLevelTable(const ContentRecords& records,
                                                                    const std::optional<std::string>& level,
                                                                    const std::string& folder) {
-    FolderScope scope(folder);
-    Violations out;
     ContentRecords imported = records.DeepCopy();
-    ::CheckLevelTable(records, level, imported.dataLevel, out);
-    return out;
+    return TableCheck(folder).LevelTable(records, level, imported.dataLevel);
 }
 
 std::vector<ContentCheck::Violation> ContentCheck::CheckTables(const ContentRecords& records, const TableTexts& tables,
                                                                const SpriteNames& sprites, const std::string& folder) {
-    FolderScope scope(folder);
-    return CheckTables(records, tables, sprites);
+    return TableCheck(folder).Tables(records, tables, sprites);
 }
 
 std::vector<ContentCheck::Violation> ContentCheck::CheckTables(const ContentRecords& records, const TableTexts& tables,
                                                                const SpriteNames& sprites) {
-    Violations out;
-    const std::string level = File("Level.csv"), knife = File("DataKnife.csv"), boss = File("DataBoss.csv"),
-                      stage = File("DataTarget.csv");
-    ContentRecords imported = records.DeepCopy();
-    std::string error;
-    auto read = [&](const std::string& table, const std::optional<std::string>& text, auto&& reader) {
-        if (!text) {
-            out.push_back({table, -1, "the table could not be loaded"});
-            return false;
-        }
-        if (!reader(*text)) out.push_back({table, -1, error});
-        return true;
-    };
-    ::CheckLevelTable(records, tables.level, imported.dataLevel, out);
-    if (read(knife, tables.knife, [&](const std::string& t) {
-            return ContentTables::ReadKnife(t, imported.dataKnife, sprites.knives, sprites.knifeShadows, &error);
-        }))
-        CompareCount(knife, tables.knife, records.dataKnife, Knives(), out);
-    if (read(boss, tables.boss,
-             [&](const std::string& t) { return ContentTables::ReadBoss(t, imported.dataBosses, &error); }))
-        CompareCount(boss, tables.boss, records.dataBosses, Bosses(), out);
-    if (read(stage, tables.stage,
-             [&](const std::string& t) { return ContentTables::ReadStage(t, imported.dataTarget, &error); }))
-        CompareCount(stage, tables.stage, records.dataTarget, Stages(), out);
-    ContentTables::GetSpriteShadow(imported.dataBosses, sprites.bossShadows);
+    return TableCheck(tFolder).Tables(records, tables, sprites);
+}
 
-    for (size_t i = 0; i < records.dataLevel.size(); ++i) {
-        const auto &held = records.dataLevel[i], &want = imported.dataLevel[i];
-        if (!held) continue;
-        const int row = static_cast<int>(i);
-        if (held->level != want->level)
-            Differs(out, Levels(), row, "level", std::to_string(held->level), level, std::to_string(want->level));
-        if (held->expNextLevel != want->expNextLevel)
-            Differs(out, Levels(), row, "expNextLevel", Num(held->expNextLevel), level, Num(want->expNextLevel));
-    }
-    for (size_t i = 0; i < records.dataKnife.size(); ++i) {
-        const auto &held = records.dataKnife[i], &want = imported.dataKnife[i];
-        if (!held) continue;
-        const int row = static_cast<int>(i);
-        if (held->id != want->id)
-            Differs(out, Knives(), row, "id", std::to_string(held->id), knife, std::to_string(want->id));
-        if (held->cost != want->cost)
-            Differs(out, Knives(), row, "cost", std::to_string(held->cost), knife, std::to_string(want->cost));
-        if (held->spriteKnife != want->spriteKnife)
-            Differs(out, Knives(), row, "spriteKnife", Q(held->spriteKnife), knife, Q(want->spriteKnife));
-        if (held->spriteShadowKnife != want->spriteShadowKnife)
-            Differs(out, Knives(), row, "spriteShadowKnife", Q(held->spriteShadowKnife), knife,
-                    Q(want->spriteShadowKnife));
-    }
-    for (size_t i = 0; i < records.dataBosses.size(); ++i) {
-        const auto &held = records.dataBosses[i], &want = imported.dataBosses[i];
-        if (!held) continue;
-        const int row = static_cast<int>(i);
-        if (held->id != want->id)
-            Differs(out, Bosses(), row, "id", std::to_string(held->id), boss, std::to_string(want->id));
-        if (held->nameBoss != want->nameBoss)
-            Differs(out, Bosses(), row, "nameBoss", Q(held->nameBoss), boss, Q(want->nameBoss));
-        if (held->shadowSprite != want->shadowSprite)
-            Differs(out, Bosses(), row, "shadowSprite", Q(held->shadowSprite), "the boss shadow sprites",
-                    Q(want->shadowSprite));
-    }
-    for (size_t i = 0; i < records.dataTarget.size(); ++i) {
-        const auto &held = records.dataTarget[i], &want = imported.dataTarget[i];
-        if (!held) continue;
-        const int row = static_cast<int>(i);
-        if (held->countKnifeNextStage != want->countKnifeNextStage)
-            Differs(out, Stages(), row, "countKnifeNextStage", std::to_string(held->countKnifeNextStage), stage,
-                    std::to_string(want->countKnifeNextStage));
-        if (held->rotateID != want->rotateID)
-            Differs(out, Stages(), row, "rotateID", std::to_string(held->rotateID), stage,
-                    std::to_string(want->rotateID));
-        const std::pair<const char*, std::vector<float> DataTarget::*> lists[] = {
-            {"posKnifeInTarget", &DataTarget::posKnifeInTarget},
-            {"posApple1", &DataTarget::posApple1},
-            {"posApple2", &DataTarget::posApple2},
-            {"posApple3", &DataTarget::posApple3},
-            {"posApple4", &DataTarget::posApple4}};
-        for (const auto& [name, member] : lists) {
-            if ((*held).*member != (*want).*member)
-                Differs(out, Stages(), row, name, ListText((*held).*member), stage, ListText((*want).*member));
-        }
-    }
+std::vector<ContentCheck::Violation> ContentCheck::CheckLevelValues(const std::vector<std::shared_ptr<LevelData>>& levels,
+                                                                    const std::string& file, int firstRow) {
+    Violations out;
+    CheckLevels(levels, out, file, firstRow);
     return out;
 }
+
+std::string ContentCheck::Number(float value) { return Num(value); }
+
+std::string ContentCheck::Quoted(const std::string& text) { return Q(text); }
 
 std::vector<std::string> ContentCheck::Report(const std::vector<Violation>& violations, size_t maxLines) {
     std::vector<std::string> lines;

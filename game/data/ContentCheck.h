@@ -104,6 +104,14 @@ public:
     static std::vector<Violation> CheckTables(const ContentRecords& records, const TableTexts& tables,
                                               const SpriteNames& sprites, const std::string& folder);
 
+    // The level records' own rules on `levels`, the messages naming `file` and counting rows
+    // from `firstRow` (the Level table's rows are checked with them too).
+    static std::vector<Violation> CheckLevelValues(const std::vector<std::shared_ptr<LevelData>>& levels,
+                                                   const std::string& file, int firstRow);
+    // A number and a text as every message shows them.
+    static std::string Number(float value);
+    static std::string Quoted(const std::string& text);
+
     // One line: "content/stages.json row 12: rotateID 31 is outside 0..28".
     static std::string FormatViolation(const Violation& violation);
     // At most `maxLines` formatted violations, then one line counting the rest.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -209,64 +211,80 @@ private:
     std::set<std::string> seen_;
 };
 
-void ReadKnife(FieldReader& r, KnifeData& k) {
-    r.Int("id", k.id);
-    r.Int("indexPage", k.indexPage);
-    r.String("spriteKnife", k.spriteKnife);
-    r.String("spriteShadowKnife", k.spriteShadowKnife);
-    r.Bool("isUnlock", k.isUnlock);
-    r.Int("cost", k.cost);
-    r.Int("countVideo", k.countVideo);
-    r.Int("challengeBoss", k.challengeBoss);
-    r.Enum("typeKnife", k.typeKnife, kTypeKnifeNames);
+// ---- the records' fields -----------------------------------------------------------------
+// One list per record kind, in file order, shared by the reader and the writer: a new field
+// is one line here. `V` is FieldReader (filling the record) or FieldWriter (writing it out).
+
+template <typename R, typename T>
+concept RecordOf = std::same_as<std::remove_const_t<R>, T>;
+
+template <typename V, RecordOf<KnifeData> R>
+void Fields(V& v, R& k) {
+    v.Int("id", k.id);
+    v.Int("indexPage", k.indexPage);
+    v.String("spriteKnife", k.spriteKnife);
+    v.String("spriteShadowKnife", k.spriteShadowKnife);
+    v.Bool("isUnlock", k.isUnlock);
+    v.Int("cost", k.cost);
+    v.Int("countVideo", k.countVideo);
+    v.Int("challengeBoss", k.challengeBoss);
+    v.Enum("typeKnife", k.typeKnife, kTypeKnifeNames);
 }
 
-void ReadStage(FieldReader& r, DataTarget& t) {
-    r.Float("speed", t.speed);
-    r.Int("countKnifeNextStage", t.countKnifeNextStage);
-    r.FloatList("posKnifeInTarget", t.posKnifeInTarget);
-    r.FloatList("posApple1", t.posApple1);
-    r.FloatList("posApple2", t.posApple2);
-    r.FloatList("posApple3", t.posApple3);
-    r.FloatList("posApple4", t.posApple4);
-    r.Int("ranMin", t.ranMin);
-    r.Int("ranMax", t.ranMax);
-    r.Int("rotateID", t.rotateID);
-    r.Enum("typeTarget", t.typeTarget, kTypeTargetNames);
+template <typename V, RecordOf<DataTarget> R>
+void Fields(V& v, R& t) {
+    v.Float("speed", t.speed);
+    v.Int("countKnifeNextStage", t.countKnifeNextStage);
+    v.FloatList("posKnifeInTarget", t.posKnifeInTarget);
+    v.FloatList("posApple1", t.posApple1);
+    v.FloatList("posApple2", t.posApple2);
+    v.FloatList("posApple3", t.posApple3);
+    v.FloatList("posApple4", t.posApple4);
+    v.Int("ranMin", t.ranMin);
+    v.Int("ranMax", t.ranMax);
+    v.Int("rotateID", t.rotateID);
+    v.Enum("typeTarget", t.typeTarget, kTypeTargetNames);
 }
 
-void ReadBoss(FieldReader& r, DataBoss& b) {
-    r.Bool("s", b.s);
-    r.Int("id", b.id);
-    r.String("shadowSprite", b.shadowSprite);
-    r.String("nameBoss", b.nameBoss);
+template <typename V, RecordOf<DataBoss> R>
+void Fields(V& v, R& b) {
+    v.Bool("s", b.s);
+    v.Int("id", b.id);
+    v.String("shadowSprite", b.shadowSprite);
+    v.String("nameBoss", b.nameBoss);
 }
 
-void ReadItem(FieldReader& r, DataItem& i) {
-    r.String("spriteItem", i.spriteItem);
-    r.Int("id", i.id);
-    r.Int("levelUnlock", i.levelUnlock);
-    r.Int("baseRate", i.baseRate);
-    r.Int("ownedRate", i.ownedRate);
-    r.Int("rateUpgrade", i.rateUpgrade);
-    r.String("nameItem", i.nameItem);
-    r.String("description", i.description);
-    r.String("description2", i.description2);
-    r.String("description3", i.description3);
-    r.Bool("isUnlock", i.isUnlock);
+template <typename V, RecordOf<DataItem> R>
+void Fields(V& v, R& i) {
+    v.String("spriteItem", i.spriteItem);
+    v.Int("id", i.id);
+    v.Int("levelUnlock", i.levelUnlock);
+    v.Int("baseRate", i.baseRate);
+    v.Int("ownedRate", i.ownedRate);
+    v.Int("rateUpgrade", i.rateUpgrade);
+    v.String("nameItem", i.nameItem);
+    v.String("description", i.description);
+    v.String("description2", i.description2);
+    v.String("description3", i.description3);
+    v.Bool("isUnlock", i.isUnlock);
 }
 
-void ReadLevel(FieldReader& r, LevelData& l) {
-    r.Int("level", l.level);
-    r.Float("expNextLevel", l.expNextLevel);
+template <typename V, RecordOf<LevelData> R>
+void Fields(V& v, R& l) {
+    v.Int("level", l.level);
+    v.Float("expNextLevel", l.expNextLevel);
 }
 
-void ReadPage(FieldReader& r, PageScroll& p) {
-    r.String("namePage", p.namePage);
-    r.Int("idKnifeMin", p.idKnifeMin);
-    r.Int("idKnifeMax", p.idKnifeMax);
-    r.Int("countAppleRandom", p.countAppleRandom);
+template <typename V, RecordOf<PageScroll> R>
+void Fields(V& v, R& p) {
+    v.String("namePage", p.namePage);
+    v.Int("idKnifeMin", p.idKnifeMin);
+    v.Int("idKnifeMax", p.idKnifeMax);
+    v.Int("countAppleRandom", p.countAppleRandom);
 }
+
+// Reads a record's fields; passed to LoadArray.
+constexpr auto kReadFields = [](FieldReader& r, auto& record) { Fields(r, record); };
 
 // References by index into an array loaded before; an index outside it is reported and dropped
 // (a null entry would only move the fault into the game).
@@ -387,54 +405,30 @@ const char* EnumText(E value, const EnumName<E> (&names)[N]) {
     return "?";
 }
 
-OrderedJson WriteKnife(const KnifeData& k) {
-    return {{"id", k.id},
-            {"indexPage", k.indexPage},
-            {"spriteKnife", k.spriteKnife},
-            {"spriteShadowKnife", k.spriteShadowKnife},
-            {"isUnlock", k.isUnlock},
-            {"cost", k.cost},
-            {"countVideo", k.countVideo},
-            {"challengeBoss", k.challengeBoss},
-            {"typeKnife", EnumText(k.typeKnife, kTypeKnifeNames)}};
-}
+// Writes the fields a record's list names, in its order.
+class FieldWriter {
+public:
+    void Int(const char* key, int value) { out_[key] = value; }
+    void Bool(const char* key, bool value) { out_[key] = value; }
+    void String(const char* key, const std::string& value) { out_[key] = value; }
+    void Float(const char* key, float value) { out_[key] = FloatValue(value); }
+    void FloatList(const char* key, const std::vector<float>& values) { out_[key] = ::FloatList(values); }
+    void IntList(const char* key, const std::vector<int>& values) { out_[key] = values; }
+    template <typename E, size_t N>
+    void Enum(const char* key, E value, const EnumName<E> (&names)[N]) {
+        out_[key] = EnumText(value, names);
+    }
+    OrderedJson Take() { return std::move(out_); }
 
-OrderedJson WriteStage(const DataTarget& t) {
-    return {{"speed", FloatValue(t.speed)},
-            {"countKnifeNextStage", t.countKnifeNextStage},
-            {"posKnifeInTarget", FloatList(t.posKnifeInTarget)},
-            {"posApple1", FloatList(t.posApple1)},
-            {"posApple2", FloatList(t.posApple2)},
-            {"posApple3", FloatList(t.posApple3)},
-            {"posApple4", FloatList(t.posApple4)},
-            {"ranMin", t.ranMin},
-            {"ranMax", t.ranMax},
-            {"rotateID", t.rotateID},
-            {"typeTarget", EnumText(t.typeTarget, kTypeTargetNames)}};
-}
+private:
+    OrderedJson out_ = OrderedJson::object();
+};
 
-OrderedJson WriteBoss(const DataBoss& b) {
-    return {{"s", b.s}, {"id", b.id}, {"shadowSprite", b.shadowSprite}, {"nameBoss", b.nameBoss}};
-}
-
-OrderedJson WriteItem(const DataItem& i) {
-    return {{"spriteItem", i.spriteItem},     {"id", i.id},
-            {"levelUnlock", i.levelUnlock},   {"baseRate", i.baseRate},
-            {"ownedRate", i.ownedRate},       {"rateUpgrade", i.rateUpgrade},
-            {"nameItem", i.nameItem},         {"description", i.description},
-            {"description2", i.description2}, {"description3", i.description3},
-            {"isUnlock", i.isUnlock}};
-}
-
-OrderedJson WriteLevel(const LevelData& l) {
-    return {{"level", l.level}, {"expNextLevel", FloatValue(l.expNextLevel)}};
-}
-
-OrderedJson WritePage(const PageScroll& p) {
-    return {{"namePage", p.namePage},
-            {"idKnifeMin", p.idKnifeMin},
-            {"idKnifeMax", p.idKnifeMax},
-            {"countAppleRandom", p.countAppleRandom}};
+template <typename R>
+OrderedJson WriteFields(const R& record) {
+    FieldWriter writer;
+    Fields(writer, record);
+    return writer.Take();
 }
 
 // Index of each referenced record in its array, found by identity: the references are the
@@ -566,14 +560,14 @@ bool ContentLoader::LoadFrom(const std::string& dir, const TextSource& source, C
     const size_t errorsBefore = errors.size();
     auto path = [&](const char* name) { return (fs::path(dir) / name).string(); };
 
-    const bool bossesLoaded = LoadArray<DataBoss>(path(kBossesFile), source, records.dataBosses, errors, ReadBoss);
-    LoadArray<DataTarget>(path(kStagesFile), source, records.dataTarget, errors, ReadStage);
-    const bool knivesLoaded = LoadArray<KnifeData>(path(kKnivesFile), source, records.dataKnife, errors, ReadKnife);
-    LoadArray<DataItem>(path(kItemsFile), source, records.dataItem, errors, ReadItem);
-    LoadArray<LevelData>(path(kLevelsFile), source, records.dataLevel, errors, ReadLevel);
+    const bool bossesLoaded = LoadArray<DataBoss>(path(kBossesFile), source, records.dataBosses, errors, kReadFields);
+    LoadArray<DataTarget>(path(kStagesFile), source, records.dataTarget, errors, kReadFields);
+    const bool knivesLoaded = LoadArray<KnifeData>(path(kKnivesFile), source, records.dataKnife, errors, kReadFields);
+    LoadArray<DataItem>(path(kItemsFile), source, records.dataItem, errors, kReadFields);
+    LoadArray<LevelData>(path(kLevelsFile), source, records.dataLevel, errors, kReadFields);
 
     std::vector<std::shared_ptr<PageScroll>> pages;
-    if (LoadArray<PageScroll>(path(kShopPagesFile), source, pages, errors, ReadPage)) {
+    if (LoadArray<PageScroll>(path(kShopPagesFile), source, pages, errors, kReadFields)) {
         records.pageScrolls.clear();
         for (const auto& page : pages) records.pageScrolls.push_back(*page);
     }
@@ -607,19 +601,19 @@ std::string ContentLoader::ToText(const ContentRecords& records, const std::stri
     OrderedJson list;
     if (fileName == kBossesFile) {
         list = WriteArray(records.dataBosses, fileName, errors,
-                          [](const DataBoss& b, const std::string&) { return WriteBoss(b); });
+                          [](const DataBoss& b, const std::string&) { return WriteFields(b); });
     } else if (fileName == kStagesFile) {
         list = WriteArray(records.dataTarget, fileName, errors,
-                          [](const DataTarget& t, const std::string&) { return WriteStage(t); });
+                          [](const DataTarget& t, const std::string&) { return WriteFields(t); });
     } else if (fileName == kKnivesFile) {
         list = WriteArray(records.dataKnife, fileName, errors,
-                          [](const KnifeData& k, const std::string&) { return WriteKnife(k); });
+                          [](const KnifeData& k, const std::string&) { return WriteFields(k); });
     } else if (fileName == kItemsFile) {
         list = WriteArray(records.dataItem, fileName, errors,
-                          [](const DataItem& i, const std::string&) { return WriteItem(i); });
+                          [](const DataItem& i, const std::string&) { return WriteFields(i); });
     } else if (fileName == kLevelsFile) {
         list = WriteArray(records.dataLevel, fileName, errors,
-                          [](const LevelData& l, const std::string&) { return WriteLevel(l); });
+                          [](const LevelData& l, const std::string&) { return WriteFields(l); });
     } else if (fileName == kChallengesFile) {
         list =
             WriteArray(records.dataChallenges, fileName, errors, [&](const DataChallenge& c, const std::string& where) {
@@ -627,7 +621,7 @@ std::string ContentLoader::ToText(const ContentRecords& records, const std::stri
             });
     } else if (fileName == kShopPagesFile) {
         list = OrderedJson::array();
-        for (const PageScroll& page : records.pageScrolls) list.push_back(WritePage(page));
+        for (const PageScroll& page : records.pageScrolls) list.push_back(WriteFields(page));
     } else {
         errors.push_back(fileName + ": not a content records file");
         return {};

@@ -8,7 +8,7 @@
 #include "game/data/DataTarget.h"
 #include "game/data/KnifeData.h"
 #include "game/data/LevelData.h"
-#include "game/shop/PageScroll.h"
+#include "game/data/PageScroll.h"
 
 // Every content record array the game holds, in GameManager's declaration order, plus the
 // knife shop's page descriptors. Records are shared objects: a change made through any

@@ -1,10 +1,12 @@
 #pragma once
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/data/DataBoss.h"
 #include "game/data/KnifeData.h"
+#include "game/data/TextTable.h"
 
 // One challenge ladder of ten boss rungs. `idBoss` and `knifeUnlock` point into the same
 // shared boss and knife records that GameManager holds.
@@ -19,4 +21,8 @@ struct DataChallenge {
     std::vector<int> idStage;    // per rung: stage row whose knife and apple layout the boss uses
     std::vector<int> idRolling;  // per rung: stage row whose rotateID the boss uses
     std::vector<int> exp;        // per rung: experience for the boss (before the multiplier)
+
+    // The name as the screens show it: in the player's language, in capitals like the rest
+    // of the game's words.
+    std::string DisplayName() const { return TextTable::Current().Upper(ContentText(nameChallenge)); }
 };

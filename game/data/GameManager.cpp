@@ -12,27 +12,18 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/SkeletonAnimation.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
-#include "game/audio/AudioManager.h"
-#include "game/audio/SoundName.h"
 #include "game/data/ContentFolder.h"
 #include "game/data/ContentTables.h"
 #include "game/data/Keys.h"
 #include "game/data/Paths.h"
 #include "game/data/SaveCheck.h"
 #include "game/data/RecordBook.h"
+#include "game/data/RunState.h"
 #include "game/data/SaveChallenge.h"
 #include "game/data/SaveItem.h"
 #include "game/data/SaveIventory.h"
 #include "game/data/SaveKnife.h"
 #include "game/data/SaveSystem.h"
-#include "game/play/ControlGame.h"
-#include "game/screens/UI.h"
-#include "game/screens/UIBackGround.h"
-#include "game/screens/UIGamePlay.h"
-#include "game/screens/UIHome.h"
-#include "game/shop/UIShop.h"
 
 void GameManager::Awake() {
     if (ins) {
@@ -56,8 +47,8 @@ void GameManager::Start() {
         if (imageDola[i]) imageDola[i]->SetActive(true);
     highScore = CheckedPreference(Keys::HighScore, 0, 0);
     highStage = CheckedPreference(Keys::HighStage, 1, 1);
-    if (UI::ins && UI::ins->home && idKnifeSelect >= 0 && idKnifeSelect < int(dataKnife.size()))
-        UI::ins->home->ShowKnife(dataKnife[idKnifeSelect]->spriteKnife);
+    if (idKnifeSelect >= 0 && idKnifeSelect < int(dataKnife.size()))
+        knifeSelected.Emit(dataKnife[idKnifeSelect]->spriteKnife);
     engine().ads().ShowBanner();
 }
 
@@ -98,7 +89,7 @@ void GameManager::RunDebugKeys() {
     } else if (in.KeyPressed(engine::Key::J)) {
         playOnce();
     } else if (in.KeyPressed(engine::Key::E)) {
-        if (ControlGame::ins) ControlGame::ins->UIRevive();
+        if (RunState::current) RunState::current->UIRevive();
     }
 }
 
@@ -107,8 +98,7 @@ void GameManager::AddApple(int amount) {
     const long long sum = (long long)countApple + amount;
     countApple = int(std::clamp<long long>(sum, std::numeric_limits<int>::min(), SaveCheck::kMaxAppleCount));
     if (RecordBook::ins) RecordBook::ins->ApplesChanged(amount);
-    if (UI::ins && UI::ins->backGround && UI::ins->backGround->txtApple)
-        UI::ins->backGround->txtApple->text = std::to_string(countApple);
+    applesChanged.Emit(countApple);
     SaveIven();
 }
 
@@ -118,8 +108,7 @@ void GameManager::UpdateScoreKnife() {
         highScore = scoreKnife;
         engine().prefs().SetInt(Keys::HighScore, highScore);
     }
-    if (UI::ins && UI::ins->gamePlay && UI::ins->gamePlay->txtScoreKnife)
-        UI::ins->gamePlay->txtScoreKnife->text = std::to_string(scoreKnife);
+    scoreChanged.Emit(scoreKnife);
 }
 
 void GameManager::UnlockKnife(int id) {
@@ -128,8 +117,8 @@ void GameManager::UnlockKnife(int id) {
         return;
     }
     dataKnife[id]->isUnlock = true;
-    if (AudioManager::instance) AudioManager::instance->Play(SoundName::Buy);
-    if (UI::ins && UI::ins->shop) UI::ins->shop->UpdateShop(id);
+    // The shop answers with the purchase sound and the tile's new look.
+    knifeUnlocked.Emit(id);
     SaveKnifes();
 }
 

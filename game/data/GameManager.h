@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Signal.h"
 #include "game/data/ContentRecords.h"
 
 namespace engine {
@@ -48,6 +49,13 @@ public:
     // the debug keys H, K, J, E act.
     std::string contentDir;
     bool debugKeys = false;
+
+    // What the player state tells the screens, raised right after the change (so a text
+    // follows in the same tick). The scene connects them once when it is built.
+    engine::Signal<int> applesChanged;             // the new apple count
+    engine::Signal<int> scoreChanged;              // the run's new knife score
+    engine::Signal<int> knifeUnlocked;             // the id of a knife just unlocked
+    engine::Signal<const std::string&> knifeSelected;  // the selected knife's sprite, at start
 
     void Awake() override;
     void Start() override;

@@ -10,28 +10,14 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Slider.h"
-#include "engine/SpriteCatalog.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
-#include "game/audio/AudioManager.h"
-#include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
+#include "game/data/LevelView.h"
 #include "game/data/Paths.h"
 #include "game/data/SaveCheck.h"
 #include "game/data/SaveLevel.h"
+#include "game/data/RunState.h"
 #include "game/data/SaveSystem.h"
-#include "game/play/ControlGame.h"
-#include "game/rewards/UIPowerUp.h"
-#include "game/screens/ExpPopup.h"
-#include "game/screens/UI.h"
-#include "game/screens/Motion.h"
 #include "game/data/TextTable.h"
-
-namespace {
-void PlaySound(const std::string& name) {
-    if (AudioManager::instance) AudioManager::instance->Play(name);
-}
-}  // namespace
 
 float LevelSystem::GrownThreshold(float previous) {
     // Single precision on purpose: saved thresholds were computed this way, and rint
@@ -41,13 +27,13 @@ float LevelSystem::GrownThreshold(float previous) {
 }
 
 void LevelSystem::DefeatBoss(std::function<void()> action) {
-    if (expPopup) expPopup->Show(true);
+    if (view) view->ShowExp(true);
     int reward = kBossExp;
-    const ControlGame* game = ControlGame::ins;
+    const RunState* game = RunState::current;
     GameManager* gm = GameManager::ins;
-    if (game && gm && game->modePlay == ModePlay::Challenge && game->idChallenge >= 0 &&
-        game->idChallenge < int(gm->dataChallenges.size())) {
-        const DataChallenge& c = *gm->dataChallenges[game->idChallenge];
+    if (game && gm && game->RunMode() == ModePlay::Challenge && game->RunChallenge() >= 0 &&
+        game->RunChallenge() < int(gm->dataChallenges.size())) {
+        const DataChallenge& c = *gm->dataChallenges[game->RunChallenge()];
         // A finished ladder (step 10 or more) would read past its rungs; it pays the last.
         int step = std::clamp(c.levelBoss, 0, std::max(0, int(c.exp.size()) - 1));
         reward = c.exp.empty() ? 0 : c.exp[step];
@@ -57,10 +43,7 @@ void LevelSystem::DefeatBoss(std::function<void()> action) {
 }
 
 void LevelSystem::AddExp(int amount, std::function<void()> completeRunExp) {
-    if (expPopup) {
-        if (expPopup->levelUp) expPopup->levelUp->SetActive(false);
-        if (expPopup->sparkDoubleExp) expPopup->sparkDoubleExp->SetActive(false);
-    }
+    if (view) view->ClearRun();
     isDouble = false;
     StartCoroutine(RunExp(amount, std::move(completeRunExp)));
 }
@@ -73,7 +56,7 @@ void LevelSystem::Fill() {
         expNextLevel = gm->dataLevel[level]->expNextLevel;
         oldExpNextLevel = expNextLevel;
     }
-    PlaySound(SoundName::ExpFill);
+    expFilling.Emit();
     if (!expFront) return;
     expFront->maxValue = expNextLevel;
     engine::Slider* bar = expFront;
@@ -107,14 +90,14 @@ engine::Sequence LevelSystem::RunExp(int amount, std::function<void()> completeR
             if (GameManager::ins) GameManager::ins->DoubleExp(roll, [this](bool hit) { isDouble = hit; });
         }
         if (isDouble) {
-            PlaySound(SoundName::DoubleExp);
+            expDoubled.Emit();
             isDouble = false;
             ShowBadge(true);
             currentExp += float(amount);  // the amount counts a second time
             continue;
         }
         if (isLevelUp) {
-            if (expPopup && expPopup->sparkDoubleExp && expPopup->sparkDoubleExp->activeSelf()) {
+            if (view && view->BadgeShown()) {
                 ShowBadge(false);
                 co_await engine::WaitSeconds(badgeSeconds);
             }
@@ -131,15 +114,7 @@ engine::Sequence LevelSystem::RunExp(int amount, std::function<void()> completeR
 }
 
 void LevelSystem::ShowBadge(bool show) {
-    if (!expPopup || !expPopup->sparkDoubleExp) return;
-    engine::Transform& t = expPopup->sparkDoubleExp->transform;
-    if (show) {
-        expPopup->sparkDoubleExp->SetActive(true);
-        t.localScale = {0, 0, 0};
-        Motion::Scale(engine(), t, engine::Vec3::One(), badgeSeconds);
-    } else {
-        Motion::Scale(engine(), t, {0, 0, 0}, badgeSeconds);
-    }
+    if (view) view->ShowBadge(show, badgeSeconds);
 }
 
 void LevelSystem::ActionLevelUp() {
@@ -147,15 +122,9 @@ void LevelSystem::ActionLevelUp() {
     if (baseLevel > kPowerUpCount - 1) baseLevel = 0;
     if (!gm || baseLevel < 0 || baseLevel >= int(gm->dataItem.size())) return;
     DataItem& item = *gm->dataItem[baseLevel];
-    if (expPopup) {
-        if (expPopup->imageItem) expPopup->imageItem->sprite = engine().sprites().Find(item.spriteItem);
-        if (expPopup->levelUp) {
-            expPopup->levelUp->SetActive(true);
-            expPopup->levelUp->transform.localScale = {0, 0, 0};
-            Motion::Scale(engine(), expPopup->levelUp->transform, engine::Vec3::One(), badgeSeconds);
-        }
-    }
-    PlaySound(SoundName::LevelUp);
+    if (view) view->ShowLevelUp(item.spriteItem, badgeSeconds);
+    levelGained.Emit();
+    // NOTE: a fixed trace line, as recorded sessions hold it; do not reword it.
     engine::Log::Info("level Up");
     std::string title;
     if (item.isUnlock) {
@@ -166,37 +135,34 @@ void LevelSystem::ActionLevelUp() {
         item.ownedRate = item.baseRate;
         title = "exp.power_up_unlock";
     }
-    if (expPopup) ShowText(expPopup->txtPowerUp, title);
-    if (expPopup && expPopup->txtDescription) {
+    if (view) {
         std::string sign = baseLevel == kPlusSignPowerUp ? "+" : "";
-        expPopup->txtDescription->text = sign + std::to_string(item.ownedRate) + ContentText(item.description2);
+        view->ShowPowerUp(Tr(title), sign + std::to_string(item.ownedRate) + ContentText(item.description2));
     }
-    if (UI::ins && UI::ins->powerUp) UI::ins->powerUp->InitItem();
+    powerUpsChanged.Emit();
     baseLevel += 1;
     gm->SaveItems();
 }
 
 void LevelSystem::HidePopup() {
-    if (!expPopup) return;
-    expPopup->Show(false);
-    if (expPopup->sparkDoubleExp) expPopup->sparkDoubleExp->SetActive(false);
+    if (view) view->ClosePopup();
 }
 
 void LevelSystem::OK() {
-    ControlGame* game = ControlGame::ins;
+    RunState* game = RunState::current;
     if (!game) return;
     // Once the game has moved on, a second press (a key and a tap in one tick) must not
     // skip another stage.
-    if (expPopup && !expPopup->IsShown()) return;
-    if (game->modePlay == ModePlay::Normal) {
+    if (view && !view->ExpShown()) return;
+    if (game->RunMode() == ModePlay::Normal) {
         game->AfterBoss();
         return;
     }
     // The challenge-win step leaves the popup open when the ladder is already finished;
     // after a level-up the panel must still go away.
     GameManager* gm = GameManager::ins;
-    bool finished = gm && game->idChallenge >= 0 && game->idChallenge < int(gm->dataChallenges.size()) &&
-                    gm->dataChallenges[game->idChallenge]->levelBoss >= 10;
+    const int id = game->RunChallenge();
+    bool finished = gm && id >= 0 && id < int(gm->dataChallenges.size()) && gm->dataChallenges[id]->levelBoss >= 10;
     if (finished) HidePopup();
     game->AfterChallengeBoss();
 }

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/Signal.h"
 #include "engine/Sequence.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ class Slider;
 }
 
 class ExpPopup;
+class LevelView;
 
 // The player's level and experience. Beaten bosses pay experience; a run of experience
 // fills the level bar over time, may cross several levels, rolls the double-experience
@@ -27,7 +29,15 @@ public:
     engine::Slider* expBack = nullptr;   // background bar; nothing drives it
     engine::Slider* expFront = nullptr;  // the experience bar; may be absent
     bool isDouble = false;               // result of the double-experience roll
-    ExpPopup* expPopup = nullptr;        // may be absent
+    ExpPopup* expPopup = nullptr;        // may be absent; the scene sets it with `view`
+    LevelView* view = nullptr;           // the same popup as the run fills it; may be absent
+
+    // What an experience run tells the rest of the game (sounds, the power-up screen),
+    // raised at the step where it happens.
+    engine::Signal<> expFilling;       // the bar starts a fill
+    engine::Signal<> expDoubled;       // the double-experience roll hit
+    engine::Signal<> levelGained;      // a level-up panel opens
+    engine::Signal<> powerUpsChanged;  // a power-up was unlocked or upgraded
 
     // Scene values of the run's pacing, seconds.
     float fillSeconds = 0.5f;   // one tween of the bar

@@ -9,7 +9,7 @@
 #include "game/data/GameManager.h"
 #include "game/data/Paths.h"
 #include "game/data/SaveSystem.h"
-#include "game/play/ControlGame.h"
+#include "game/data/RunState.h"
 
 namespace {
 // Lifetime counters stop at the top of an int rather than wrap to a negative figure.
@@ -60,10 +60,10 @@ void RecordBook::EndRun() {
     Add(data_.runsPlayed, 1);
     lastRank_ = -1;
     lastWasNewBest_ = false;
-    if (mode_ == ModePlay::Normal && GameManager::ins && ControlGame::ins) {
+    if (mode_ == ModePlay::Normal && GameManager::ins && RunState::current) {
         RunRecord run;
         run.score = GameManager::ins->scoreKnife;
-        run.stage = ControlGame::ins->countStage + 1;
+        run.stage = RunState::current->RunStageCount() + 1;
         run.knife = std::max(0, GameManager::ins->idKnifeSelect);
         run.date = engine().clock().Now().ToString();
         const int previousBest = data_.runs.empty() ? -1 : data_.runs.front().score;

@@ -3,7 +3,7 @@
 
 #include "engine/Component.h"
 #include "game/data/SaveRecords.h"
-#include "game/play/ModePlay.h"
+#include "game/data/ModePlay.h"
 
 // Keeps the player's records: the ten best normal runs, the fastest win of each challenge
 // and the lifetime figures, in their own file. A run's end, a boss and a challenge win

@@ -13,14 +13,19 @@ SaveChallenge::SaveChallenge(const GameManager& manager) {
     }
 }
 
+// The fields in file order, for both ToJson and FromJson.
+template <typename V, typename R>
+bool SaveChallenge::Fields(V& v, R& r) {
+    return v.IntArray("levelBoss", r.levelBoss) && v.IntArray("idUnlock", r.idUnlock) &&
+           v.IntArray("levelUnlock", r.levelUnlock);
+}
+
 void SaveChallenge::ToJson(nlohmann::ordered_json& out) const {
-    out["levelBoss"] = levelBoss;
-    out["idUnlock"] = idUnlock;
-    out["levelUnlock"] = levelUnlock;
+    SaveFieldWriter writer(out);
+    Fields(writer, *this);
 }
 
 bool SaveChallenge::FromJson(const nlohmann::ordered_json& in, std::string& error) {
-    return SaveFields::IntArray(in, "levelBoss", levelBoss, error) &&
-           SaveFields::IntArray(in, "idUnlock", idUnlock, error) &&
-           SaveFields::IntArray(in, "levelUnlock", levelUnlock, error);
+    SaveFieldReader reader(in, error);
+    return Fields(reader, *this);
 }

@@ -100,3 +100,23 @@ bool SaveFields::BoolArray(const json& record, const char* name, std::vector<boo
     }
     return true;
 }
+
+bool SaveFieldWriter::Int(const char* name, int value) {
+    out_[name] = value;
+    return true;
+}
+
+bool SaveFieldWriter::Float(const char* name, float value) {
+    out_[name] = value;
+    return true;
+}
+
+bool SaveFieldWriter::IntArray(const char* name, const std::vector<int>& values) {
+    out_[name] = values;
+    return true;
+}
+
+bool SaveFieldWriter::BoolArray(const char* name, const std::vector<bool>& values) {
+    out_[name] = values;
+    return true;
+}

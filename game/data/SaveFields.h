@@ -17,3 +17,31 @@ public:
     static bool BoolArray(const nlohmann::ordered_json& record, const char* name, std::vector<bool>& out,
                           std::string& error);
 };
+
+// A save record lists its fields once, in file order, as a chain of calls on a visitor
+// (`return v.Int("level", r.level) && v.Float(...)`): SaveFieldReader fills the record
+// (stopping at the first bad field), SaveFieldWriter writes it.
+class SaveFieldReader {
+public:
+    SaveFieldReader(const nlohmann::ordered_json& in, std::string& error) : in_(in), error_(error) {}
+    bool Int(const char* name, int& out) { return SaveFields::Int(in_, name, out, error_); }
+    bool Float(const char* name, float& out) { return SaveFields::Float(in_, name, out, error_); }
+    bool IntArray(const char* name, std::vector<int>& out) { return SaveFields::IntArray(in_, name, out, error_); }
+    bool BoolArray(const char* name, std::vector<bool>& out) { return SaveFields::BoolArray(in_, name, out, error_); }
+
+private:
+    const nlohmann::ordered_json& in_;
+    std::string& error_;
+};
+
+class SaveFieldWriter {
+public:
+    explicit SaveFieldWriter(nlohmann::ordered_json& out) : out_(out) {}
+    bool Int(const char* name, int value);
+    bool Float(const char* name, float value);
+    bool IntArray(const char* name, const std::vector<int>& values);
+    bool BoolArray(const char* name, const std::vector<bool>& values);
+
+private:
+    nlohmann::ordered_json& out_;
+};

@@ -12,11 +12,18 @@ SaveItem::SaveItem(const GameManager& manager) {
     }
 }
 
+// The fields in file order, for both ToJson and FromJson.
+template <typename V, typename R>
+bool SaveItem::Fields(V& v, R& r) {
+    return v.IntArray("owenRate", r.owenRate) && v.BoolArray("unlock", r.unlock);
+}
+
 void SaveItem::ToJson(nlohmann::ordered_json& out) const {
-    out["owenRate"] = owenRate;
-    out["unlock"] = unlock;
+    SaveFieldWriter writer(out);
+    Fields(writer, *this);
 }
 
 bool SaveItem::FromJson(const nlohmann::ordered_json& in, std::string& error) {
-    return SaveFields::IntArray(in, "owenRate", owenRate, error) && SaveFields::BoolArray(in, "unlock", unlock, error);
+    SaveFieldReader reader(in, error);
+    return Fields(reader, *this);
 }

@@ -8,13 +8,19 @@
 SaveIventory::SaveIventory(const GameManager& manager)
     : countApple(manager.countApple), countDola(manager.countDola), idKnifeSelect(manager.idKnifeSelect) {}
 
+// The fields in file order, for both ToJson and FromJson.
+template <typename V, typename R>
+bool SaveIventory::Fields(V& v, R& r) {
+    return v.Int("countApple", r.countApple) && v.Int("countDola", r.countDola) &&
+           v.Int("idKnifeSelect", r.idKnifeSelect);
+}
+
 void SaveIventory::ToJson(nlohmann::ordered_json& out) const {
-    out["countApple"] = countApple;
-    out["countDola"] = countDola;
-    out["idKnifeSelect"] = idKnifeSelect;
+    SaveFieldWriter writer(out);
+    Fields(writer, *this);
 }
 
 bool SaveIventory::FromJson(const nlohmann::ordered_json& in, std::string& error) {
-    return SaveFields::Int(in, "countApple", countApple, error) && SaveFields::Int(in, "countDola", countDola, error) &&
-           SaveFields::Int(in, "idKnifeSelect", idKnifeSelect, error);
+    SaveFieldReader reader(in, error);
+    return Fields(reader, *this);
 }

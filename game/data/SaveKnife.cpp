@@ -12,11 +12,18 @@ SaveKnife::SaveKnife(const GameManager& manager) {
     }
 }
 
+// The fields in file order, for both ToJson and FromJson.
+template <typename V, typename R>
+bool SaveKnife::Fields(V& v, R& r) {
+    return v.BoolArray("unlock", r.unlock) && v.IntArray("cost", r.cost);
+}
+
 void SaveKnife::ToJson(nlohmann::ordered_json& out) const {
-    out["unlock"] = unlock;
-    out["cost"] = cost;
+    SaveFieldWriter writer(out);
+    Fields(writer, *this);
 }
 
 bool SaveKnife::FromJson(const nlohmann::ordered_json& in, std::string& error) {
-    return SaveFields::BoolArray(in, "unlock", unlock, error) && SaveFields::IntArray(in, "cost", cost, error);
+    SaveFieldReader reader(in, error);
+    return Fields(reader, *this);
 }

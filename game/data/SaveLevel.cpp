@@ -9,15 +9,19 @@ SaveLevel::SaveLevel(const LevelSystem& levels)
     : curentExp(levels.currentExp), level(levels.level), baseLevel(levels.baseLevel),
       expNextLevel(levels.expNextLevel) {}
 
+// The fields in file order, for both ToJson and FromJson.
+template <typename V, typename R>
+bool SaveLevel::Fields(V& v, R& r) {
+    return v.Float("curentExp", r.curentExp) && v.Int("level", r.level) && v.Int("baseLevel", r.baseLevel) &&
+           v.Float("expNextLevel", r.expNextLevel);
+}
+
 void SaveLevel::ToJson(nlohmann::ordered_json& out) const {
-    out["curentExp"] = curentExp;
-    out["level"] = level;
-    out["baseLevel"] = baseLevel;
-    out["expNextLevel"] = expNextLevel;
+    SaveFieldWriter writer(out);
+    Fields(writer, *this);
 }
 
 bool SaveLevel::FromJson(const nlohmann::ordered_json& in, std::string& error) {
-    return SaveFields::Float(in, "curentExp", curentExp, error) && SaveFields::Int(in, "level", level, error) &&
-           SaveFields::Int(in, "baseLevel", baseLevel, error) &&
-           SaveFields::Float(in, "expNextLevel", expNextLevel, error);
+    SaveFieldReader reader(in, error);
+    return Fields(reader, *this);
 }

@@ -21,4 +21,8 @@ public:
 
     void ToJson(nlohmann::ordered_json& out) const;
     bool FromJson(const nlohmann::ordered_json& in, std::string& error);
+
+private:
+    template <typename V, typename R>
+    static bool Fields(V& v, R& r);
 };

@@ -5,7 +5,7 @@
 #include "game/data/GameManager.h"
 #include "game/play/ControlGame.h"
 #include "game/play/PoolDola.h"
-#include "game/play/Tags.h"
+#include "game/data/Tags.h"
 
 void ControlDola::Update() {
     if (!shadow) return;

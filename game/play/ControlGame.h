@@ -6,15 +6,16 @@
 #include "engine/Math.h"
 #include "engine/Sequence.h"
 #include "engine/Template.h"
-#include "game/play/GameStatus.h"
-#include "game/play/ModePlay.h"
-
-struct DataBoss;
+#include "game/data/GameStatus.h"
+#include "game/data/ModePlay.h"
+#include "game/data/RunState.h"
+#include "game/play/StageBuilder.h"
 
 class ControlDola;
 class ControlKnife;
 class ControlApple;
 class ControlTarget;
+class PlayViews;
 class ScaleBG;
 
 namespace engine {
@@ -24,7 +25,7 @@ class Transform;
 // The controller of the throwing game: starts runs, creates the ready knife and each
 // stage's target, moves from stage to stage and ends runs through the rescue offers.
 // One instance lives for the whole app; a second one removes itself.
-class ControlGame : public engine::Component {
+class ControlGame : public engine::Component, public RunState {
 public:
     static inline ControlGame* ins = nullptr;
 
@@ -57,6 +58,8 @@ public:
     std::vector<ControlKnife*> listKnife;
     std::vector<ControlApple*> listApple;
     ModePlay modePlay = ModePlay::Normal;
+    // The screens of a run; the scene sets it once they are built.
+    PlayViews* views = nullptr;
 
     // Scene values of the ready knife's place (times scaleX): where it appears and
     // where it slides to.
@@ -68,6 +71,12 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // --- the run as the player state sees it ---
+    GameStatus RunStatus() const override { return gameStatus; }
+    ModePlay RunMode() const override { return modePlay; }
+    int RunChallenge() const override { return idChallenge; }
+    int RunStageCount() const override { return countStage; }
+
     // --- runs and the ready knife ---
     void RestartGame();
     // The player left the run for the home screen (the pause card's Home): it ends where
@@ -77,13 +86,13 @@ public:
     void SpawnKnife();
     void CheckEndGame();
     engine::Sequence EndGame();
-    void UIRevive();
+    void UIRevive() override;
     void DespawnKnife();
     void SpawnEffectSpark(engine::Vec3 posSpawn);
     void SpawnEffectHitTarget(engine::Vec3 posSpawn);
     void HackStage();
 
-    // --- the stage builder ---
+    // --- the stage set-up (StageBuilder) ---
     void SpawnTarget(int stage);
     void SpawnKnife(engine::Vec3 posSpawn, engine::Transform* target);
     void SpawnApple(engine::Vec3 posSpawn, engine::Transform* target);
@@ -95,26 +104,17 @@ public:
     engine::Sequence FlyKnifeNextStage(std::function<void()> action);
     void NextStage();
     void AfterFlyOff();
-    void AfterBoss();
-    void AfterChallengeBoss();
+    void AfterBoss() override;
+    void AfterChallengeBoss() override;
+
+    // The background's width factor: the play field's positions are times this.
+    float ScaleX() const;
 
 private:
     void FinishRun();
     void StartNextTarget();
     void StartEndlessStretch();
-    void PrefetchSkin(const DataBoss& skin);
-    void PrefetchNextSkins(int stageRow);
-    // The skin now in play: the break pieces of the one before it are let go of.
-    void UsePiecesOf(int skinId);
-    // Its break pieces, asked for ahead when the stage is about to be won: painted by then,
-    // and not held through the stage (nor while the next skin is painted).
-    void ReadyPieces();
-
-    int piecesSkin_ = -1;  // the skin whose break pieces may be held
     void UpdateHighStage();
-    void ResetChildScales();
-    // Closes the experience popup and its double badge once the run goes on.
-    void HideExpPopup();
-    engine::Vec3 OnRim(float angleDeg, float radius) const;
-    float ScaleX() const;
+
+    StageBuilder stageBuilder_{*this};
 };

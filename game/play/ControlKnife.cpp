@@ -7,21 +7,22 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
-#include "game/data/RecordBook.h"
-#include "game/play/ScreenShake.h"
 #include "game/data/Keys.h"
+#include "game/data/RecordBook.h"
+#include "game/data/Tags.h"
 #include "game/play/ControlApple.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ScaleBG.h"
-#include "game/play/Tags.h"
+#include "game/play/ScreenShake.h"
+#include "game/scene/SceneTuning.h"
 #include "game/target/ControlTarget.h"
 
 namespace {
 
-constexpr float kRimRadius = 2.0f;         // times scaleX: where a landed knife sits
 constexpr float kHitEffectRadius = 1.95f;  // times scaleX: where the landing effect shows
 constexpr float kSparkDistance = 0.5f;
 
@@ -57,6 +58,12 @@ void ControlKnife::OnTriggerEnter2D(engine::Collider2D& other) {
     }
 }
 
+void ControlKnife::SetAlpha(float alpha) {
+    if (spriteKnife) spriteKnife->color.a = alpha;
+    if (shadow)
+        if (auto* r = shadow->gameObject().GetComponent<engine::SpriteRenderer>()) r->color.a = alpha;
+}
+
 void ControlKnife::CutApple(engine::Collider2D& apple) {
     if (auto* ctrl = apple.gameObject().GetComponent<ControlApple>()) StartCoroutine(ctrl->CutApple());
     GameManager::ins->AddApple(2);
@@ -90,7 +97,7 @@ void ControlKnife::Land(engine::Collider2D& targetCollider) {
     engine::Vec3 centre = targetRoot->position();
     engine::Vec3 d = (transform().position() - centre).Normalized() * -1.0f;
     // The knife is pulled onto the rim on the side it came from, however deep it went in.
-    transform().SetPosition(centre + d * (-kRimRadius * scaleX));
+    transform().SetPosition(centre + d * (-tuning::StageValues::kKnifeRimRadius * scaleX));
     transform().SetParent(targetRoot, true);
     transform().localScale = engine::Vec3::One();
     ctrlGame->SpawnEffectHitTarget(centre + d * (-kHitEffectRadius * scaleX));

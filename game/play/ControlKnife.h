@@ -28,6 +28,10 @@ public:
     void Start() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    // The blade's and its shadow's opacity.
+    // NOTE: a pooled knife keeps its tweens across a despawn; a spawner kills them first,
+    // or a fade begun in the last run would go on dimming the knife in this one.
+    void SetAlpha(float alpha);
 
 private:
     void CutApple(engine::Collider2D& apple);

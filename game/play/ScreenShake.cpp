@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "game/screens/Motion.h"
+#include "game/data/Motion.h"
 
 void ScreenShake::Awake() {
     ins = this;

@@ -28,7 +28,7 @@ const KnifeData* RewardKnife(const DataChallenge& c) {
 }
 
 void FillWinPopup(PopupWinChallenge& win, engine::Engine& e, const DataChallenge& c, int rung) {
-    if (win.txtTitle) win.txtTitle->text = ContentText(c.nameChallenge);
+    if (win.txtTitle) win.txtTitle->text = c.DisplayName();
     if (win.imageChallenge) win.imageChallenge->sprite = e.sprites().Find(c.spiteChallenge);
     ShowText(win.txtComplete, "challenge.complete", {{"rung", std::to_string(rung + 1)}});
 }
@@ -54,6 +54,7 @@ bool ChallengeWin::Run() {
     DataChallenge& c = *gm->dataChallenges[game->idChallenge];
     int rung = c.levelBoss;
     if (rung > kLastRung) {
+        // NOTE: a fixed trace line, spelt as recorded sessions hold it; do not correct it.
         engine::Log::Info("FUll");
         gm->SaveChallenge();
         return false;
@@ -83,7 +84,7 @@ bool ChallengeWin::Run() {
     if (rung < kLastRung) {
         c.levelBoss += 1;
         if (win) win->SetNextEnabled(true);
-        if (UI::ins->challenge) UI::ins->challenge->nameChallenge = UIChallenge::RungTitle(ContentText(c.nameChallenge), c.levelBoss);
+        if (UI::ins->challenge) UI::ins->challenge->nameChallenge = UIChallenge::RungTitle(c.DisplayName(), c.levelBoss);
     } else if (win) {
         // The ladder stays on its last rung and replays it from now on.
         win->SetNextEnabled(false);

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "game/screens/Motion.h"
+#include "game/data/Motion.h"
 
 namespace {
 

@@ -121,6 +121,7 @@ void GiftChest::GivePowerUp() {
 
 void GiftChest::GiveCoinBack(int coin) {
     GameManager* gm = GameManager::ins;
+    // NOTE: a fixed trace line, spelt as recorded sessions hold it; do not correct it.
     engine::Log::Info("DOla");
     ShowPicture(imageRewardItem, gm->spriteDola, rewardPictureMax);
     SetShown(yellowApple, false);

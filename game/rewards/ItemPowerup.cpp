@@ -17,6 +17,7 @@ void ItemPowerup::CheckUnlock() {
     if (imageItemLock) imageItemLock->gameObject().SetActive(!unlocked);
     if (buttonPopup) buttonPopup->SetActive(unlocked);
     if (unlocked) {
+        // NOTE: a fixed trace line, as recorded sessions hold it; do not reword it.
         engine::Log::Info("???");
         return;
     }

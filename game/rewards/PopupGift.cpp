@@ -15,7 +15,7 @@
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
 #include "game/rewards/GiftAnimation.h"
-#include "game/screens/MenuPopup.h"
+#include "game/data/MenuPopup.h"
 #include "game/screens/PopupUI.h"
 
 namespace {

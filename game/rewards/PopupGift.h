@@ -38,6 +38,9 @@ public:
     static constexpr double kCapAwaySeconds = 360 * 60;
     static constexpr int kCapApples = 150;
     static constexpr double kActivateButtonsSeconds = 0.55;
+    // What the greyed gift says when pressed: a gift is earned away from the game, not by
+    // waiting in it.
+    static constexpr const char* kClosedHint = "gift.closed_hint";  // a text table key
 
     // The apples a gift holds after `awaySeconds` away, 0 when none is ready (under two
     // minutes, or a negative span from a clock set back).

@@ -17,9 +17,6 @@
 #include "game/screens/UIBackGround.h"
 #include "game/data/TextTable.h"
 
-namespace {
-}  // namespace
-
 std::string UIChallenge::RungTitle(const std::string& name, int levelBoss) {
     return name + " " + std::to_string(levelBoss + 1);
 }
@@ -52,7 +49,7 @@ void UIChallenge::AnimShow() {
         const DataChallenge& c = *challenges[i];
         if (i < txtStageChallenge.size() && txtStageChallenge[i])
             ShowText(txtStageChallenge[i], "challenge.n", {{"rung", std::to_string(c.levelBoss + 1)}});
-        if (i < txtName.size() && txtName[i]) txtName[i]->text = TextTable::Current().Upper(ContentText(c.nameChallenge));
+        if (i < txtName.size() && txtName[i]) txtName[i]->text = c.DisplayName();
         if (i < imageChallenge.size() && imageChallenge[i])
             imageChallenge[i]->sprite = engine().sprites().Find(c.spiteChallenge);
         if (i < rungPips.size()) PaintPips(rungPips[i], c.levelBoss);
@@ -69,7 +66,7 @@ void UIChallenge::PlayGame(int id) {
         return;
     }
     UI::ins->Click();
-    nameChallenge = RungTitle(ContentText(challenges[id]->nameChallenge), challenges[id]->levelBoss);
+    nameChallenge = RungTitle(challenges[id]->DisplayName(), challenges[id]->levelBoss);
     ControlGame* game = ControlGame::ins;
     game->idChallenge = id;
     game->stageChallenge = 0;

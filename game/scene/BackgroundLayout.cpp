@@ -14,8 +14,12 @@ using uistyle::TypeScale;
 
 namespace {
 // The counter's pill in the top right corner; the three coin slots on its left.
-constexpr engine::Vec2 kCounterCenter{236, 586};
-constexpr engine::Vec2 kCounterSize{200, 64};
+constexpr engine::Vec2 kCounterCenter{211, 586};
+constexpr engine::Vec2 kCounterSize{250, 64};
+// The count stands right-aligned between the pill's left end and the apple, drawn smaller
+// when it has more figures than that room holds (up to nine).
+constexpr float kCountRight = kCounterSize.x / 2 - 63;
+constexpr float kCountLeft = -kCounterSize.x / 2 + 18;
 constexpr float kCoinGap = 48;
 }  // namespace
 
@@ -27,8 +31,9 @@ UIBackGround* BackgroundLayout::Build(UiKit& kit, engine::GameObject* parent, st
     kit.Box(pill, "Rim", {0, 0}, {kCounterSize.x - 6, kCounterSize.y - 6}, uistyle::WithAlpha(Palette::kPanelEdge, 0.6f), 29);
     kit.Box(pill, "Inner", {0, 0}, {kCounterSize.x - 12, kCounterSize.y - 12}, Palette::kPanelInset, 26);
     b.Image(pill, "AppleIcon", "apple", {kCounterSize.x / 2 - 30, 2}, {54, 54});
-    bg->txtApple = b.Text(pill, "txtApple", "0", {-26, 0}, TypeScale::kBody + 4, Palette::kCream, engine::TextAlign::Right,
-                          130);
+    bg->txtApple = b.Text(pill, "txtApple", "0", {(kCountLeft + kCountRight) / 2, 0}, TypeScale::kBody + 4, Palette::kCream,
+                          engine::TextAlign::Right, kCountRight - kCountLeft);
+    bg->txtApple->shrinkToFit = true;
     bg->txtApple->shadowColor = uistyle::WithAlpha(Palette::kInk, 0.6f);
     for (int i = 0; i < 3; ++i) {
         engine::Vec2 pos{kCounterCenter.x - kCounterSize.x / 2 - 34 - kCoinGap * float(2 - i), kCounterCenter.y};

@@ -31,6 +31,8 @@ constexpr float kPipSize = 20;
 constexpr float kTextX = -118;  // left edge of the card's texts
 constexpr float kTextWidth = 320;
 
+// The dark rung line on each card reads at this contrast at least.
+constexpr float kRungTextContrast = 4.5f;
 const engine::Color kCardFaces[kCards] = {Palette::kGreen, Palette::kOrange, Palette::kBlue, Palette::kPurple};
 
 engine::UIText* LeftText(UiKit& kit, engine::GameObject* parent, const std::string& name, const UiLabel& text,
@@ -40,6 +42,7 @@ engine::UIText* LeftText(UiKit& kit, engine::GameObject* parent, const std::stri
                                  width);
     t->shadowColor = uistyle::WithAlpha(Palette::kInk, 0.55f);
     t->shadowOffset = {0, -3};
+    t->shrinkToFit = true;  // a long name keeps to the card
     return t;
 }
 
@@ -62,7 +65,8 @@ void BuildCard(UiKit& kit, engine::GameObject* root, UIChallenge* screen, int i)
     screen->txtName.push_back(
         LeftText(kit, face, "txtName", "", {kTextX, 50}, TypeScale::kBody + 6, Palette::kCream, kTextWidth));
     screen->txtStageChallenge.push_back(LeftText(kit, face, "txtStageChallenge", L("challenge.n", {{"rung", "1"}}), {kTextX, 8},
-                                                 TypeScale::kCaption, uistyle::Darker(look.face, 0.42f), kTextWidth));
+                                                 TypeScale::kCaption, uistyle::ReadableShade(look.face, kRungTextContrast),
+                                                 kTextWidth));
     screen->txtReward.push_back(LeftText(kit, face, "txtReward", "", {kTextX, -28}, TypeScale::kSmall - 2,
                                          uistyle::WithAlpha(Palette::kCream, 0.85f), kTextWidth));
     std::vector<engine::UIImage*> pips;

@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
+#include "engine/InputGuard.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
@@ -36,6 +37,7 @@ void Glow(UiKit& kit, engine::GameObject* parent, engine::Vec2 pos, float size, 
 PopupWinChallenge* ChallengePopupsLayout::BuildWinChallenge(UiKit& kit, engine::GameObject* parent) {
     UiKit::Popup frame = kit.PopupFrame(parent, "PopupWinChallenge", L("challenge.win_title"), kWinPanel, Palette::kOrange);
     auto* popup = frame.root->AddComponent<PopupWinChallenge>();
+    frame.root->AddComponent<engine::InputGuard>();
     engine::GameObject* panel = frame.panel;
     popup->bg = RectOf(panel);
     if (auto* title = panel->FindChild("Ribbon") ? panel->FindChild("Ribbon")->FindChild("Title") : nullptr)
@@ -62,6 +64,7 @@ PopupWinChallenge* ChallengePopupsLayout::BuildWinChallenge(UiKit& kit, engine::
 PopupUnlockKnife* ChallengePopupsLayout::BuildUnlockKnife(UiKit& kit, engine::GameObject* parent) {
     UiKit::Popup frame = kit.PopupFrame(parent, "PopupUnlockKnife", L("challenge.new_knife"), kKnifePanel, Palette::kPurple);
     auto* popup = frame.root->AddComponent<PopupUnlockKnife>();
+    frame.root->AddComponent<engine::InputGuard>();
     engine::GameObject* panel = frame.panel;
     popup->bg = RectOf(panel);
 

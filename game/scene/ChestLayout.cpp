@@ -4,6 +4,7 @@
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/InputGuard.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "game/rewards/GiftChest.h"
@@ -83,6 +84,7 @@ UIChest* ChestLayout::Build(UiKit& kit, engine::GameObject* parent) {
     UiBuilder& b = kit.builder();
     auto* root = b.Fill(parent, "UIChest");
     auto* chest = root->AddComponent<UIChest>();
+    root->AddComponent<engine::InputGuard>();
     // The top strip stays clear: the apple counter above shows every apple reward land.
     b.Image(root, "Backdrop", "ui_white", {0, -90}, {720, 1180}, kBackdrop)->raycastTarget = true;
     b.Image(root, "Halo", "reward_glow", {0, kCoinRowY + 10}, {520, 520}, uistyle::WithAlpha(engine::Color::White(), 0.35f));

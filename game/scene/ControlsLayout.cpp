@@ -23,6 +23,8 @@ constexpr engine::Vec2 kKeySize{270, 60};
 constexpr float kKeyX = 122;
 constexpr float kMessageY = -330;
 constexpr float kButtonsY = -420;
+constexpr engine::Vec2 kFooterButton{250, 100};
+constexpr float kFooterGap = 270;
 
 constexpr Action kRows[] = {Action::Throw,      Action::Back,       Action::Pause,    Action::Mute,
                             Action::Fullscreen, Action::Screenshot, Action::PageLeft, Action::PageRight};
@@ -46,17 +48,22 @@ ControlsPage* ControlsLayout::Build(UiKit& kit, engine::GameObject* popupRoot, e
         // The key chip is the button: press it, then the new key.
         auto look = UiKit::RoleLook("", "", Palette::kSlate, kKeySize);
         auto* chip = kit.Button(row, "btnBind" + name, look, {kKeyX, 0}, [page, action] { page->Listen(action); });
-        auto* keys = kit.Title(chip->gameObject().FindChild("Face"), "txtKeys", "", {0, 0}, TypeScale::kSmall,
-                               Palette::kGold, kKeySize.x - 16);
+        // A chip is read, not pressed for its look: no shine stripe under its keys, which
+        // are set in the caption size.
+        engine::GameObject* face = chip->gameObject().FindChild("Face");
+        if (engine::GameObject* shine = face ? face->FindChild("Shine") : nullptr) shine->SetActive(false);
+        auto* keys = kit.Title(face, "txtKeys", "", {0, 0}, TypeScale::kCaption, Palette::kGold, kKeySize.x - 20);
         page->rows.push_back({action, keys});
         y -= kRowStep;
     }
     page->message = kit.Title(panel, "txtMessage", L("controls.hint"), {0, kMessageY}, TypeScale::kSmall,
                               Palette::kCream, kPanelSize.x - 40);
-    kit.Button(panel, "btnBack", UiKit::RoleLook("icon_back", L("common.back"), Palette::kSlate, {200, 92}), {-160, kButtonsY},
-               [page] { page->Back(); });
-    kit.Button(panel, "btnResetControls", UiKit::RoleLook("", L("controls.reset"), Palette::kOrange, {300, 92}),
-               {110, kButtonsY}, [page] { page->ResetDefaults(); });
+    // Two buttons of one size; the reset's long label on two lines at the same size as BACK.
+    kit.Button(panel, "btnBack", UiKit::RoleLook("icon_back", L("common.back"), Palette::kSlate, kFooterButton),
+               {-kFooterGap / 2, kButtonsY}, [page] { page->Back(); });
+    auto reset = UiKit::RoleLook("", L("controls.reset"), Palette::kOrange, kFooterButton);
+    reset.fontSize = TypeScale::kCaption + 2;
+    kit.Button(panel, "btnResetControls", reset, {kFooterGap / 2, kButtonsY}, [page] { page->ResetDefaults(); });
     panel->AddComponent<EntryMotion>()->kind = EntryMotion::Kind::Pop;
     panel->SetActive(false);
     return page;

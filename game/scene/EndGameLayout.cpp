@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/InputGuard.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "game/scene/UiKit.h"
@@ -18,7 +19,7 @@ constexpr engine::Vec2 kGroupSize{560, 420};
 constexpr float kPlayY = -140;
 constexpr float kAppleY = -290;
 constexpr float kRoundRowY = -450;
-constexpr float kRoundGap = 220;
+constexpr float kRoundGap = 200;
 constexpr float kRoundDiameter = 112;
 
 void BuildHeader(UiKit& kit, engine::GameObject* root) {
@@ -60,10 +61,12 @@ void BuildButtons(UiKit& kit, engine::GameObject* root, UIEndGame* end) {
     kit.Button(root, "btnRestart", play, {0, kPlayY}, [end] { end->Restart(); })->defaultFocus = true;
     kit.Button(root, "btnMoreApple", UiKit::RoleLook("icon_video", L("settings.free_apples"), Palette::kBlue, {480, 104}),
                {0, kAppleY}, [end] { end->MoreApple(); });
-    kit.IconButton(root, "btnKnifeShop", "icon_shop", Palette::kOrange, {-kRoundGap / 2, kRoundRowY}, kRoundDiameter,
+    kit.IconButton(root, "btnHome", "icon_home", Palette::kSlate, {-kRoundGap, kRoundRowY}, kRoundDiameter,
+                   [end] { end->Home(); }, L("common.home"));
+    kit.IconButton(root, "btnKnifeShop", "icon_shop", Palette::kOrange, {0, kRoundRowY}, kRoundDiameter,
                    [end] { end->KnifeShop(); }, L("end.shop"));
-    kit.IconButton(root, "btnGetMoreKnife", "icon_gift", Palette::kPurple, {kRoundGap / 2, kRoundRowY},
-                   kRoundDiameter, [end] { end->GetMoreKnife(); }, L("end.get_knives"));
+    kit.IconButton(root, "btnGetMoreKnife", "icon_gift", Palette::kPurple, {kRoundGap, kRoundRowY}, kRoundDiameter,
+                   [end] { end->GetMoreKnife(); }, L("end.get_knives"));
 }
 
 }  // namespace
@@ -72,6 +75,7 @@ UIEndGame* EndGameLayout::Build(UiKit& kit, engine::GameObject* parent) {
     UiBuilder& b = kit.builder();
     auto* root = b.Fill(parent, "UIEndGame");
     auto* end = root->AddComponent<UIEndGame>();
+    root->AddComponent<engine::InputGuard>();
     end->_canvasGroup = b.Group(root);
     b.Image(root, "Shade", "ui_white", {0, 0}, {720, 1280}, Palette::kShade)->raycastTarget = true;
     BuildHeader(kit, root);

@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/InputGuard.h"
 #include "engine/RectTransform.h"
 #include "engine/Slider.h"
 #include "engine/UIImage.h"
@@ -92,6 +93,7 @@ void BuildLevelUp(UiKit& kit, engine::GameObject* root, ExpPopup* popup) {
 ExpPopup* ExpLayout::Build(UiKit& kit, engine::GameObject* parent) {
     auto* root = kit.builder().Fill(parent, "ExpPopup");
     auto* popup = root->AddComponent<ExpPopup>();
+    root->AddComponent<engine::InputGuard>();
     // The game behind stays in sight, dimmed; the shade keeps taps off it.
     kit.builder().Image(root, "Shade", "ui_white", {0, 0}, {720, 1280}, Palette::kShade)->raycastTarget = true;
     BuildCard(kit, root, popup);

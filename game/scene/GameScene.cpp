@@ -33,13 +33,14 @@
 #include "game/rewards/UIPowerUp.h"
 #include "game/scene/PlayTemplates.h"
 #include "game/scene/SceneAssets.h"
+#include "game/scene/SceneLinks.h"
 #include "game/scene/SceneTuning.h"
-#include "game/scene/ScreenLayout.h"
 #include "game/scene/ScreenLayout.h"
 #include "game/scene/ShopLayout.h"
 #include "game/scene/UiKit.h"
 #include "game/screens/ExpPopup.h"
 #include "game/screens/KeyHint.h"
+#include "game/screens/PlayScreens.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/SettingPopup.h"
 #include "game/screens/UI.h"
@@ -134,7 +135,7 @@ GameManager* BuildGameManager(engine::Engine& e, const GameScene::Options& optio
     return gm;
 }
 
-void BuildController(engine::Engine& e, ScaleBG* scale, const SceneAssets& assets) {
+ControlGame* BuildController(engine::Engine& e, ScaleBG* scale, const SceneAssets& assets) {
     auto* game = e.scene().CreateObject("ControlGame")->AddComponent<ControlGame>();
     game->knifeTemplate = PlayTemplates::Knife();
     game->targetTemplate = PlayTemplates::Target(assets);
@@ -144,6 +145,7 @@ void BuildController(engine::Engine& e, ScaleBG* scale, const SceneAssets& asset
     game->hitTargetTemplate = PlayTemplates::HitTarget();
     game->scale = scale;
     game->force = tuning::FlyOffValues::kForce;
+    return game;
 }
 
 // A new player starts at level 0 with an empty bar; a level file replaces these values.
@@ -160,6 +162,7 @@ LevelSystem* BuildLevelSystem(engine::Engine& e, const ContentRecords& records) 
 // The level system drives the experience popup's bars and panels.
 void WireLevelSystem(LevelSystem& levels, ExpPopup* popup) {
     levels.expPopup = popup;
+    levels.view = popup;
     if (!popup) return;
     levels.expBack = popup->expBack;
     levels.expFront = popup->expFront;
@@ -210,8 +213,10 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     LevelSystem* levels = BuildLevelSystem(e, records);
     // The player's own keys, before the first tick reads any.
     e.bindings().Load(e.prefs());
-    BuildController(e, scale, assets);
+    ControlGame* game = BuildController(e, scale, assets);
     ScreenLayout::Result screens = ScreenLayout::Build(e, options.canQuit);
+    game->views = screens.ui->gameObject().AddComponent<PlayScreens>();
+    gm->gameObject().AddComponent<SceneLinks>()->Connect(*gm, *levels);
     UiKit kit(e);
     ShopLayout::BuildPages(kit, *screens.ui->shop, records.pageScrolls);
     gm->imageDola = screens.imageDola;

@@ -14,8 +14,10 @@
 #include "game/rewards/GiftMarker.h"
 #include "game/rewards/PopupGift.h"
 #include "game/scene/UiKit.h"
-#include "game/screens/MenuPopup.h"
+#include "game/data/MenuPopup.h"
 #include "game/screens/PopupUI.h"
+#include "game/screens/Toast.h"
+#include "game/screens/UI.h"
 #include "game/screens/UIHome.h"
 
 using uistyle::Palette;
@@ -122,9 +124,13 @@ void BuildPopup(UiKit& kit, engine::GameObject* window, PopupGift* gift) {
     gift->btnClose = &close->gameObject();
 }
 
-// The closed look: the gift button's disc, greyed, that does nothing when pressed.
+// The closed look: the gift button's disc, greyed; pressed, it says how a gift comes.
 engine::GameObject* ClosedLook(UiKit& kit, engine::GameObject* slot, float diameter) {
     auto* look = kit.builder().Rect(slot, "giftClosed", {0, 0}, {diameter, diameter});
+    look->AddComponent<engine::Button>()->onClick = [] {
+        if (UI::ins) UI::ins->Click();
+        Toast::Say(Tr(PopupGift::kClosedHint));
+    };
     const int r = int(diameter / 2);
     const engine::Color face = uistyle::Darker(Palette::kSlate, 0.8f);
     kit.Box(look, "Base", {0, -5}, {diameter, diameter}, uistyle::Darker(face, 0.62f), r);
@@ -145,7 +151,8 @@ void BuildHomeSigns(UiKit& kit, UIHome* home, PopupGift* gift) {
         const float diameter = slotRect->sizeDelta.x;
         gift->btnGift[0] = open;
         gift->btnGift[1] = ClosedLook(kit, slot, diameter);
-        auto* marker = kit.builder().Rect(slot, "giftReady", {diameter * 0.36f, diameter * 0.4f}, {40, 40});
+        // The badge is part of the open-gift button: it shows and slides with it.
+        auto* marker = kit.builder().Rect(open, "giftReady", {diameter * 0.36f, diameter * 0.4f}, {40, 40});
         kit.Box(marker, "Ring", {0, 0}, {44, 44}, Palette::kCream, 22);
         kit.Box(marker, "Dot", {0, 0}, {36, 36}, Palette::kRed, 18);
         kit.Title(marker, "Mark", "!", {0, 1}, TypeScale::kCaption, Palette::kCream, 36);

@@ -41,7 +41,7 @@ void BuildLogo(UiKit& kit, engine::GameObject* root, UIHome* home) {
     kit.Box(art, "Plank", {0, -6}, {520, 150}, uistyle::Darker(Palette::kWood, 0.55f), 40);
     kit.Box(art, "PlankFace", {0, 0}, {520, 150}, Palette::kWood, 40);
     kit.Box(art, "PlankGrain", {0, 30}, {480, 40}, {1, 1, 1, 0.10f}, 20);
-    auto* title = kit.Title(art, "Title", L("home.title"), {0, 4}, TypeScale::kLogo * 0.8f, Palette::kGold, 520);
+    auto* title = kit.Title(art, "Title", L("home.title"), {0, 4}, TypeScale::kLogo * 0.8f, Palette::kGold, 470);
     title->shadowOffset = {0, -7};
     kit.Badge(art, "Tagline", L("home.tagline"), {0, -90}, Palette::kRed);
     home->logo = logo->GetComponent<engine::RectTransform>();
@@ -60,11 +60,12 @@ void BuildKnife(UiKit& kit, engine::GameObject* root, UIHome* home) {
 }
 
 void BuildBest(UiKit& kit, engine::GameObject* root, UIHome* home) {
-    auto* card = kit.Box(root, "BestCard", {0, -92}, {470, 84}, uistyle::WithAlpha(Palette::kPanelInset, 0.85f), 42);
-    kit.builder().Image(card, "Crown", "icon_challenge", {-200, 0}, {44, 44}, Palette::kGold);
-    home->txtHighScore = kit.Title(card, "txtHighScore", L("home.best_score", {{"score", "0"}}), {-60, 0}, TypeScale::kBody, Palette::kCream, 220);
-    kit.builder().Image(card, "Divider", "ui_white", {50, 0}, {4, 48}, uistyle::WithAlpha(Palette::kMuted, 0.4f));
-    home->txtHighStage = kit.Title(card, "txtHighStage", L("common.stage_n", {{"stage", "1"}}), {140, 0}, TypeScale::kBody, Palette::kGold, 200);
+    // Each figure has its own side of the divider and is drawn smaller when it outgrows it.
+    auto* card = kit.Box(root, "BestCard", {0, -92}, {560, 84}, uistyle::WithAlpha(Palette::kPanelInset, 0.85f), 42);
+    kit.builder().Image(card, "Crown", "icon_challenge", {-242, 0}, {44, 44}, Palette::kGold);
+    home->txtHighScore = kit.Title(card, "txtHighScore", L("home.best_score", {{"score", "0"}}), {-95, 0}, TypeScale::kBody, Palette::kCream, 230);
+    kit.builder().Image(card, "Divider", "ui_white", {35, 0}, {4, 48}, uistyle::WithAlpha(Palette::kMuted, 0.4f));
+    home->txtHighStage = kit.Title(card, "txtHighStage", L("common.stage_n", {{"stage", "1"}}), {157, 0}, TypeScale::kBody, Palette::kGold, 210);
 }
 
 void BuildPlayRow(UiKit& kit, engine::GameObject* root, UIHome* home) {

@@ -23,9 +23,13 @@ using uistyle::TypeScale;
 
 namespace {
 
-constexpr float kStageCaptionY = 470;
+// The HUD keeps clear of the target's whole reach (its rim, a stuck knife's length and
+// an apple: a circle of about 350 units round (0, 192)): the caption and the dots above
+// it, the knife column in the lower corner beside the ready knife.
+constexpr float kStageCaptionY = 612;
+constexpr engine::Vec2 kStagePlateSize{300, 50};
 constexpr float kThrowHintY = -610;
-constexpr float kDotsY = 414;
+constexpr float kDotsY = 566;
 constexpr float kDotGap = 46;
 // Below the target and above the ready knife; a rescue banner and a caption can show
 // together, so they stand apart.
@@ -47,10 +51,13 @@ engine::GameObject* Ribbon(UiKit& kit, engine::GameObject* parent, const std::st
 }
 
 void BuildTop(UiKit& kit, engine::GameObject* root, UIGamePlay* hud) {
-    hud->txtScoreKnife = kit.Title(root, "txtScoreKnife", "0", {-200, 586}, TypeScale::kTitle, Palette::kCream, 260);
+    // The score has the corner to itself, left of the caption plate.
+    hud->txtScoreKnife = kit.Title(root, "txtScoreKnife", "0", {-262, 586}, TypeScale::kTitle, Palette::kCream, 166);
     hud->txtScoreKnife->align = engine::TextAlign::Left;
-    kit.Box(root, "StagePlate", {0, kStageCaptionY}, {360, 70}, uistyle::WithAlpha(Palette::kPanelInset, 0.7f), 35);
-    hud->txtStage = kit.Title(root, "txtStage", L("common.stage_n", {{"stage", "1"}}), {0, kStageCaptionY}, TypeScale::kBody + 4, Palette::kGold, 340);
+    kit.Box(root, "StagePlate", {0, kStageCaptionY}, kStagePlateSize, uistyle::WithAlpha(Palette::kPanelInset, 0.7f),
+            int(kStagePlateSize.y / 2));
+    hud->txtStage = kit.Title(root, "txtStage", L("common.stage_n", {{"stage", "1"}}), {0, kStageCaptionY}, TypeScale::kBody, Palette::kGold,
+                              kStagePlateSize.x - 30);
     // Five dots: four stages and the boss, whose dot is larger and red.
     for (int i = 0; i < 5; ++i) {
         bool boss = i == 4;
@@ -69,7 +76,7 @@ void BuildTop(UiKit& kit, engine::GameObject* root, UIGamePlay* hud) {
 void BuildKnifeColumn(UiKit& kit, engine::GameObject* root, UIGamePlay* hud) {
     // A pale capsule behind the icons, so the knives already thrown (painted black) still
     // read against the dark background.
-    auto* column = kit.builder().Image(root, "groupKnife", "ui_panel", {-300, 220}, {40, 40},
+    auto* column = kit.builder().Image(root, "groupKnife", "ui_panel", {-310, -380}, {40, 40},
                                        uistyle::WithAlpha(Palette::kCream, 0.13f));
     column->gameObject().AddComponent<PoolCountKnife>();
     hud->groupKnife = RectOf(&column->gameObject());

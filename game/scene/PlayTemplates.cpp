@@ -10,7 +10,7 @@
 #include "game/play/ControlDola.h"
 #include "game/play/ControlKnife.h"
 #include "game/play/EffectBurst.h"
-#include "game/play/Tags.h"
+#include "game/data/Tags.h"
 #include "game/scene/SceneAssets.h"
 #include "game/scene/SceneTuning.h"
 #include "game/target/ControlTarget.h"

@@ -11,6 +11,7 @@
 #include "game/rewards/RewardPop.h"
 #include "game/rewards/UIPowerUp.h"
 #include "game/scene/UiKit.h"
+#include "game/screens/Toast.h"
 #include "game/screens/UI.h"
 
 namespace {
@@ -73,6 +74,9 @@ ItemPowerup* BuildCard(UiBuilder& b, engine::GameObject* grid, UIPowerUp* screen
     b.Image(card, "Bubble", "ui_bubble", {0, 26}, {138, 138});
     item->imageItem = b.Image(card, "imageItem", "", {0, 26}, {120, 120});
     item->imageItemLock = b.Image(card, "imageItemLock", "ui_lock", {0, 28}, {64, 75});
+    // A locked card says how it opens: it is the lock's button (shown with the lock).
+    auto* lockButton = item->imageItemLock->gameObject().AddComponent<engine::Button>();
+    lockButton->onClick = [] { Toast::Say(Tr(ItemPowerup::kLockedHint)); };
     item->txtDescription = b.Text(card, "txtDescription", "", {0, -82}, TypeScale::kCaption, Palette::kCream,
                                   engine::TextAlign::Center, kCardSize.x - 20);
     // The whole card opens the detail popup once the power-up is unlocked.

@@ -105,7 +105,7 @@ void BuildRuns(UiKit& kit, engine::GameObject* page, UIRecords* records) {
     auto* empty = b.Rect(page, "NoRuns", {0, 60}, {600, 300});
     b.Image(empty, "Icon", "icon_leaderboard", {0, 70}, {140, 140}, uistyle::WithAlpha(Palette::kMuted, 0.5f));
     kit.Title(empty, "Text", L("records.no_runs"), {0, -40}, TypeScale::kHeading - 8, Palette::kCream, 560);
-    kit.Title(empty, "Hint", "Play a run and it lands here", {0, -100}, TypeScale::kCaption, Palette::kMuted, 560);
+    kit.Title(empty, "Hint", L("records.no_runs_hint"), {0, -100}, TypeScale::kCaption, Palette::kMuted, 560);
     records->noRuns = empty;
 }
 

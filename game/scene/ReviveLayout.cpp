@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/InputGuard.h"
 #include "engine/RectTransform.h"
 #include "engine/Slider.h"
 #include "engine/UIImage.h"
@@ -48,6 +49,7 @@ void BuildCountdown(UiKit& kit, engine::GameObject* panel, Revive* revive) {
 Revive* ReviveLayout::Build(UiKit& kit, engine::GameObject* parent) {
     UiKit::Popup frame = kit.PopupFrame(parent, "Revive", L("revive.title"), kPanelSize, Palette::kGreen);
     auto* revive = frame.root->AddComponent<Revive>();
+    frame.root->AddComponent<engine::InputGuard>();
     engine::GameObject* panel = frame.panel;
     frame.panel->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 20};
     kit.builder().Text(panel, "Caption", L("revive.your_score"), {0, 240}, TypeScale::kCaption, Palette::kMuted);

@@ -36,6 +36,42 @@ struct TargetValues {
     static constexpr int kSortingOrder = 10;
 };
 
+// A stage on the target: world units are times the background's scaleX; the wood's
+// radius is 2.0, its centre 1.5 above the middle of the view.
+struct StageValues {
+    static constexpr float kTargetCentreY = 1.5f;
+    // Where stuck knives sit, the pre-stuck ones of a stage and the ones that land.
+    static constexpr float kKnifeRimRadius = 2.0f;
+    static constexpr float kAppleRimRadius = 1.98f;
+    static constexpr float kCoinRimRadius = 2.0f;
+    static constexpr float kTargetScale = 0.9f;
+    static constexpr float kPopInScale = 0.1f;  // a new target grows from this scale
+    static constexpr float kPopInSeconds = 0.2f;
+    static constexpr float kBaseSpeed = 2.5f;   // the target's base turn, degrees per tick
+    static constexpr int kCoinChancePercent = 15;  // before the coin power-up's rate
+    // NOTE: where the coin sits is a content rule (ContentCheck::kCoinOffsetMinDegrees..Max):
+    // the stage rows keep their rim free there.
+};
+
+// Rows of the skin (boss) table a stage draws from; both ends are drawn.
+struct SkinValues {
+    static constexpr int kFirstOrdinarySkin = 0;
+    static constexpr int kLastOrdinarySkin = 1;
+    static constexpr int kChallengeSkin = 2;  // the ladder's stages before its boss
+    static constexpr int kFirstBossSkin = 3;
+    static constexpr int kLastBossSkin = 39;
+    // Skins whose face leaves no room for apples.
+    static constexpr int kAppleFreeSkins[] = {20, 32, 35};
+};
+
+// A challenge ladder's run: its boss comes on this stage (counted from 1).
+struct ChallengeValues {
+    static constexpr int kBossStage = 5;
+    // Stages before the boss draw their spin and knife rows from these (both ends drawn).
+    static constexpr int kLastRandomRotation = 20;
+    static constexpr int kLastRandomStageRow = 30;
+};
+
 struct PickupValues {
     static constexpr float kAppleColliderRadius = 0.3f;
     static constexpr engine::Vec3 kAppleShadowOffset{0.05f, -0.07f, 0};

@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Pool.h"
-#include "game/play/PoolNotEnough.h"
 #include "game/play/ControlGame.h"
+#include "game/play/PoolNotEnough.h"
 #include "game/rewards/UIChallenge.h"
 #include "game/scene/BackgroundLayout.h"
 #include "game/scene/ChallengeLayout.h"
@@ -20,10 +20,13 @@
 #include "game/scene/NoticeLayout.h"
 #include "game/scene/PauseLayout.h"
 #include "game/scene/PowerUpLayout.h"
+#include "game/scene/QuitConfirmLayout.h"
+#include "game/scene/ToastLayout.h"
 #include "game/scene/RecordsLayout.h"
 #include "game/scene/SettingLayout.h"
 #include "game/scene/ShopLayout.h"
 #include "game/scene/UiKit.h"
+#include "game/screens/PauseCard.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIEndGame.h"
@@ -86,6 +89,9 @@ ScreenLayout::Result ScreenLayout::Build(engine::Engine& e, bool canQuit) {
     auto* navigation = pause->AddComponent<UINavigation>();
     navigation->pauseCard = PauseLayout::Build(kit, pause, canQuit);
     navigation->canQuit = canQuit;
+    navigation->quitConfirm = QuitConfirmLayout::Build(kit, pause);  // drawn over the card
+    navigation->pauseCard->quitConfirm = navigation->quitConfirm;
+    ToastLayout::Build(kit, pause);
     NoticeLayout::BuildSaveNotice(kit.builder(), Canvas(e, "CanvasSaveNotice", kSaveNoticeOrder));
     return result;
 }

@@ -218,7 +218,7 @@ UIShop* ShopLayout::Build(UiKit& kit, engine::GameObject* parent) {
     BuildWatch(kit, bg, shop);
     BuildUnlockButton(kit, bg, shop);
     kit.Box(bg, "namePlate", kTitlePos, {380, 58}, uistyle::WithAlpha(Palette::kPanelInset, 0.8f), 29);
-    shop->namePage = kit.Title(bg, "namePage", "", kTitlePos, TypeScale::kHeading - 14, Palette::kGold);
+    shop->namePage = kit.Title(bg, "namePage", "", kTitlePos, TypeScale::kHeading - 14, Palette::kGold, 350);
     BuildBottom(kit, bg, shop);
     bg->SetActive(false);
     return shop;

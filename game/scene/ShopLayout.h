@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/shop/PageScroll.h"
+#include "game/data/PageScroll.h"
 
 namespace engine {
 class GameObject;

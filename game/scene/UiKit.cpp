@@ -61,11 +61,8 @@ engine::Button* UiKit::Button(engine::GameObject* parent, const std::string& nam
         float left = look.icon.empty() ? -size.x / 2 + 16 : iconX + iconSize / 2 + 14;
         float right = size.x / 2 - 16;
         float room = right - left;
-        // Bold capitals run about 0.7 of the line height wide; shrink the label to fit.
-        float fontSize = look.fontSize;
-        float wanted = float(look.label.size()) * fontSize * 0.7f;
-        if (wanted > room) fontSize *= room / wanted;
-        Title(face, name + "Label", look.label, {(left + right) / 2, 0}, fontSize, Palette::kCream, room);
+        // A title is drawn smaller when it outgrows its room, measured on the real font.
+        Title(face, name + "Label", look.label, {(left + right) / 2, 0}, look.fontSize, Palette::kCream, room);
     }
     if (!look.caption.empty())
         Title(root, name + "Caption", look.caption, {0, -size.y / 2 - depth - 22}, TypeScale::kSmall,
@@ -134,6 +131,7 @@ engine::UIText* UiKit::Title(engine::GameObject* parent, const std::string& name
     auto* t = builder_.Text(parent, name, text, pos, fontSize, color, engine::TextAlign::Center, width);
     t->shadowColor = uistyle::WithAlpha(Palette::kInk, 0.6f * color.a);
     t->shadowOffset = {0, -Shapes::kTextShadowUnits * fontSize / 60};
+    t->shrinkToFit = true;  // a title keeps to its width whatever it says
     return t;
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Math.h"
 
 // The look of every screen in one place: the palette, the type scale and the shapes of
@@ -10,6 +13,22 @@ constexpr engine::Color Hex(unsigned rgb, float alpha = 1.0f) {
 }
 constexpr engine::Color Darker(engine::Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
 constexpr engine::Color WithAlpha(engine::Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+
+// Contrast of two opaque colours as the web's accessibility rules measure it (1 to 21).
+inline float RelativeLuminance(engine::Color c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+inline float Contrast(engine::Color a, engine::Color b) {
+    float la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+// The lightest darker shade of `face` that reads on it at `ratio` (black if none does).
+inline engine::Color ReadableShade(engine::Color face, float ratio) {
+    for (float k = 0.5f; k > 0.0f; k -= 0.02f)
+        if (Contrast(Darker(face, k), face) >= ratio) return Darker(face, k);
+    return {0, 0, 0, face.a};
+}
 
 struct Palette {
     static constexpr engine::Color kCream = Hex(0xfff6e6);

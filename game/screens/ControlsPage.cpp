@@ -40,6 +40,7 @@ std::string ControlsPage::CaptionKey(Action action) {
 
 std::string ControlsPage::KeysText(const KeyBindings::Slot& slot) {
     std::string text = KeyBindings::DisplayName(slot.key);
+    if (slot.extra != Key::Unknown) text += " / " + KeyBindings::DisplayName(slot.extra);
     if (slot.pad != Key::Unknown) text += "  ·  " + KeyBindings::DisplayName(slot.pad);
     return text;
 }
@@ -62,10 +63,19 @@ void ControlsPage::Chosen(Action action, Key key) {
     }
     Action holder = action;
     const std::string name = KeyBindings::DisplayName(key);
+    const std::string added = KeyBindings::DisplayName(bindings.For(action).extra);
     switch (bindings.Bind(action, key, &holder)) {
         case KeyBindings::Result::Bound:
             bindings.Save(engine().prefs());
             ShowText(message, "controls.is_now", {{"action", Caption(action)}, {"key", name}});
+            break;
+        case KeyBindings::Result::Added:
+            bindings.Save(engine().prefs());
+            ShowText(message, "controls.added", {{"key", name}, {"action", Caption(action)}});
+            break;
+        case KeyBindings::Result::Replaced:
+            bindings.Save(engine().prefs());
+            ShowText(message, "controls.replaces", {{"key", name}, {"old", added}, {"action", Caption(action)}});
             break;
         case KeyBindings::Result::InUse:
             ShowText(message, "controls.already_used", {{"key", name}, {"action", Caption(holder)}});

@@ -10,10 +10,11 @@ class GameObject;
 class UIText;
 }  // namespace engine
 
-// The settings popup's controls page: one row per action with its key and gamepad
-// button. Pressing a row's button listens for the next key or button, which the action
-// takes unless another action has it (the page says which) or it is a menu key. Kept in
-// the preferences at once.
+// The settings popup's controls page: one row per action with its keys and gamepad
+// button. Pressing a row's button listens for the next key or button: a key joins the
+// action's own (a second one replaces the first added), a button takes the pad slot,
+// unless another action has it (the page says which) or it is a menu key. The page says
+// what the choice did. Kept in the preferences at once.
 class ControlsPage : public engine::Component {
 public:
     struct Row {

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/CanvasGroup.h"
-#include "game/screens/Motion.h"
+#include "game/data/Motion.h"
 
 void EntryMotion::Awake() {
     if (auto* rt = gameObject().GetComponent<engine::RectTransform>()) {

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "game/screens/Motion.h"
+#include "game/data/Motion.h"
 
 void NoticeFloat::OnEnable() {
     auto* rt = gameObject().GetComponent<engine::RectTransform>();

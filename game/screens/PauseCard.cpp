@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "game/play/ControlGame.h"
+#include "game/screens/QuitConfirm.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIHome.h"
 
@@ -24,6 +25,9 @@ void PauseCard::Home() {
     if (UI::ins && UI::ins->home) UI::ins->home->ShowHome();
 }
 
-void PauseCard::QuitGame() { engine().RequestQuit(); }
+void PauseCard::QuitGame() {
+    if (quitConfirm) quitConfirm->Ask();
+    else engine().RequestQuit();
+}
 
 bool PauseCard::Paused() const { return engine().paused(); }

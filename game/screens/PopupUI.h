@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Template.h"
-#include "game/screens/MenuPopup.h"
+#include "game/data/MenuPopup.h"
 
 class ExpPopup;
 class SettingPopup;

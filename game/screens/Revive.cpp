@@ -20,7 +20,7 @@
 #include "game/screens/UI.h"
 #include "game/rewards/UIChest.h"
 #include "game/screens/UIEndGame.h"
-#include "game/screens/Motion.h"
+#include "game/data/Motion.h"
 
 namespace {
 constexpr float kCountdownSeconds = 7.0f;

@@ -25,6 +25,8 @@ std::string ReasonText(const std::string& reason) {
         {"no permission", "save.reason.no_permission"},
         {"the data folder is missing", "save.reason.missing"},
         {"a write error", "save.reason.write_error"},
+        {"a save file can't be read", "save.reason.unreadable"},
+        {"the browser's storage refused the saves", "save.reason.browser_refused"},
     };
     for (const auto& [text, key] : kReasons)
         if (reason == text) return Tr(key);

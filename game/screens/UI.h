@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Component.h"
-#include "game/screens/MenuUI.h"
+#include "game/data/MenuUI.h"
 
 class UIGamePlay;
 class UIEndGame;

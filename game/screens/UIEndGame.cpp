@@ -16,8 +16,9 @@
 #include "game/data/GameManager.h"
 #include "game/data/RecordBook.h"
 #include "game/play/ControlGame.h"
-#include "game/screens/Motion.h"
+#include "game/data/Motion.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIHome.h"
 #include "game/shop/UIShop.h"
 #include "game/data/TextTable.h"
 
@@ -49,7 +50,7 @@ void UIEndGame::ShowEndGame() {
             logoChallenge->SetNativeSize();
         }
         if (txtFailed)
-            ShowText(txtFailed, "end.challenge_failed", {{"name", ContentText(c.nameChallenge)}, {"rung", std::to_string(c.levelBoss + 1)}});
+            ShowText(txtFailed, "end.challenge_failed", {{"name", c.DisplayName()}, {"rung", std::to_string(c.levelBoss + 1)}});
         if (imageScore) imageScore->gameObject().SetActive(false);
         if (imageFailedChallenge) imageFailedChallenge->gameObject().SetActive(true);
     } else {
@@ -110,6 +111,12 @@ void UIEndGame::KnifeShop() {
 void UIEndGame::GetMoreKnife() {
     Leave([] {
         if (UI::ins->shop) UI::ins->shop->GetMoreKnife();
+    });
+}
+
+void UIEndGame::Home() {
+    Leave([] {
+        if (UI::ins->home) UI::ins->home->ShowHome();
     });
 }
 

@@ -45,6 +45,8 @@ public:
     void KnifeShop();
     void GetMoreKnife();
     void MoreApple();
+    // Back to the home screen, after the hide like the other ways on.
+    void Home();
 
 private:
     engine::Sequence Hide(std::function<void()> callback);

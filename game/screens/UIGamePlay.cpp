@@ -22,15 +22,17 @@
 #include "game/rewards/UIChallenge.h"
 #include "game/screens/Revive.h"
 #include "game/screens/UI.h"
-#include "game/screens/Motion.h"
+#include "game/data/Motion.h"
 #include "game/data/TextTable.h"
 
 namespace {
 constexpr float kDotSeconds = 0.2f;
 constexpr float kBannerSeconds = 1.667f;
 constexpr float kBossSlideSeconds = 0.25f;
-const engine::Vec2 kKnifeColumnLeft{-300, 220};
-const engine::Vec2 kKnifeColumnRight{300, 220};
+// In the lower corner on the throwing hand's side, beside the ready knife and below the
+// target's reach.
+const engine::Vec2 kKnifeColumnLeft{-310, -380};
+const engine::Vec2 kKnifeColumnRight{310, -380};
 }  // namespace
 
 void UIGamePlay::Show(bool value) {
@@ -111,15 +113,21 @@ void UIGamePlay::LayoutKnifeIcons() {
     if (!groupKnife) return;
     int row = 0;
     int count = int(listKnifeIcon.size());
+    // A long stage's icons close up (and shrink with it) to keep within the column's room.
+    float spacing = knifeIconSpacing;
+    if (count > 0 && float(count) * spacing + columnPadding > columnMaxHeight)
+        spacing = (columnMaxHeight - columnPadding) / float(count);
+    const float iconScale = spacing / knifeIconSpacing;
     for (engine::Transform* child : groupKnife->transform().children()) {
         auto* rt = child->gameObject().GetComponent<engine::RectTransform>();
         if (!rt || !child->gameObject().activeSelf()) continue;
-        rt->anchoredPosition = {0, (float(count - 1) * 0.5f - float(row)) * knifeIconSpacing};
+        rt->anchoredPosition = {0, (float(count - 1) * 0.5f - float(row)) * spacing};
+        rt->transform().localScale = {iconScale, iconScale, 1};
         ++row;
     }
     // The column's own rectangle (its backing) wraps the icons.
     groupKnife->sizeDelta = count == 0 ? engine::Vec2{0, 0}
-                                       : engine::Vec2{columnWidth, float(count) * knifeIconSpacing + columnPadding};
+                                       : engine::Vec2{columnWidth, float(count) * spacing + columnPadding};
 }
 
 engine::Sequence UIGamePlay::SecondsChange() {

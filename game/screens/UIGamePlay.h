@@ -5,7 +5,7 @@
 #include "engine/Sequence.h"
 #include "engine/Template.h"
 #include "game/screens/ControlUI.h"
-#include "game/screens/MenuPopup.h"
+#include "game/data/MenuPopup.h"
 
 namespace engine {
 class CanvasGroup;
@@ -47,6 +47,7 @@ public:
     float knifeIconSpacing = 44.0f;
     float columnWidth = 40.0f;
     float columnPadding = 16.0f;
+    float columnMaxHeight = 400.0f;  // the room the column has; more icons close up
 
     void Show(bool value) override;
     void ShowGamePlay();

@@ -11,7 +11,7 @@
 #include "game/data/RecordBook.h"
 #include "game/data/Keys.h"
 #include "game/play/ControlGame.h"
-#include "game/screens/Motion.h"
+#include "game/data/Motion.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIAll.h"
 #include "game/screens/UIBackGround.h"

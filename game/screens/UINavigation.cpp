@@ -3,22 +3,43 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Preferences.h"
 #include "engine/UILayer.h"
+#include "game/data/Keys.h"
 #include "game/play/ControlGame.h"
 #include "game/screens/ExpPopup.h"
 #include "game/screens/PauseCard.h"
 #include "game/screens/PopupUI.h"
+#include "game/screens/QuitConfirm.h"
+#include "game/screens/SettingPopup.h"
+#include "game/screens/Toast.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIHome.h"
+#include "game/data/TextTable.h"
 
 void UINavigation::Awake() {
     engine().navigator().onBack = [this] { Back(); };
     engine().navigator().onPause = [this] { TogglePause(); };
+    engine().navigator().onOtherKey = [this](engine::Key key) {
+        if (key == engine::Key::M) ToggleSound();
+    };
+}
+
+void UINavigation::ToggleSound() {
+    SettingPopup* settings = PopupUI::ins ? PopupUI::ins->settingPopup : nullptr;
+    if (!settings) return;
+    settings->Sound();
+    Toast::Say(Tr(engine().prefs().GetInt(Keys::Sound, 1) == 1 ? "toast.sound_on" : "toast.sound_off"));
 }
 
 void UINavigation::OnDestroy() {
     engine().navigator().onBack = nullptr;
     engine().navigator().onPause = nullptr;
+    engine().navigator().onOtherKey = nullptr;
+}
+
+void UINavigation::OnApplicationPause(bool paused) {
+    if (paused && pauseCard && !pauseCard->Paused() && RunOn()) pauseCard->Pause();
 }
 
 bool UINavigation::RunOn() const {
@@ -38,12 +59,13 @@ bool UINavigation::PressNamed(std::initializer_list<const char*> names) {
 }
 
 void UINavigation::TogglePause() {
-    if (!pauseCard) return;
+    if (!pauseCard || (quitConfirm && quitConfirm->IsShown())) return;
     if (pauseCard->Paused()) pauseCard->Resume();
     else if (RunOn()) pauseCard->Pause();
 }
 
 void UINavigation::Back() {
+    if (quitConfirm && quitConfirm->IsShown()) return quitConfirm->No();
     if (pauseCard && pauseCard->Paused()) return pauseCard->Resume();
     if (RunOn()) {
         if (pauseCard) pauseCard->Pause();
@@ -63,7 +85,9 @@ void UINavigation::Back() {
     }
     if (!UI::ins) return;
     if (UI::ins->current == MenuUI::Home) {
-        if (canQuit) engine().RequestQuit();
+        if (!canQuit) return;
+        if (quitConfirm) quitConfirm->Ask();
+        else engine().RequestQuit();
         return;
     }
     if (PressNamed({"btnBack", "btnClose", "btnHome"})) return;

@@ -96,7 +96,7 @@ void UIRecords::RefreshLadders() {
         if (!used) continue;
         const DataChallenge& c = *gm->dataChallenges[i];
         const int rungs = int(c.idBoss.size());
-        if (row.name) row.name->text = ContentText(c.nameChallenge);
+        if (row.name) row.name->text = c.DisplayName();
         if (row.logo) {
             // Without the ladder's own logo, the ladder icon in gold stands in.
             engine::SpriteRef logo = engine().sprites().Find(c.spiteChallenge);

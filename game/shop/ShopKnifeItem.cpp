@@ -9,6 +9,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
+#include "game/screens/Toast.h"
 #include "game/screens/UI.h"
 #include "game/shop/UIShop.h"
 #include "game/data/TextTable.h"
@@ -76,5 +77,10 @@ void ShopKnifeItem::CheckCost() {
     }
     bool won = typeKnife == TypeKnife::Chest || typeKnife == TypeKnife::Challenge;
     SetShown(shop->objOrigin, won);
-    if (won) text(shop->txtOrigin, typeKnife == TypeKnife::Chest ? Tr("shop.from_chest") : Tr("shop.challenge_prize"));
+    // A knife that is won, not sold, says how to win it, in its place and on the notice line.
+    if (won) {
+        const std::string how = Tr(typeKnife == TypeKnife::Chest ? kChestHint : kChallengeHint);
+        text(shop->txtOrigin, how);
+        Toast::Say(how);
+    }
 }

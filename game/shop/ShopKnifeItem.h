@@ -12,6 +12,9 @@ class UIImage;
 // starts and live as long as the game; the shop keeps them in knife-id order.
 class ShopKnifeItem : public engine::Component {
 public:
+    // How a locked knife that is not sold is won.
+    static constexpr const char* kChestHint = "shop.win_in_chest";  // text table keys
+    static constexpr const char* kChallengeHint = "shop.win_in_challenges";
     int id = 0;
     int cost = 0;  // Apple: price in apples; Video: videos still to watch
     bool unlock = false;

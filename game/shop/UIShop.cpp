@@ -24,7 +24,7 @@
 #include "game/data/Keys.h"
 #include "game/data/TextTable.h"
 #include "game/play/PoolKnifeShop.h"
-#include "game/screens/MenuUI.h"
+#include "game/data/MenuUI.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIHome.h"
@@ -289,16 +289,22 @@ void UIShop::UpdateListKinfe() {
     // apples without giving a knife.
     if (btnUnlockRandom) btnUnlockRandom->interactable = !KnifeUnlockFullInPage() && !knifeNotUnlockInPage.empty();
     bool selectedLocked = knifeSelect && !knifeSelect->unlock;
+    // The price of the knife picked is shown on its own page only: on another page it
+    // would read as the price of what is there.
+    const bool selectedHere = std::find(knifeInPage.begin(), knifeInPage.end(), knifeSelect) != knifeInPage.end();
     if (pageIndex <= kLastApplePage) {
-        SetShown(btnUnlock, selectedLocked);
+        SetShown(btnUnlock, selectedLocked && selectedHere);
         SetShown(btnVideo, false);
         SetShown(unlockButton, true);
         if (slideKnifeInPage) slideKnifeInPage->gameObject().SetActive(false);
         SetText(txtCostUnlockRandom, std::to_string(p.countAppleRandom));
     } else if (pageIndex <= kLastProgressPage) {
-        if (knifeSelect && knifeSelect->typeKnife == TypeKnife::Video) {
+        if (knifeSelect && knifeSelect->typeKnife == TypeKnife::Video && selectedHere) {
             SetShown(btnVideo, knifeSelect->cost > 0);
             SetShown(btnUnlock, knifeSelect->cost > 0);
+        } else if (!selectedHere) {
+            SetShown(btnVideo, false);
+            SetShown(btnUnlock, false);
         }
         SetShown(unlockButton, false);
         UpdateSlider();
@@ -382,17 +388,24 @@ void UIShop::UnlockKnife() {
                 NotEnough();
                 return;
             }
-            gm->UnlockKnife(item->id);
-            gm->idKnifeSelect = item->id;
-            item->unlock = true;
-            SetImageKnifeSelect(item->id);
-            CheckBoder(item->id);
+            UnlockAndEquip(item);
             gm->AddApple(-item->cost);
             break;
         default: break;
     }
     UpdateListKinfe();
     UpdateCountKnife();
+}
+
+// Every unlock route ends here once the knife is paid for or won: the player owns and
+// holds it, its tile shows it owned and framed, the preview shows it.
+void UIShop::UnlockAndEquip(ShopKnifeItem* item) {
+    GameManager* gm = GameManager::ins;
+    item->unlock = true;
+    gm->UnlockKnife(item->id);
+    gm->idKnifeSelect = item->id;
+    SetImageKnifeSelect(item->id);
+    CheckBoder(item->id);
 }
 
 void UIShop::OnVideoUnlock(ShopKnifeItem* item, bool success) {
@@ -402,13 +415,12 @@ void UIShop::OnVideoUnlock(ShopKnifeItem* item, bool success) {
     gm->dataKnife[item->id]->cost -= 1;
     if (item->cost <= 0) {
         engine::Log::Info("unlock");
-        item->unlock = true;
-        gm->UnlockKnife(item->id);
-        gm->idKnifeSelect = item->id;
-        SetImageKnifeSelect(item->id);
-        CheckBoder(item->id);
+        UnlockAndEquip(item);
         SetShown(btnVideo, false);
         gm->SaveIven();
+        // The page's owned count and its slider show the new knife at once.
+        UpdateListKinfe();
+        UpdateCountKnife();
     } else {
         engine::Log::Info("Video");
         if (item == knifeSelect) SetText(txtVideo, Tr("shop.videos_left", {{"count", std::to_string(item->cost)}}));
@@ -468,12 +480,8 @@ void UIShop::UnlockRandom() {
     }
     gm->AddApple(-price);
     ShopKnifeItem* c = knifeNotUnlockInPage.front();
-    gm->UnlockKnife(c->id);
-    gm->idKnifeSelect = c->id;
     knifeSelect = c;
-    c->unlock = true;
-    SetImageKnifeSelect(c->id);
-    CheckBoder(c->id);
+    UnlockAndEquip(c);
     UpdateListKinfe();
     UpdateCountKnife();
     if (btnUnlockRandom) btnUnlockRandom->interactable = false;
@@ -520,14 +528,9 @@ engine::Sequence UIShop::RunUnlockRandom(float time, ShopKnifeItem* pick) {
     LockForRandom(false);
     GameManager* gm = GameManager::ins;
     SetShown(pick->boderYellow, true);
-    pick->unlock = true;
-    pick->CheckUnlock();
     knifeSelect = pick;
     idKnife = pick->id;
-    gm->idKnifeSelect = pick->id;
-    gm->UnlockKnife(pick->id);
-    CheckBoder(pick->id);
-    SetImageKnifeSelect(pick->id);
+    UnlockAndEquip(pick);
     UpdateListKinfe();
     if (btnUnlockRandom)
         btnUnlockRandom->interactable = !knifeUnlockInPage.empty() && !knifeNotUnlockInPage.empty() &&

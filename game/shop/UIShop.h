@@ -5,7 +5,7 @@
 #include "engine/Sequence.h"
 #include "engine/Template.h"
 #include "game/screens/ControlUI.h"
-#include "game/shop/PageScroll.h"
+#include "game/data/PageScroll.h"
 #include "game/shop/ShopKnifeItem.h"
 
 namespace engine {
@@ -128,6 +128,7 @@ public:
 private:
     void InitShop();
     ShopKnifeItem* SpawnItem(int id, engine::GameObject* parent);
+    void UnlockAndEquip(ShopKnifeItem* item);
     void PlaceInGrid(ShopKnifeItem* item, int indexInPage);
     // Shows a roll of `time` seconds that lands on `pick`, owned already.
     engine::Sequence RunUnlockRandom(float time, ShopKnifeItem* pick);

@@ -4,9 +4,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "game/play/ControlGame.h"
-#include "game/play/Tags.h"
-#include "game/screens/Motion.h"
+#include "game/data/Motion.h"
+#include "game/data/RunState.h"
+#include "game/data/Tags.h"
 
 namespace {
 constexpr float kBounceHeight = 0.1f;
@@ -14,7 +14,7 @@ constexpr float kBounceHalfSeconds = 0.05f;
 }  // namespace
 
 void ControlTarget::Update() {
-    if (!ControlGame::ins || ControlGame::ins->gameStatus != GameStatus::Play) {
+    if (!RunState::current || RunState::current->RunStatus() != GameStatus::Play) {
         if (t.Valid()) t.Kill();
         return;
     }
@@ -26,7 +26,7 @@ void ControlTarget::Update() {
 }
 
 void ControlTarget::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!ControlGame::ins || ControlGame::ins->gameStatus != GameStatus::Play) return;
+    if (!RunState::current || RunState::current->RunStatus() != GameStatus::Play) return;
     if (other.gameObject().tag != Tags::knife) return;
     transform().SetPosition(oldPos);
     if (Motion::Reduced(engine())) return;

@@ -110,7 +110,7 @@ TEST(GameApp, TapsByNameWalkTheScreensAndTheTraceShowsThem) {
     EXPECT_EQ(popups, (std::vector<std::string>{"None", "Setting"}));
     ASSERT_GE(buttonLists.size(), 4u) << "written on the ticks the list changes, not on every tick";
     EXPECT_EQ(buttonLists[0].front(), "btnPlay");
-    EXPECT_EQ(buttonLists[1], std::vector<std::string>{"btnBack"});
+    EXPECT_EQ(buttonLists[1].front(), "btnBack") << "then the locks, which say how their power-ups open";
     // The settings popup's layer: its close button first, then its switches.
     const std::vector<std::string>& settings = buttonLists.back();
     ASSERT_FALSE(settings.empty());
@@ -137,6 +137,8 @@ TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
                                            {{"--headless", "--ticks", "5", "--clock", "2026-13-01 00:00:00"}, "2026-13"},
                                            {{"--headless", "--ticks", "5", "--advance", "3:-60"}, "3:-60"},
                                            {{"--headless", "--ticks", "5", "--advance", "0:60"}, "0:60"},
+                                           {{"--clock", "2026-12-24 09:00:00"}, "without a window"},
+                                           {{"--advance", "3:60"}, "without a window"},
                                            {{"--headless", "--ticks", "0"}, "from 1 to 100000000"},
                                            {{"--headless", "--ticks", "100000001"}, "from 1 to 100000000"},
                                            {{"--headless", "--ticks", "5", "--trace", ""}, "--trace needs a file"},
@@ -251,15 +253,15 @@ TEST(GameApp, QuitThenComeBackLaterAndClaimTheGiftTripled) {
 
 // The game's own ways of quitting end a headless run as they end the window's: one more
 // tick in which the game hears that it quits, and a run under way is recorded.
-TEST(GameApp, TheQuitButtonAndEscAtHomeEndTheHeadlessRun) {
+TEST(GameApp, TheQuitButtonAndEscAtHomeEndTheHeadlessRunOnceAnswered) {
     struct Case {
         const char* what;
         std::vector<std::string> input;
         int lastTick, runsPlayed;
     };
     const Case cases[] = {
-        {"quit on the pause card", {"--tap", "10:btnPlay,130:btnQuit", "--key", "100:Esc"}, 131, 1},
-        {"Esc on the home screen", {"--key", "50:Esc"}, 51, 0},
+        {"quit on the pause card", {"--tap", "10:btnPlay,130:btnQuit,140:btnYes", "--key", "100:Esc"}, 141, 1},
+        {"Esc on the home screen", {"--key", "50:Esc,60:Enter"}, 61, 0},
     };
     for (const Case& c : cases) {
         testsupport::TempDir dir;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -41,6 +42,25 @@ TEST(Bot, ClearsTheFirstStagesAndTheFirstBossWithoutAFail) {
     const auto lines = GameAppRun::Lines(trace);
     for (const auto& line : lines) ASSERT_NE(json::parse(line)["gameStatus"], "EndGame") << line;
     EXPECT_GT(HighestStage(lines), 5);  // stage 5 is the first boss
+}
+
+// A bot let loose on the player's own folder (no --data-dir) plays on a copy of it: the
+// player's records, figures and levels are as they were, and the copy is gone afterwards.
+TEST(Bot, OnThePlayersOwnFolderItPlaysOnACopy) {
+    testsupport::TempDir home;
+    const char* old = std::getenv("WHIRLWOOD_DATA_DIR");
+    const std::string kept = old ? old : "";
+    setenv("WHIRLWOOD_DATA_DIR", home.path().c_str(), 1);
+    testsupport::TempDir traces;
+    const std::string trace = traces.File("bot.jsonl");
+    auto r = GameAppRun::With({"--headless", "--autoplay", "--ticks", "1500", "--seed", "2", "--trace", trace});
+    if (old) setenv("WHIRLWOOD_DATA_DIR", kept.c_str(), 1);
+    else unsetenv("WHIRLWOOD_DATA_DIR");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_GT(HighestStage(GameAppRun::Lines(trace)), 1) << "the bot played";
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(home.path())) left.push_back(entry.path().filename());
+    EXPECT_TRUE(left.empty()) << "nothing of the bot's written to the player's folder: " << left.size() << " files";
 }
 
 struct Recorded {

@@ -9,7 +9,7 @@
 #include "app/GameOptions.h"
 #include "app/WindowScript.h"
 #include "engine/UILayer.h"
-#include "game/screens/MenuUI.h"
+#include "game/data/MenuUI.h"
 #include "support/GameHarness.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/audio/MusicTheme.h"
 #include "game/audio/SoundName.h"
 #include "game/audio/Synth.h"
-#include "game/audio/WavWriter.h"
+#include "app/WavWriter.h"
 
 namespace {
 

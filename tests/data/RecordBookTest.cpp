@@ -83,6 +83,7 @@ TEST(RecordBook, ARunIsRecordedOnceWhicheverWayItEnds) {
             LandThenFail(h, 1);
             if (c.way == Way::Chest) h.manager().countDola = 3;
             if (c.way == Way::RevivedThenEnded) {
+                h.RunSeconds(0.5);
                 ASSERT_TRUE(h.Tap("btnContinue"));
                 h.RunSeconds(1);
                 EXPECT_EQ(data.runsPlayed, 0) << "a revive keeps the run going";

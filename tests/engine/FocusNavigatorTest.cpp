@@ -150,7 +150,7 @@ TEST_F(FocusNavigatorTest, TheRingShowsOnlyAfterTheKeyboardWasUsedLast) {
     EXPECT_EQ(ringParts(), 0);
     After(Key::Tab);
     EXPECT_TRUE(nav().ringVisible());
-    EXPECT_EQ(ringParts(), 4) << "a corner at each corner of the focused button";
+    EXPECT_EQ(ringParts(), 3 * 4) << "a corner at each corner of the focused button, gold between two dark bands";
     host.PressNext({300, -600});  // the mouse, on nothing
     host.Tick();
     EXPECT_FALSE(nav().ringVisible());

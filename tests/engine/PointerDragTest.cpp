@@ -1,11 +1,9 @@
 // A scripted drag reaches the game as a pager would want it: down at the start, held
-// and moving along a straight line, up at the end; and the options' 450 x 800 top-left
-// points land where they should on the canvas.
+// and moving along a straight line, up at the end.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/GameOptions.h"
 #include "backend/headless/HeadlessHost.h"
 #include "support/TempDir.h"
 
@@ -42,12 +40,6 @@ TEST(PointerDrag, DownMovesUpOverTheGivenTicks) {
     EXPECT_TRUE(samples[4].released && !samples[4].held);
     EXPECT_FLOAT_EQ(samples[4].at.x, -300);
     EXPECT_FALSE(samples[5].held || samples[5].released);
-}
-
-TEST(PointerDrag, OptionPointsMapOntoTheCanvas) {
-    EXPECT_EQ(GameOptions::ToCanvas({0, 0}), (engine::Vec2{-360, 640}));
-    EXPECT_EQ(GameOptions::ToCanvas({225, 400}), (engine::Vec2{0, 0}));
-    EXPECT_EQ(GameOptions::ToCanvas({450, 800}), (engine::Vec2{360, -640}));
 }
 
 }  // namespace

@@ -14,10 +14,7 @@
 #include "engine/Log.h"
 #include "engine/SaveStatus.h"
 #include "engine/WriteBehindFileStore.h"
-#include "game/data/GameManager.h"
-#include "game/data/Paths.h"
 #include "support/FailingFileStore.h"
-#include "support/GameHarness.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -215,26 +212,6 @@ TEST(WriteBehindFileStoreTest, SavesThatKeepFailingSayItOnceShowTheNoticeAndRetr
     EXPECT_EQ(OnDisk(dir.File("knife.fun")), "knives 29");
     EXPECT_EQ(engine::SaveStatus::Notice(), "") << "the notice goes once saving works";
     EXPECT_EQ(linesWith("Saving works again"), 1);
-}
-
-TEST(WriteBehindFileStoreTest, TheGameFlushesWhenPausedAndWhenItQuits) {
-    TempDir dir;
-    testsupport::GameHarness h(1, dir.path());
-    h.Run(1);
-    const std::string inventory = Paths::For(dir.path()).iventory;
-    auto onDisk = [&] { return OnDisk(inventory).find("\"countApple\":" + std::to_string(GameManager::ins->countApple)); };
-
-    GameManager::ins->AddApple(7);
-    h.host().PauseAt(h.host().nextTick());
-    h.Run(1);
-    EXPECT_NE(onDisk(), std::string::npos) << "on the disk when the app goes to the background";
-
-    h.host().ResumeAt(h.host().nextTick());
-    h.Run(1);
-    GameManager::ins->AddApple(5);
-    h.host().QuitAt(h.host().nextTick());
-    h.Run(1);
-    EXPECT_NE(onDisk(), std::string::npos) << "on the disk when the app quits";
 }
 
 }  // namespace

@@ -295,7 +295,7 @@ TEST(Screens, SpaceOrEnterPlaysFromHomeAndAgainFromTheEndScreen) {
     EXPECT_EQ(h.manager().scoreKnife, 0);
 
     UI::ins->endGame->ShowEndGame();
-    h.Run(2);
+    h.RunSeconds(0.5);
     h.host().KeyNext(engine::Key::Enter);
     h.Run(1);
     h.host().KeyNext(engine::Key::Enter);

@@ -105,7 +105,7 @@ TEST_F(ChallengeTest, ARungIsFiveStagesUpToItsBossThenTheWinPopupLeadsToTheNextR
     for (int stage = 1; stage <= 4; ++stage) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         ASSERT_EQ(game().stageChallenge, stage);
-        EXPECT_EQ(hud().txtStage->text, c.nameChallenge + " 1");
+        EXPECT_EQ(hud().txtStage->text, c.DisplayName() + " 1");
         EXPECT_EQ(hud().stage, stage - 1) << "the dots follow the rung's stages";
         EXPECT_EQ(game().target->anim->pose().skin, std::to_string(gm().dataBosses.at(2)->id));
         SkipStage();
@@ -122,10 +122,12 @@ TEST_F(ChallengeTest, ARungIsFiveStagesUpToItsBossThenTheWinPopupLeadsToTheNextR
     EXPECT_EQ(h->Popup(), MenuPopup::NextChallenge) << "rung 1 pays no knife";
     EXPECT_EQ(levels().currentExp, float(c.exp[0] * 2)) << "the rung's experience times the multiplier";
     EXPECT_FALSE(levels().expPopup->IsShown());
-    EXPECT_EQ(win().txtTitle->text, c.nameChallenge);
+    EXPECT_EQ(win().txtTitle->text, c.DisplayName());
     EXPECT_EQ(win().txtComplete->text, "CHALLENGE 1\n COMPLETE!");
     EXPECT_EQ(win().imageChallenge->sprite->name, c.spiteChallenge);
     EXPECT_EQ(c.levelBoss, 1);
+
+    h->WaitForGuards();
 
     ASSERT_TRUE(h->Tap("btnNext"));
     h->Tap("btnNext");  // a second press while the popup closes
@@ -134,7 +136,7 @@ TEST_F(ChallengeTest, ARungIsFiveStagesUpToItsBossThenTheWinPopupLeadsToTheNextR
     EXPECT_EQ(h->Popup(), MenuPopup::None);
     EXPECT_EQ(game().stageChallenge, 1) << "stage 1 of the next rung, built once";
     EXPECT_EQ(hud().stage, 0);
-    EXPECT_EQ(hud().txtStage->text, c.nameChallenge + " 2");
+    EXPECT_EQ(hud().txtStage->text, c.DisplayName() + " 2");
 }
 
 TEST_F(ChallengeTest, TheChallengeScreenSlidesItsCardsInShowingEachCurrentRung) {
@@ -172,15 +174,20 @@ TEST_P(ChallengeRewardTest, ARewardRungShowsItsKnifeFirstAndTheNextRewardComesTw
     EXPECT_EQ(c.idUnlock, 1);
     EXPECT_EQ(win().txtComplete->text, "CHALLENGE 4\n COMPLETE!");
 
+    h->WaitForGuards();
+
     ASSERT_TRUE(h->Tap(button));
     h->RunSeconds(0.4);
     EXPECT_EQ(h->Popup(), MenuPopup::NextChallenge);
     EXPECT_EQ(gm().idKnifeSelect, button == "btnEquip" ? knife.id : 0);
 
+    h->WaitForGuards();
+
     ASSERT_TRUE(h->Tap("btnNext"));
     ASSERT_TRUE(h->RunUntil([&] { return game().gameStatus == GameStatus::Play; }, 120));
     BeatRung();
     EXPECT_EQ(h->Popup(), MenuPopup::NextChallenge) << "rung 5 pays nothing";
+    h->WaitForGuards();
     ASSERT_TRUE(h->Tap("btnNext"));
     ASSERT_TRUE(h->RunUntil([&] { return game().gameStatus == GameStatus::Play; }, 120));
     BeatRung();
@@ -204,11 +211,12 @@ TEST_F(ChallengeTest, RungTenWonTwiceKeepsTheLadderOnItWithNextDisabled) {
         EXPECT_FALSE(win().btnNext->interactable);
         EXPECT_FALSE(h->Tap("btnNext"));
         EXPECT_EQ(c.levelBoss, 9);
+        h->WaitForGuards();
         ASSERT_TRUE(h->Tap("btnHome"));
         ASSERT_TRUE(h->RunUntil([&] { return h->Screen() == MenuUI::Home; }, 60));
         if (round == 1) OpenAndPlay(3);
     }
-    EXPECT_EQ(UI::ins->challenge->nameChallenge, c.nameChallenge + " 10") << "the replay keeps the last rung's title";
+    EXPECT_EQ(UI::ins->challenge->nameChallenge, c.DisplayName() + " 10") << "the replay keeps the last rung's title";
 }
 
 // An owned reward, or a used-up reward list, pays no knife and shows no knife popup.
@@ -260,8 +268,10 @@ TEST_F(ChallengeTest, AFailedRungIsReplayedFromTheEndScreenAtTheSameRung) {
     ASSERT_TRUE(h->Tap("btnNoThanks"));
     ASSERT_TRUE(h->RunUntil([&] { return h->Screen() == MenuUI::EndGame; }, 60));
     UIEndGame& end = *UI::ins->endGame;
-    EXPECT_EQ(end.txtFailed->text, c.nameChallenge + "\n CHALLENGE 2 FAILED!");
+    EXPECT_EQ(end.txtFailed->text, c.DisplayName() + "\n CHALLENGE 2 FAILED!");
     EXPECT_EQ(end.logoChallenge->sprite->name, c.spiteChallenge);
+
+    h->WaitForGuards();
 
     ASSERT_TRUE(h->Tap("btnRestart"));
     ASSERT_TRUE(h->RunUntil([&] { return h->Screen() == MenuUI::GamePlay; }, 60));
@@ -270,7 +280,7 @@ TEST_F(ChallengeTest, AFailedRungIsReplayedFromTheEndScreenAtTheSameRung) {
     EXPECT_EQ(game().idChallenge, 2);
     EXPECT_EQ(game().stageChallenge, 1);
     EXPECT_EQ(c.levelBoss, 1);
-    EXPECT_EQ(hud().txtStage->text, c.nameChallenge + " 2");
+    EXPECT_EQ(hud().txtStage->text, c.DisplayName() + " 2");
 }
 
 TEST_F(ChallengeTest, AWinThatGainsALevelRunsTheWinStepOnceFromOK) {
@@ -285,15 +295,18 @@ TEST_F(ChallengeTest, AWinThatGainsALevelRunsTheWinStepOnceFromOK) {
     EXPECT_EQ(c.levelBoss, 0) << "the step waits for OK";
     EXPECT_EQ(h->Popup(), MenuPopup::Exp);
 
+    h->WaitForGuards();
+
     ASSERT_TRUE(h->Tap("btnOK"));
     levels().OK();  // a second press in the same moment
     h->RunSeconds(0.4);
     EXPECT_EQ(c.levelBoss, 1) << "one rung for one boss";
     EXPECT_EQ(h->Popup(), MenuPopup::NextChallenge);
     EXPECT_FALSE(popup.IsShown());
+    h->WaitForGuards();
     ASSERT_TRUE(h->Tap("btnNext"));
     ASSERT_TRUE(h->RunUntil([&] { return game().gameStatus == GameStatus::Play; }, 120));
-    EXPECT_EQ(hud().txtStage->text, c.nameChallenge + " 2");
+    EXPECT_EQ(hud().txtStage->text, c.DisplayName() + " 2");
 }
 
 TEST_F(ChallengeTest, TheLadderAndTheEquippedRewardSurviveARestart) {
@@ -305,6 +318,7 @@ TEST_F(ChallengeTest, TheLadderAndTheEquippedRewardSurviveARestart) {
     game().idChallenge = 1;
     game().AfterChallengeBoss();
     h->RunSeconds(0.4);
+    h->WaitForGuards();
     ASSERT_TRUE(h->Tap("btnEquip"));
     h->host().FlushSaves();
 

@@ -50,7 +50,7 @@ protected:
         gm().countDola = coins;
         LevelSystem::ins->level = level;
         chest().ShowChest();
-        h.Run(1);
+        h.RunSeconds(0.5);  // the screen's guard against a press meant for the run
     }
     // Taps the chest's cover, then lets the cover turn away.
     void Open(int chestIndex) {

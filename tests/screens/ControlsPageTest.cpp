@@ -1,6 +1,6 @@
-// The controls page as a player uses it: press an action's key chip, then the new key.
-// The new key does the action, the old one no longer does, a key in use is refused with
-// a message, and the choice outlives a restart.
+// The controls page as a player uses it: press an action's key chip, then a key. The key
+// joins the action's own (a second choice replaces the first), a key in use is refused
+// with a message, and the choice outlives a restart.
 #include <gtest/gtest.h>
 
 #include "backend/posix/PosixFileStore.h"
@@ -35,24 +35,31 @@ std::string Message() { return PopupUI::ins->settingPopup->controlsPage->message
 
 bool Thrown(GameHarness& h) { return h.game().knifeSpawn->r2D->velocity.y > 0; }
 
-TEST(ControlsPage, AReboundThrowKeyThrowsTheOldOneNoLongerAndItIsKeptOverARestart) {
+TEST(ControlsPage, AnAddedThrowKeyThrowsBesideItsOwnReplacesTheLastAddedAndIsKept) {
     testsupport::TempDir dir;
     {
         GameHarness h(1, dir.path());
         OpenControls(h);
         ASSERT_TRUE(h.Tap("btnBindThrow"));
+        h.Key(Key::J);
+        EXPECT_EQ(Message(), "J ADDED FOR THROW");
+        ASSERT_TRUE(h.Tap("btnBindThrow"));
         h.Key(Key::K);
-        EXPECT_EQ(Message(), "THROW IS NOW K");
+        EXPECT_EQ(Message(), "K REPLACES J FOR THROW");
+        EXPECT_EQ(PopupUI::ins->settingPopup->controlsPage->rows[0].keys->text, "SPACE / K  ·  PAD A");
         h.host().FlushSaves();
     }
     GameHarness h(1, dir.path());
     h.StartRun();
-    EXPECT_EQ(h.engine().bindings().For(Action::Throw).key, Key::K) << "read back from the preferences";
-    h.Key(Key::Space);
+    EXPECT_EQ(h.engine().bindings().For(Action::Throw).extra, Key::K) << "read back from the preferences";
+    h.Key(Key::J);
     h.Run(2);
-    EXPECT_FALSE(Thrown(h)) << "the old key does nothing now";
+    EXPECT_FALSE(Thrown(h)) << "the replaced key does nothing now";
     h.Key(Key::K);
     EXPECT_TRUE(Thrown(h));
+    h.Run(30);
+    h.Key(Key::Space);
+    EXPECT_TRUE(Thrown(h)) << "the action's own key still throws";
 }
 
 TEST(ControlsPage, AKeyInUseOrAMenuKeyIsRefusedAndResetBringsTheDefaultsBack) {
@@ -91,11 +98,10 @@ TEST(KeyBindings, SwappedKeysLoadAsSavedAndBadStoredValuesKeepTheDefaults) {
     testsupport::TempDir dir;
     backend::PosixFileStore files;
     engine::Preferences prefs(files, dir.path());
-    KeyBindings b;
-    ASSERT_EQ(b.Bind(Action::Back, Key::Q), KeyBindings::Result::Bound);
-    ASSERT_EQ(b.Bind(Action::Throw, Key::Escape), KeyBindings::Result::Bound);
-    ASSERT_EQ(b.Bind(Action::Back, Key::Space), KeyBindings::Result::Bound);
-    b.Save(prefs);
+    // Keys swapped in an older save (each action's own key) load as saved, beside the
+    // keys added since.
+    prefs.SetString(KeyBindings::PrefKey(Action::Throw, false), "Escape");
+    prefs.SetString(KeyBindings::PrefKey(Action::Back, false), "Space");
     KeyBindings loaded;
     loaded.Load(prefs);
     EXPECT_EQ(loaded.For(Action::Throw).key, Key::Escape);
@@ -103,6 +109,13 @@ TEST(KeyBindings, SwappedKeysLoadAsSavedAndBadStoredValuesKeepTheDefaults) {
     EXPECT_EQ(loaded.Translate(Key::Escape), Key::Space) << "the game reads its throw key";
     EXPECT_EQ(loaded.Translate(Key::Space), Key::Escape);
     EXPECT_EQ(loaded.Translate(Key::Enter), Key::Enter) << "menu keys pass as they are";
+    ASSERT_EQ(loaded.Bind(Action::Throw, Key::Q), KeyBindings::Result::Added);
+    ASSERT_EQ(loaded.Bind(Action::Back, Key::Q), KeyBindings::Result::InUse) << "an added key is held too";
+    loaded.Save(prefs);
+    KeyBindings again;
+    again.Load(prefs);
+    EXPECT_EQ(again.For(Action::Throw).extra, Key::Q);
+    EXPECT_EQ(again.Translate(Key::Q), Key::Space);
 
     prefs.SetString(KeyBindings::PrefKey(Action::Mute, false), "Wibble");
     prefs.SetString(KeyBindings::PrefKey(Action::Pause, false), "Escape");  // Throw has it

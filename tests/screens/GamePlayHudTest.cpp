@@ -27,11 +27,11 @@ TEST(GamePlayHud, TheKnifeColumnStandsOnTheSideTheHandSettingGives) {
         const char* stored;  // nullptr: the key is missing
         float x;
     };
-    for (Case c : {Case{nullptr, -300}, Case{"1", -300}, Case{"0", 300}}) {
+    for (Case c : {Case{nullptr, -310}, Case{"1", -310}, Case{"0", 310}}) {
         GameHarness h;
         if (c.stored) h.host().prefs().SetInt(Keys::LeftHand, std::atoi(c.stored));
         h.StartRun();
-        EXPECT_EQ(UI::ins->gamePlay->groupKnife->anchoredPosition, (engine::Vec2{c.x, 220}))
+        EXPECT_EQ(UI::ins->gamePlay->groupKnife->anchoredPosition, (engine::Vec2{c.x, -380}))
             << (c.stored ? c.stored : "missing");
     }
 }

@@ -67,7 +67,7 @@ TEST(RecordsScreen, ThreeRunsShowBestFirstWithTheirDayAndStageAndTheNewBestMarke
     EXPECT_EQ(records.figures[0]->text, "3") << "runs played";
     EXPECT_EQ(records.figures[7]->text, "4") << "best stage";
     ASSERT_TRUE(h.Tap("btnTabLadders"));
-    EXPECT_EQ(records.ladderRows[0].rung->text, "RUNG 1 / 10");
+    EXPECT_EQ(records.ladderRows[0].rung->text, "CHALLENGE 1 / 10");
     EXPECT_EQ(records.ladderRows[0].fastest->text, "—") << "never won";
     ASSERT_TRUE(h.Tap("btnBack"));
     h.RunSeconds(0.6);

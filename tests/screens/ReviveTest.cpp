@@ -70,6 +70,24 @@ TEST_F(ReviveTest, DecliningOrLettingTheCountdownRunOutEndsTheRunOnce) {
     }
 }
 
+// The throw key mashed through the failed throw must not spend the offer unseen: for its
+// first half second the popup takes no key, press or tap, and the focus lands on nothing.
+TEST_F(ReviveTest, MashingTheThrowKeyThroughAFailedThrowKeepsTheOfferOpen) {
+    h.Run(2);
+    h.Key(engine::Key::Space);  // three ticks after it opened
+    h.Key(engine::Key::Enter);
+    ASSERT_TRUE(h.Tap("btnContinue"));
+    h.host().PressNext({0, -100});  // a finger on the video button
+    h.Run(1);
+    EXPECT_TRUE(revive->IsShown());
+    EXPECT_EQ(h.host().ads().VideosShown(), 0);
+    EXPECT_EQ(h.engine().navigator().focused(), nullptr) << "no button wears the ring yet";
+
+    h.RunSeconds(0.5);
+    h.Key(engine::Key::Enter);  // the guard has passed: the focus lands on the video
+    EXPECT_EQ(h.host().ads().VideosShown(), 1);
+}
+
 TEST_F(ReviveTest, WithThreeCoinsDecliningLeadsToTheChest) {
     h.manager().countDola = 3;
     revive->Nothanks();

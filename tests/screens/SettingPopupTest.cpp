@@ -99,17 +99,17 @@ TEST_F(SettingPopupTest, SoundOffStopsTheMusicAndSoundOnStartsItAgain) {
 
 TEST_F(SettingPopupTest, LeftHandMovesTheKnifeColumnAtOnceAndInTheNextRun) {
     Open();
-    EXPECT_EQ(KnifeColumn().x, -300);
+    EXPECT_EQ(KnifeColumn().x, -310);
     Press("btnLeftHand");
     EXPECT_EQ(Pref(Keys::LeftHand), 0);
-    EXPECT_EQ(KnifeColumn().x, 300);
-    EXPECT_EQ(KnifeColumn().y, 220);
+    EXPECT_EQ(KnifeColumn().x, 310);
+    EXPECT_EQ(KnifeColumn().y, -380);
 
     Launch();
     Press("btnPlay");
     h->RunSeconds(0.5);
     ASSERT_EQ(UI::ins->current, MenuUI::GamePlay);
-    EXPECT_EQ(KnifeColumn().x, 300);
+    EXPECT_EQ(KnifeColumn().x, 310);
 }
 
 TEST_F(SettingPopupTest, EachSocialButtonPaysTenApplesOnceEvenAcrossRestarts) {

@@ -91,13 +91,14 @@ TEST_F(UIEndGameTest, AFailedChallengeShowsItsStepInsteadOfTheScore) {
     DataChallenge& c = *h.manager().dataChallenges.at(1);
     c.levelBoss = 2;
     end->ShowEndGame();
-    EXPECT_EQ(end->txtFailed->text, c.nameChallenge + "\n CHALLENGE 3 FAILED!");
+    EXPECT_EQ(end->txtFailed->text, c.DisplayName() + "\n CHALLENGE 3 FAILED!");
     EXPECT_FALSE(end->imageScore->gameObject().activeSelf());
     EXPECT_TRUE(end->imageFailedChallenge->gameObject().activeSelf());
 }
 
 TEST_F(UIEndGameTest, TheScreenHidesBeforeOneWayOnIsTaken) {
     EndRun();
+    h.WaitForGuards();
     ASSERT_TRUE(h.Tap("btnKnifeShop"));
     ASSERT_TRUE(h.Tap("btnRestart"));  // pressed during the hide: ignored
     h.RunSeconds(0.2);
@@ -109,10 +110,11 @@ TEST_F(UIEndGameTest, TheScreenHidesBeforeOneWayOnIsTaken) {
     struct Way {
         const char* button;
         MenuUI screen;
-    } ways[] = {{"btnGetMoreKnife", MenuUI::Shop}, {"btnRestart", MenuUI::GamePlay}};
+    } ways[] = {{"btnGetMoreKnife", MenuUI::Shop}, {"btnHome", MenuUI::Home}, {"btnRestart", MenuUI::GamePlay}};
     for (const Way& way : ways) {
         end->ShowEndGame();
         EXPECT_EQ(end->_canvasGroup->alpha, 1.0f);
+        h.WaitForGuards();
         ASSERT_TRUE(h.Tap(way.button));
         h.RunSeconds(0.5);
         EXPECT_EQ(h.Screen(), way.screen) << way.button;
@@ -124,6 +126,7 @@ TEST_F(UIEndGameTest, TheScreenHidesBeforeOneWayOnIsTaken) {
 
 TEST_F(UIEndGameTest, TheKeyboardTakesTheFocusedWayOnly) {
     EndRun();
+    h.WaitForGuards();
     int apples = h.manager().countApple;
     h.Key(engine::Key::Tab);  // from PLAY AGAIN to FREE APPLES
     h.Key(engine::Key::Enter);
@@ -134,6 +137,7 @@ TEST_F(UIEndGameTest, TheKeyboardTakesTheFocusedWayOnly) {
 
 TEST_F(UIEndGameTest, ApplesForAVideoArePaidOnlyForAWatchedVideo) {
     EndRun();
+    h.WaitForGuards();
     int rate = h.manager().dataItem.at(4)->ownedRate = 7;
     struct Case {
         ScriptedAdvertising::Outcome outcome;

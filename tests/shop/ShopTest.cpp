@@ -488,3 +488,28 @@ TEST(ShopKeyboard, BuysEquipsAndLeavesWithKeysOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page's owned count follows a video unlock at once; the price of a locked knife
+// picked on one page does not follow the player to another.
+TEST_F(ShopTest, AVideoUnlockCountsAtOnceAndAPriceStaysOnItsKnifesPage) {
+    Select(kVideoKnife);
+    const std::string before = shop().txtCountKinfeSlider->text;
+    TapUnlock();
+    TapUnlock();
+    ASSERT_TRUE(gm().dataKnife[kVideoKnife]->isUnlock);
+    EXPECT_NE(shop().txtCountKinfeSlider->text, before) << "the page's count took the new knife";
+    EXPECT_EQ(shop().txtCountKnife->text, "2/20");
+
+    Select(kAppleKnife);
+    EXPECT_TRUE(Shown(shop().btnApple));
+    shop().scrollSnap->GoToScreen(gm().dataKnife[kAppleKnife]->indexPage + 1);
+    h->RunSeconds(0.5);
+    EXPECT_FALSE(Shown(shop().btnUnlock)) << "no price on a page the knife is not on";
+    shop().scrollSnap->GoToScreen(gm().dataKnife[kAppleKnife]->indexPage);
+    h->RunSeconds(0.5);
+    EXPECT_TRUE(Shown(shop().btnApple)) << "and back with it";
+}
+
+}  // namespace

@@ -4,8 +4,9 @@
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "engine/UILayer.h"
+#include "engine/InputGuard.h"
 #include "engine/Log.h"
+#include "engine/UILayer.h"
 #include "game/data/GameManager.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ControlKnife.h"
@@ -69,6 +70,17 @@ bool GameHarness::Tap(const std::string& buttonName) {
     host_->PressNext(centre);
     host_->Tick();
     return true;
+}
+
+void GameHarness::WaitForGuards() {
+    auto holding = [this] {
+        bool any = false;
+        engine().scene().ForEachActiveComponent([&](engine::Component& c) {
+            if (auto* guard = dynamic_cast<engine::InputGuard*>(&c); guard && guard->Holding()) any = true;
+        });
+        return any;
+    };
+    for (int i = 0; i < 60 && holding(); ++i) host_->Tick();
 }
 
 void GameHarness::Drag(engine::Vec2 from, engine::Vec2 to, int ticks) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "backend/headless/HeadlessHost.h"
-#include "game/screens/MenuPopup.h"
-#include "game/screens/MenuUI.h"
+#include "game/data/MenuPopup.h"
+#include "game/data/MenuUI.h"
 #include "support/TempDir.h"
 
 class ControlGame;
@@ -49,6 +49,9 @@ public:
     // runs it; false, with nothing pressed, when no active interactable button has it.
     // A button under a popup is pressed too, as a finger would: the popup takes it.
     bool Tap(const std::string& buttonName);
+    // Runs until no freshly opened popup or screen still ignores presses (at most a
+    // second), as a player who looks before tapping would.
+    void WaitForGuards();
     // Drags over ticks ticks from one canvas point to another (720 x 1280 units, origin
     // at the centre) and runs them.
     void Drag(engine::Vec2 from, engine::Vec2 to, int ticks);

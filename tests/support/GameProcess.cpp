@@ -13,7 +13,8 @@ std::string GameProcess::Executable() { return std::string(WHIRLWOOD_BINARY_DIR)
 
 pid_t GameProcess::Start(const std::string& dataDir, int logFd, const std::vector<std::string>& args) {
     const std::string game = Executable();
-    std::vector<std::string> argv{game, "--data-dir", dataDir};
+    // Verbose: the tests wait for the game's own lines ("window closed").
+    std::vector<std::string> argv{game, "--data-dir", dataDir, "--verbose"};
     argv.insert(argv.end(), args.begin(), args.end());
     pid_t pid = fork();
     if (pid != 0) return pid;

@@ -1,4 +1,4 @@
-#include "game/screens/Motion.h"
+#include "game/data/Motion.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -3,8 +3,12 @@
 #ifdef WHIRLWOOD_HAS_SDL
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -102,6 +106,33 @@ TEST(SdlAudioTest, NoAudioDeviceMeansSilenceAndOneWarning) {
     for (const std::string& line : engine::Log::History())
         if (line.find("no audio device") != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 1);
+}
+
+// A machine with ALSA and no sound card: the library's own lines stay off the terminal
+// (the log keeps them at debug level), however often the device is tried.
+TEST(SdlAudioTest, AMissingCardLeavesTheTerminalQuiet) {
+    ScopedAudioDriver driver("alsa");
+    std::fflush(stderr);
+    char path[] = "/tmp/whirlwood-stderr-XXXXXX";
+    int capture = mkstemp(path);
+    ASSERT_GE(capture, 0);
+    int saved = dup(2);
+    dup2(capture, 2);
+    bool available = false;
+    {
+        backend::SdlAudio audio;
+        audio.WaitForDevice(5.0);
+        available = audio.available();
+    }
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    close(capture);
+    std::ifstream in(path);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(path);
+    if (available) GTEST_SKIP() << "this machine has a sound card";
+    EXPECT_EQ(all.find("ALSA lib"), std::string::npos) << all;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/target/RotationChart.h"
+#include "app/RotationChart.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -142,10 +142,13 @@ const char* RotationChart::Describe(int id) { return id >= 0 && id < kStageIds ?
 
 std::vector<float> RotationChart::Trace(int id, const Options& options) {
     // A private engine with a bare play field: a game controller in Play and the target.
-    // NOTE: the controller publishes itself in ControlGame::ins; whatever was there is
-    // put back afterwards, so the chart can be drawn next to a running game.
+    // NOTE: the controller publishes itself in ControlGame::ins and RunState::current;
+    // whatever was there is put back afterwards, so the chart can be drawn next to a
+    // running game.
     ControlGame* previous = ControlGame::ins;
+    RunState* previousRun = RunState::current;
     ControlGame::ins = nullptr;
+    RunState::current = nullptr;
     std::vector<float> angles;
     {
         engine::EngineServices services;
@@ -166,6 +169,7 @@ std::vector<float> RotationChart::Trace(int id, const Options& options) {
         }
     }
     ControlGame::ins = previous;
+    RunState::current = previousRun;
     return angles;
 }
 

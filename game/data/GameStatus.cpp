@@ -1,4 +1,4 @@
-#include "game/play/GameStatus.h"
+#include "game/data/GameStatus.h"
 
 const char* GameStatusName(GameStatus status) {
     switch (status) {

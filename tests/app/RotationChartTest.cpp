@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/target/RotationChart.h"
+#include "app/RotationChart.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/audio/WavWriter.h"
+#include "app/WavWriter.h"
 
 #include <algorithm>
 #include <cerrno>

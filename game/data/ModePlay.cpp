@@ -1,3 +1,3 @@
-#include "game/play/ModePlay.h"
+#include "game/data/ModePlay.h"
 
 const char* ModePlayName(ModePlay mode) { return mode == ModePlay::Challenge ? "Challenge" : "Normal"; }

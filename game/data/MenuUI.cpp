@@ -1,4 +1,4 @@
-#include "game/screens/MenuUI.h"
+#include "game/data/MenuUI.h"
 
 const char* MenuUIName(MenuUI menu) {
     switch (menu) {

@@ -1,4 +1,4 @@
-#include "game/screens/MenuPopup.h"
+#include "game/data/MenuPopup.h"
 
 const char* MenuPopupName(MenuPopup popup) {
     switch (popup) {

@@ -1,4 +1,4 @@
-#include "web/WebConsole.h"
+#include "backend/web/WebConsole.h"
 
 #include <emscripten.h>
 

@@ -1,0 +1,3 @@
+#pragma once
+// A deliberate upward include: the layer check must fail on it.
+#include "game/screens/Screen.h"

@@ -1,0 +1,1 @@
+// A test in the wrong folder: Screen lives in game/screens, so its test belongs in tests/screens.
