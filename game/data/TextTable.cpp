@@ -164,6 +164,14 @@ const std::string& TextTable::Get(const std::string& key) const {
         const auto found = english->second.find(key);
         if (found != english->second.end()) return found->second.text;
     }
+    // Numbers and dates are written before any table is read (a record's day in a tool).
+    static const std::map<std::string, std::string> kBuiltIn = {
+        {"format.thousands", ","}, {"format.group_four", "yes"}, {"format.date", "{day} {month} {year}"},
+        {"format.percent", "{n}%"}, {"date.month.1", "JAN"}, {"date.month.2", "FEB"}, {"date.month.3", "MAR"},
+        {"date.month.4", "APR"}, {"date.month.5", "MAY"}, {"date.month.6", "JUN"}, {"date.month.7", "JUL"},
+        {"date.month.8", "AUG"}, {"date.month.9", "SEP"}, {"date.month.10", "OCT"}, {"date.month.11", "NOV"},
+        {"date.month.12", "DEC"}};
+    if (const auto builtIn = kBuiltIn.find(key); builtIn != kBuiltIn.end()) return builtIn->second;
     static std::set<std::string> missing;
     const auto [it, fresh] = missing.insert(key);
     if (fresh) engine::Log::Error("no text for key \"" + key + "\" in " + PathOf(contentDir_, kSource));
