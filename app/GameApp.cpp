@@ -12,9 +12,12 @@
 #include "app/CrashReport.h"
 #include "app/GameOptions.h"
 #include "app/QuitSignals.h"
+#include "app/RunVerifier.h"
 #include "app/SessionHooks.h"
 #include "app/TraceWriter.h"
+#include "app/WatchSession.h"
 #include "app/WindowScript.h"
+#include "app/WindowSessions.h"
 #include "backend/headless/HeadlessHost.h"
 #include "backend/posix/PosixFileStore.h"
 #include "engine/DataFolder.h"
@@ -25,6 +28,7 @@
 #include "game/art/ArtLibrary.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/SceneAssets.h"
+#include "game/screens/UIWatchBar.h"
 #ifdef WHIRLWOOD_HAS_SDL
 #include "backend/sdl/SdlFontFinder.h"
 #include "backend/sdl/SdlHost.h"
@@ -76,6 +80,18 @@ int Fail(const std::string& message, int code) {
     return code;
 }
 
+// A watched run's bar as it stands where a headless watch stopped (for a screenshot).
+void ShowWatchBar(engine::Engine& e, const SessionHooks& session) {
+    if (!UIWatchBar::ins || !session.ReplayedRun()) return;
+    const RunClaim claim = *session.ReplayedRun();
+    UIWatchBar::ins->SetRun(claim.score, claim.date);
+    UIWatchBar::State s;
+    s.ended = e.tickCount() >= claim.lastTick;
+    s.runSeconds = double(claim.lastTick - claim.firstTick + 1) / 60.0;
+    s.playedSeconds = e.tickCount() >= claim.firstTick ? double(e.tickCount() - claim.firstTick + 1) / 60.0 : 0.0;
+    UIWatchBar::ins->Present(s);
+}
+
 // After an error stopped the game: what it saved goes to the disk, the session's recording
 // is finished, and a report says what happened.
 int Crashed(const std::string& what, std::uint64_t tick, const std::string& dataDir, const std::string& replayFile) {
@@ -83,7 +99,8 @@ int Crashed(const std::string& what, std::uint64_t tick, const std::string& data
     return Fail(CrashReport::Line(what, tick, report), 70);
 }
 
-int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Options& sceneOptions) {
+int RunHeadless(const GameOptions& o, std::string dataDir, GameScene::Options sceneOptions) {
+    sceneOptions.watchBar = !o.watchFile.empty();
     // From the very start: a signal during start-up is a quit at the first tick, so that a
     // replay's private folder goes with the session instead of staying behind in /tmp.
     QuitSignals quitSignals;
@@ -119,7 +136,11 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
     TraceWriter trace;
     if (!o.traceFile.empty() && !trace.Open(o.traceFile, error)) return Fail(error, 1);
     engine::Log::TakeLines();
-    const std::uint64_t ticks = o.ticks ? std::uint64_t(*o.ticks) : session.ReplayTicks().value_or(0);
+    std::uint64_t ticks = o.ticks ? std::uint64_t(*o.ticks) : session.ReplayTicks().value_or(0);
+    // A watch counts its ticks from the run's first one, up to a moment after its last.
+    if (const auto run = session.ReplayedRun(); run && !o.watchFile.empty())
+        ticks = std::min(run->lastTick + WatchSession::kEpilogueTicks,
+                         o.ticks ? run->firstTick - 1 + ticks : run->lastTick + WatchSession::kEpilogueTicks);
     // Real time spent in the ticks, for comparing builds; the first second builds the
     // scene and is left out.
     constexpr int kWarmUpTicks = 60;
@@ -158,6 +179,7 @@ int RunHeadless(const GameOptions& o, std::string dataDir, const GameScene::Opti
         double ms = host.MeanMeasuredTickMs();
         std::printf("tick cost: %.5f ms mean over %llu ticks\n", ms, static_cast<unsigned long long>(ticks - kWarmUpTicks));
     }
+    if (!o.watchFile.empty()) ShowWatchBar(host.engine(), session);
     if (!o.screenshotFile.empty()) {
 #ifdef WHIRLWOOD_HAS_SCREENSHOT
         if (!backend::SdlScreenshot::RenderToPng(host.engine(), o.screenshotFile, 720, 1280, &error))
@@ -189,29 +211,15 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     std::future<void> warmUp;
 #ifdef __EMSCRIPTEN__
     // NOTE: in the browser SdlHost::Run returns at once and the page calls the frames from
-    // then on, so the session's hooks must live as long as the page. Nothing is recorded
-    // there: a page's storage is no place for session files.
-    SessionHooks* session = new SessionHooks;
-    const std::string recordFile;
+    // then on, so the sessions must live as long as the page.
+    WindowSessions* sessions = new WindowSessions(o, sceneOptions, dataDir);
 #else
-    SessionHooks sessionHooks;
-    SessionHooks* session = &sessionHooks;
-    {
-        std::string error;
-        if (!session->KeepBotOffPlayerData(o, dataDir, error)) return Fail(error, 1);
-    }
-    // Every window session is recorded, so a player can send the last few with a bug report.
-    const std::string recordFile = !o.recordFile.empty() ? o.recordFile
-                                   : o.replayFile.empty() ? SessionHooks::NextWindowSessionFile(dataDir)
-                                                          : "";
+    WindowSessions windowSessions(o, sceneOptions, dataDir);
+    WindowSessions* sessions = &windowSessions;
 #endif
-    std::uint64_t seed = o.seedGiven ? o.seed : engine::Random::FreshSeed();
-    std::string error;
-    if (!session->Prepare(o, sceneOptions.contentDir, recordFile, dataDir, seed, error)) return Fail(error, 1);
     backend::SdlRunOptions window;
-    window.dataFolder = dataDir;
-    window.seed = seed;
-    window.fullscreen = o.fullscreen;
+    std::string error;
+    if (!sessions->First(window, error)) return Fail(error, 1);
 #ifndef __EMSCRIPTEN__
     window.iconFile = WindowIconFile(ExecutablePath(nullptr));
     window.exitAfterRun = true;  // main returns right after: the window goes at once
@@ -219,18 +227,17 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     window.videoReady = [&warmUp] {
         warmUp = std::async(engine::kHaveThreads ? std::launch::async : std::launch::deferred, WarmUp);
     };
-    window.buildScene = [sceneOptions, &warmUp](engine::Engine& e, std::string& err) {
+    window.buildScene = [build = window.buildScene, &warmUp](engine::Engine& e, std::string& err) {
         if (warmUp.valid()) warmUp.get();
-        return GameScene::Build(e, sceneOptions, err);
+        return build(e, err);
     };
-    window.wrapServices = [session](engine::EngineServices& s) { session->WrapServices(s); };
-    // The scripted input goes in first, so the session records it as the player's.
+    // The scripted input goes in first, so the session records it as the player's; it
+    // belongs to the first session (a watch's game hears only its recording).
     auto script = std::make_shared<WindowScript>(o);
-    window.beforeTick = [session, script](engine::Engine& e, engine::InputFrame& frame) {
+    window.beforeTick = [script, session = window.beforeTick](engine::Engine& e, engine::InputFrame& frame) {
         script->BeforeTick(e, frame);
-        session->BeforeTick(e, frame);
+        session(e, frame);
     };
-    window.afterTick = [session] { session->AfterTick(); };
     // Without threads the next stage's pictures are painted here, one group a frame, and
     // not in the tick that asks for them; in the page the console's lines wait for here too.
 #ifdef __EMSCRIPTEN__
@@ -251,15 +258,15 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
         code = backend::SdlHost::Run(window);
     } catch (const std::exception& e) {
         // The host is gone by now, and its save writer flushed everything on the way out.
-        session->Finish();
-        return Crashed(e.what(), 0, dataDir, recordFile);
+        sessions->Finish();
+        return Crashed(e.what(), 0, dataDir, sessions->RecordFile());
     }
 #endif
 #ifdef __EMSCRIPTEN__
     // What start-up wrote (a font or table that failed) shows now, frames or not.
     WebConsole::Flush();
 #else
-    session->Finish();
+    sessions->Finish();
 #endif
     return code;
 }
@@ -310,6 +317,8 @@ int GameApp::Run(int argc, char** argv) {
     std::error_code code;
     if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir, code))
         return Fail("--content: " + o.contentDir + " is not a folder" + (code ? " (" + code.message() + ")" : ""), 2);
+
+    if (!o.verifyFile.empty()) return RunVerifier::Run(o.verifyFile, sceneOptions);
 
     backend::PosixFileStore files;
     auto dataDir = engine::DataFolder::Prepare(files, o.dataDir, engine::DataFolder::ProcessEnvironment);

@@ -208,6 +208,13 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
         } else if (arg == "--replay") {
             if (!next(o.replayFile)) return false;
         }
+        else if (arg == "--verify") {
+            if (!next(o.verifyFile) || !NonEmpty(arg, o.verifyFile, "a run file", error)) return false;
+        } else if (arg == "--watch") {
+            if (!next(o.watchFile) || !NonEmpty(arg, o.watchFile, "a run file", error)) return false;
+        } else if (arg.rfind("-", 0) != 0 && arg.size() > 6 && arg.compare(arg.size() - 6, 6, ".wwrun") == 0) {
+            o.watchFile = arg;  // opened from a file manager or a browser's download
+        }
         else if (arg == "--tick-cost") o.tickCost = true;
         else if (arg == "--ticks") {
             std::uint64_t n = 0;
@@ -282,6 +289,7 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
             return false;
         }
     }
+    if (!o.watchFile.empty() && o.replayFile.empty()) o.replayFile = o.watchFile;
     if (SameFile(o.recordFile, o.traceFile) || SameFile(o.recordFile, o.screenshotFile) ||
         SameFile(o.traceFile, o.screenshotFile)) {
         error = "--record, --trace and --screenshot need files of their own: each would write over the other";
@@ -313,7 +321,7 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
 }
 
 const char* GameOptions::Usage() {
-    return "usage: whirlwood [options]\n"
+    return "usage: whirlwood [options] [FILE.wwrun]\n"
            "\n"
            "With no options the game opens its window and plays.\n"
            "\n"
@@ -348,6 +356,9 @@ const char* GameOptions::Usage() {
            "                        data folder unless --data-dir is given\n"
            "  --record FILE         record the session (start data, seed, every input) to FILE\n"
            "  --replay FILE         play a recorded session again, on a private copy of its data\n"
+           "  --verify FILE.wwrun   play a run's file again headless; print the score and stage it\n"
+           "                        reaches; exit 0 when they are what the file claims, else 1\n"
+           "  FILE.wwrun, --watch FILE.wwrun  watch a run's file (on a private copy of its data)\n"
            "  --help                show this help\n"
            "\n"
            "In the window: click or tap; Tab, Shift+Tab and the arrows move the focus, Enter or\n"

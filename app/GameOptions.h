@@ -47,6 +47,8 @@ struct GameOptions {
     bool autoplay = false;
     std::string recordFile;
     std::string replayFile;
+    std::string verifyFile;  // --verify: check a run's file and say what it reaches
+    std::string watchFile;   // a run's file to watch (given alone, as a file manager does)
     // Things that parse but will not do what was likely meant (a press after the last tick).
     std::vector<std::string> warnings;
     bool tickCost = false;  // report the mean real time of a headless tick

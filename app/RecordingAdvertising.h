@@ -15,6 +15,11 @@ public:
     bool IsRewardedVideoReady() const override { return inner_.IsRewardedVideoReady(); }
     void OpenRatePage() override { inner_.OpenRatePage(); }
     void OpenMoreGames() override { inner_.OpenMoreGames(); }
+    // NOTE: every optional hook passes through too, or a recorded session would lose it.
+    std::string_view Covering() const override { return inner_.Covering(); }
+    void SetStorePages(const std::string& rateUrl, const std::string& moreGamesUrl) override {
+        inner_.SetStorePages(rateUrl, moreGamesUrl);
+    }
 
 private:
     engine::Advertising& inner_;

@@ -8,8 +8,11 @@
 #include "app/GameOptions.h"
 #include "app/RecordingAdvertising.h"
 #include "app/RecordingClock.h"
+#include "engine/FileStore.h"
 #include "engine/Log.h"
 #include "engine/SystemClock.h"
+#include "game/data/RecordBook.h"
+#include "game/data/RunFile.h"
 #include "game/data/ContentDigest.h"
 
 namespace fs = std::filesystem;
@@ -41,14 +44,48 @@ bool SessionHooks::Prepare(const GameOptions& o, const std::string& contentDir, 
         seed = replay_->seed();
     }
     if (o.autoplay) bot_ = std::make_unique<AutoPlayer>();
-    if (!recordFile.empty()) {
+    keepRuns_ = !replay_ && !bot_;
+    if (!recordFile.empty() || keepRuns_) {
         SessionRecorder::Start start;
         start.seed = seed;
         start.contentDigest = digest;
         start.files = SessionRecorder::StartFiles(dataDir);
-        if (!recorder_.Open(recordFile, start, error)) return false;
+        start.bot = bot_ != nullptr;
+        if (!recorder_.Open(recordFile, start, keepRuns_, error)) return false;
     }
     return true;
+}
+
+void SessionHooks::Attach(engine::Engine& engine) {
+    attached_ = true;
+    RecordBook* book = RecordBook::ins;
+    if (!book) return;
+    // A replayed session plays its runs as they were played: the bot's never made the ten.
+    book->bestRunsOpen = replay_ ? !replay_->botPlayed() : !bot_;
+    if (!keepRuns_) return;
+    book->onRunBegan = [this, &engine] { runBegan_ = engine.tickCount(); };
+    book->onRunRecorded = [this, &engine](const RunRecord& run, int rank) {
+        if (rank >= 0) StoreRun(engine, run);
+    };
+}
+
+void SessionHooks::StoreRun(engine::Engine& engine, const RunRecord& run) {
+    RunClaim claim;
+    claim.score = run.score;
+    claim.stage = run.stage;
+    claim.knife = run.knife;
+    claim.date = run.date;
+    claim.firstTick = std::max<std::uint64_t>(1, runBegan_);
+    claim.lastTick = engine.tickCount();
+    engine::FileStore& files = engine.files();
+    const std::string path = RunFile::PathFor(engine.dataFolder(), run);
+    std::string error;
+    // NOTE: after the records file is saved: a crash between the two leaves a row without
+    // its WATCH, never a file that no row owns for good (the next kept run removes it).
+    if (!files.CreateDirectories(RunFile::Folder(engine.dataFolder()), &error) ||
+        !files.WriteAtomic(path, RunFile::Pack(recorder_.RunText(claim)), &error))
+        engine::Log::Error("the replay of the run could not be kept: " + error);
+    if (RecordBook::ins) RunFile::KeepOnly(files, engine.dataFolder(), RecordBook::ins->data().runs);
 }
 
 bool SessionHooks::KeepBotOffPlayerData(const GameOptions& o, std::string& dataDir, std::string& error) {
@@ -90,6 +127,7 @@ void SessionHooks::WrapServices(engine::EngineServices& s) {
 }
 
 void SessionHooks::BeforeTick(engine::Engine& engine, engine::InputFrame& frame) {
+    if (!attached_) Attach(engine);
     const std::uint64_t tick = engine.tickCount() + 1;
     // Past its end a replay hands over: whoever watches may play on.
     if (replay_ && !replay_->Finished(tick)) replay_->BeforeTick(tick, frame);

@@ -8,6 +8,7 @@
 #include "app/SessionRecorder.h"
 #include "app/SessionReplay.h"
 #include "engine/Engine.h"
+#include "game/data/SaveRecords.h"
 
 class RecordingAdvertising;
 class RecordingClock;
@@ -43,8 +44,14 @@ public:
     // therefore outlive the host that writes into it.
     void Finish();
 
+    // A normal run that made the ten best gets its replay in the records folder (see
+    // RunFile): on by default for a player's session, never for a replay or the bot.
+    bool KeepsRuns() const { return keepRuns_; }
+
     // The number of ticks the replayed session ran, when replaying.
     std::optional<std::uint64_t> ReplayTicks() const;
+    // The run a replayed run's file claims, when the replay is one.
+    std::optional<RunClaim> ReplayedRun() const { return replay_ ? replay_->run() : std::nullopt; }
     AutoPlayer* bot() { return bot_.get(); }
     bool RecorderGood() const { return recorder_.Good(); }
 
@@ -53,7 +60,13 @@ public:
     static std::string NextWindowSessionFile(const std::string& dataDir);
 
 private:
+    void Attach(engine::Engine& engine);
+    void StoreRun(engine::Engine& engine, const RunRecord& run);
+
     std::unique_ptr<SessionReplay> replay_;
+    bool keepRuns_ = false;
+    bool attached_ = false;
+    std::uint64_t runBegan_ = 0;
     std::unique_ptr<AutoPlayer> bot_;
     SessionRecorder recorder_;
     std::unique_ptr<RecordingClock> recordingClock_;

@@ -4,6 +4,7 @@
 
 #include "app/InputFrameJson.h"
 #include "backend/posix/PosixFileStore.h"
+#include "game/data/RunFile.h"
 
 namespace {
 
@@ -16,19 +17,27 @@ bool IsStartFile(const std::string& name) {
 
 }  // namespace
 
-bool SessionRecorder::Open(const std::string& path, const Start& start, std::string& error) {
-    out_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!out_) {
-        error = "cannot write the session file " + path;
-        return false;
+bool SessionRecorder::Open(const std::string& path, const Start& start, bool keepLines, std::string& error) {
+    keepLines_ = keepLines || path.empty();
+    if (!path.empty()) {
+        out_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+        if (!out_) {
+            error = "cannot write the session file " + path;
+            return false;
+        }
     }
-    nlohmann::json header;
+    nlohmann::json& header = header_;
     header["whirlwoodReplay"] = kFormatVersion;
     header["game"] = WHIRLWOOD_VERSION;
     header["content"] = start.contentDigest;
     header["seed"] = start.seed;
     header["files"] = start.files;
-    WriteLine(header.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    header["bot"] = start.bot;
+    if (out_.is_open()) {
+        out_ << header.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        out_.flush();
+        if (!out_) good_ = false;
+    }
     return good_;
 }
 
@@ -48,6 +57,8 @@ void SessionRecorder::Advert(int video, bool success) {
 }
 
 void SessionRecorder::Close() {
+    keepLines_ = false;
+    lines_.clear();
     if (!out_.is_open()) return;
     WriteLine(nlohmann::json{{"end", tick_}}.dump());
     out_.close();
@@ -55,10 +66,21 @@ void SessionRecorder::Close() {
 }
 
 void SessionRecorder::WriteLine(const std::string& line) {
+    if (keepLines_) lines_.push_back(line);
     if (!out_.is_open()) return;
     out_ << line << '\n';
     out_.flush();
     if (!out_) good_ = false;
+}
+
+std::string SessionRecorder::RunText(const RunClaim& claim) const {
+    nlohmann::json header = header_;
+    header["run"] = {{"score", claim.score}, {"stage", claim.stage},   {"knife", claim.knife},
+                     {"date", claim.date},   {"from", claim.firstTick}};
+    std::string text = header.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    for (const std::string& line : lines_) text += line + "\n";
+    text += nlohmann::json{{"end", claim.lastTick}}.dump() + "\n";
+    return text;
 }
 
 std::map<std::string, std::string> SessionRecorder::StartFiles(const std::string& dataDir) {

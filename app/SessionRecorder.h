@@ -3,15 +3,21 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/DateTime.h"
 #include "engine/Input.h"
+
+struct RunClaim;
 
 // Writes a recorded session: what the game started from and everything that came in from
 // outside, so the session can be played again tick for tick.
 //
 // File: JSON Lines. The first line is the header
-//   {"whirlwoodReplay":1,"game":"<version>","content":"<digest>","seed":S,"files":{name:text}}
+//   {"whirlwoodReplay":1,"game":"<version>","content":"<digest>","seed":S,"files":{name:text},
+//    "bot":B}
 // (the data folder's save files and preferences as they were at the start); then one line
 // per event, in order: {"t":T,"in":{...}} the input of tick T (only ticks with input),
 // {"t":T,"clock":"YYYY-MM-DD HH:MM:SS.mmm"} a reading of the clock, {"t":T,"ad":true|false,
@@ -27,10 +33,13 @@ public:
         std::uint64_t seed = 1;
         std::string contentDigest;
         std::map<std::string, std::string> files;
+        bool bot = false;  // the bot played (its runs never enter the ten best)
     };
 
-    bool Open(const std::string& path, const Start& start, std::string& error);
-    bool IsOpen() const { return out_.is_open(); }
+    // Records into `path`, and also in memory when `keepLines` (so the session so far can
+    // be cut into a run's file); with an empty path, in memory only.
+    bool Open(const std::string& path, const Start& start, bool keepLines, std::string& error);
+    bool IsOpen() const { return out_.is_open() || keepLines_; }
 
     // Around every tick: the input it gets, then the end of it.
     void BeginTick(std::uint64_t tick, const engine::InputFrame& frame);
@@ -40,6 +49,10 @@ public:
     void Close();
     bool Good() const { return good_; }
 
+    // The session so far as a run's replay: the header naming the run (its claim), every
+    // event up to now, and the end at `claim.lastTick`. Only with the lines kept.
+    std::string RunText(const RunClaim& claim) const;
+
     // The data folder's files a session starts from: saves, their copies and preferences.
     static std::map<std::string, std::string> StartFiles(const std::string& dataDir);
 
@@ -47,6 +60,9 @@ private:
     void WriteLine(const std::string& line);
 
     std::ofstream out_;
+    nlohmann::json header_;
+    bool keepLines_ = false;
+    std::vector<std::string> lines_;  // the events, when kept
     std::uint64_t tick_ = 0;
     bool inTick_ = false;
     bool good_ = true;

@@ -1,6 +1,5 @@
 #include "app/SessionReplay.h"
 
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -120,17 +119,34 @@ bool ReadEvent(const nlohmann::json& j, std::uint64_t& last, std::map<std::uint6
 
 std::unique_ptr<SessionReplay> SessionReplay::Load(const std::string& path, const std::string& contentDigest,
                                                  std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the session file " + path;
+    backend::PosixFileStore files;
+    std::string readError;
+    std::optional<std::string> bytes = files.Read(path, &readError);
+    if (!bytes) {
+        error = "cannot read the session file " + path + (readError.empty() ? "" : " (" + readError + ")");
         return nullptr;
     }
     std::unique_ptr<SessionReplay> owned(new SessionReplay());
     SessionReplay& replay = *owned;
-    std::string line;
+    std::string content = std::move(*bytes);
+    if (content.rfind("WWRUN", 0) == 0) {
+        std::string text, why;
+        RunClaim claim;
+        if (!RunFile::Unpack(content, text, why) || !RunFile::ReadClaim(text, claim, why)) {
+            error = path + ": " + why;
+            return nullptr;
+        }
+        content = std::move(text);
+        replay.run_ = claim;
+    }
     int lineNumber = 0;
     std::vector<std::string> lines;
-    while (std::getline(in, line)) lines.push_back(line);
+    for (std::size_t at = 0; at < content.size();) {
+        std::size_t end = content.find('\n', at);
+        if (end == std::string::npos) end = content.size();
+        lines.push_back(content.substr(at, end - at));
+        at = end + 1;
+    }
     for (const std::string& text : lines) {
         ++lineNumber;
         const bool lastLine = lineNumber == int(lines.size());
@@ -151,6 +167,7 @@ std::unique_ptr<SessionReplay> SessionReplay::Load(const std::string& path, cons
                     return nullptr;
                 }
                 replay.seed_ = j.at("seed").get<std::uint64_t>();
+                replay.botPlayed_ = j.value("bot", false);
                 replay.files_ = j.at("files").get<std::map<std::string, std::string>>();
                 continue;
             }

@@ -3,11 +3,13 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Advertising.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
+#include "game/data/RunFile.h"
 
 // A recorded session (see SessionRecorder for the file) ready to be played again: the data
 // the session started from, its seed, and a clock, an advertising service and an input
@@ -21,12 +23,16 @@ public:
         bool during = false;  // answered inside tick `tick` rather than after it
     };
 
-    // Reads `path`; refuses (null with `error`) a file of another format, made by another
-    // game version or with other content than `contentDigest`.
+    // Reads `path`, a session file or a run's file (RunFile); refuses (null with `error`) a
+    // file of another format, made by another game version or with other content than
+    // `contentDigest`.
     static std::unique_ptr<SessionReplay> Load(const std::string& path, const std::string& contentDigest,
                                              std::string& error);
 
     std::uint64_t seed() const { return seed_; }
+    bool botPlayed() const { return botPlayed_; }
+    // A run's file (RunFile) names its run; a whole session's file does not.
+    const std::optional<RunClaim>& run() const { return run_; }
     // The last tick the session ran.
     std::uint64_t lastTick() const { return lastTick_; }
     // Writes the start files into `dir` (a fresh private folder).
@@ -50,6 +56,8 @@ private:
     SessionReplay& operator=(const SessionReplay&) = delete;
 
     std::uint64_t seed_ = 1;
+    bool botPlayed_ = false;
+    std::optional<RunClaim> run_;
     std::uint64_t lastTick_ = 0;
     std::uint64_t tick_ = 0;
     bool inTick_ = false;

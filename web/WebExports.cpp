@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/TraceWriter.h"
+#include "app/WindowSessions.h"
 #include "backend/sdl/SdlHost.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -86,6 +87,12 @@ EMSCRIPTEN_KEEPALIVE double whirlwood_bench_ticks(const char* presses, int ticks
 
 EMSCRIPTEN_KEEPALIVE void whirlwood_page_closing() {
     if (backend::SdlHost* host = backend::SdlHost::Current()) host->PageClosing();
+}
+
+// A run's file the page was given (dropped on it), already in the page's file system:
+// watched after this frame's ticks.
+EMSCRIPTEN_KEEPALIVE void whirlwood_watch_file(const char* path) {
+    if (WindowSessions::Current() && path) WindowSessions::Current()->AskWatch(path);
 }
 
 EMSCRIPTEN_KEEPALIVE void whirlwood_redraw() {

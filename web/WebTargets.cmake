@@ -35,7 +35,7 @@ target_link_options(whirlwood PRIVATE
   "@${CMAKE_BINARY_DIR}/web-library-funcs.rsp"
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -lidbfs.js
-  -sEXPORTED_FUNCTIONS=_main,_whirlwood_trace,_whirlwood_buttons,_whirlwood_page_closing,_whirlwood_first_frame_ms,_whirlwood_tick_cost_ms,_whirlwood_bench_ticks,_whirlwood_redraw,_whirlwood_save_status
+  -sEXPORTED_FUNCTIONS=_main,_whirlwood_trace,_whirlwood_buttons,_whirlwood_page_closing,_whirlwood_first_frame_ms,_whirlwood_tick_cost_ms,_whirlwood_bench_ticks,_whirlwood_redraw,_whirlwood_save_status,_whirlwood_watch_file
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,IDBFS,addRunDependency,removeRunDependency
   -sMINIFY_HTML=0
   # SHELL: keeps CMake from folding the repeated flags into one.

@@ -8,5 +8,8 @@ if(WHIRLWOOD_WEB_BUILD)
             $<TARGET_FILE:whirlwood> ${WHIRLWOOD_WEB_BUILD}/whirlwood-node.js ${CMAKE_SOURCE_DIR}/content)
   add_test(NAME web.PlayedInHeadlessChromium
     COMMAND ${WHIRLWOOD_PYTHON3} ${CMAKE_SOURCE_DIR}/web/test/browser_test.py ${WHIRLWOOD_WEB_BUILD})
-  set_tests_properties(web.NodeTraceMatchesDesktop web.PlayedInHeadlessChromium PROPERTIES TIMEOUT 180)
+  add_test(NAME web.DroppedRunIsWatched
+    COMMAND ${WHIRLWOOD_PYTHON3} ${CMAKE_SOURCE_DIR}/web/test/drop_test.py $<TARGET_FILE:whirlwood> ${WHIRLWOOD_WEB_BUILD})
+  set_tests_properties(web.NodeTraceMatchesDesktop web.PlayedInHeadlessChromium web.DroppedRunIsWatched
+                       PROPERTIES TIMEOUT 180)
 endif()

@@ -407,6 +407,21 @@
   document.addEventListener('fullscreenchange', redraw);
   document.addEventListener('webkitfullscreenchange', redraw);
 
+  // --- a run's file dropped on the page -------------------------------------------
+  // A .wwrun dropped on the page is watched, on a private copy of its data.
+  var drops = 0;
+  window.addEventListener('dragover', function (e) { e.preventDefault(); });
+  window.addEventListener('drop', function (e) {
+    e.preventDefault();
+    var file = e.dataTransfer && e.dataTransfer.files && e.dataTransfer.files[0];
+    if (!file || !/\.wwrun$/i.test(file.name) || !running()) return;
+    file.arrayBuffer().then(function (buffer) {
+      var path = '/tmp/dropped-' + (++drops) + '.wwrun';
+      FS.writeFile(path, new Uint8Array(buffer));
+      ccall('whirlwood_watch_file', null, ['string'], [path]);
+    });
+  });
+
   // --- what the page's own script may read ------------------------------------------
   function running() { return !!Module.calledRun; }
   // The current tick's trace line as JSON text ("null" until the game runs).

@@ -159,6 +159,19 @@ void SdlHost::LeaveForExit() {
 }
 
 bool SdlHost::Start(std::string& error) {
+    audio_ = std::make_unique<SdlAudio>();
+    if (!StartEngine(error)) return false;
+    // What the first frame shows is painted while the drawing code gets ready.
+    engine::CollectDrawList(*engine_, drawList_);
+    for (const engine::DrawCommand& c : drawList_.commands)
+        if (c.sprite) c.sprite->Prefetch();
+    renderer_ = std::make_unique<SdlRenderer>(window_.renderer());
+    vsyncWatch_ = SdlVsyncWatch(window_.vsync());
+    window_.Show();
+    return true;
+}
+
+bool SdlHost::StartEngine(std::string& error) {
     if (options_.dataFolder.empty()) {
         // Saves would land in the file system's root otherwise.
         error = "no data folder given";
@@ -167,7 +180,6 @@ bool SdlHost::Start(std::string& error) {
     std::string folderError;
     if (!files_.CreateDirectories(options_.dataFolder, &folderError)) engine::Log::Error(folderError);
     prefs_ = std::make_unique<engine::Preferences>(files_, options_.dataFolder);
-    audio_ = std::make_unique<SdlAudio>();
 
     engine::EngineServices services;
     services.files = &files_;
@@ -185,14 +197,32 @@ bool SdlHost::Start(std::string& error) {
         if (error.empty()) error = "the scene could not be built";
         return false;
     }
-    // What the first frame shows is painted while the drawing code gets ready.
-    engine::CollectDrawList(*engine_, drawList_);
-    for (const engine::DrawCommand& c : drawList_.commands)
-        if (c.sprite) c.sprite->Prefetch();
-    renderer_ = std::make_unique<SdlRenderer>(window_.renderer());
-    vsyncWatch_ = SdlVsyncWatch(window_.vsync());
-    window_.Show();
     return true;
+}
+
+void SdlHost::SwitchSessionIfAsked() {
+    SdlRunOptions next;
+    if (quit_ || !options_.nextSession || !options_.nextSession(next)) return;
+    EndGame();
+    files_.Flush();
+    engine_.reset();
+    prefs_.reset();
+    if (options_.sessionEnded) options_.sessionEnded();
+    // The window, its renderer, the sound device and the window's own state stay.
+    next.title = options_.title;
+    next.iconFile = options_.iconFile;
+    next.betweenFrames = options_.betweenFrames;
+    next.releaseUnused = options_.releaseUnused;
+    next.exitAfterRun = options_.exitAfterRun;
+    options_ = std::move(next);
+    std::string error;
+    if (!StartEngine(error)) {
+        std::fprintf(stderr, "whirlwood: cannot start: %s\n", error.c_str());
+        quit_ = true;
+        return;
+    }
+    pacer_.Reset();
+    redraw_ = true;
 }
 
 // One pass per drawn frame: events, the ticks that are due, the latest state drawn,
@@ -215,6 +245,8 @@ void SdlHost::Loop() {
 
         AdvanceFrame(frameStart - last);
         last = frameStart;
+        if (quit_) break;
+        SwitchSessionIfAsked();
         if (quit_) break;
         bool presented = DrawFrame();
         if (options_.betweenFrames) options_.betweenFrames();
@@ -399,7 +431,7 @@ void SdlHost::RunDueTicks(int count) {
         gamepad_.Repeat(input_, engine::Engine::kTickSeconds);
         RunTick(input_.Take());
         // The game asked to quit (a quit button): it still hears appQuit in Finish.
-        if (engine_->quitRequested()) quit_ = true;
+        if (engine_->quitRequested() && options_.gameMayQuit) quit_ = true;
     }
 }
 
@@ -407,25 +439,34 @@ void SdlHost::DrainInput() {
     while (input_.HasPending()) RunTick(input_.Take());
 }
 
-void SdlHost::RunTick(engine::InputFrame frame) {
-    if (options_.beforeTick) options_.beforeTick(*engine_, frame);
-    RunHostKeys(frame);
+void SdlHost::RunTick(engine::InputFrame windowInput) {
+    // The window's own keys act on what the player pressed, never on recorded input.
+    RunHostKeys(windowInput);
+    const int count = options_.pace ? options_.pace(*engine_, windowInput) : 1;
+    for (int i = 0; i < count; ++i) {
+        engine::InputFrame frame = i == 0 ? windowInput : engine::InputFrame{};
+        if (options_.beforeTick) options_.beforeTick(*engine_, frame);
 #ifdef __EMSCRIPTEN__
-    double tickStart = NowSeconds();
-    engine_->Tick(frame);
-    tickSecondsTotal_ += NowSeconds() - tickStart;
-    ++ticksRun_;
+        double tickStart = NowSeconds();
+        engine_->Tick(frame);
+        tickSecondsTotal_ += NowSeconds() - tickStart;
+        ++ticksRun_;
 #else
-    engine_->Tick(frame);
+        engine_->Tick(frame);
 #endif
-    if (options_.afterTick) options_.afterTick();
+        if (options_.afterTick) options_.afterTick();
+    }
 }
 
-// The game's last tick: whatever input is still waiting, then appQuit.
-void SdlHost::Finish() {
+void SdlHost::EndGame() {
     if (!engine_) return;
     input_.AddQuit();
     DrainInput();
+}
+
+void SdlHost::Finish() {
+    if (!engine_) return;
+    EndGame();
     SdlStartupProbe::PrintFrames();
     engine::Log::Info("window closed");
 }
@@ -529,6 +570,7 @@ void SdlHost::BrowserFrame() {
     if (!quit_) UpdateHold();
     if (!quit_ && !holding_) AdvanceFrame(frameStart - lastFrameSeconds_);
     lastFrameSeconds_ = frameStart;
+    if (!quit_) SwitchSessionIfAsked();
     // The page has no writer thread: the frame's saves are written after its ticks.
     files_.WriteWaiting();
     if (quit_) {

@@ -54,6 +54,18 @@ struct SdlRunOptions {
     // pictures painted ahead; in the page, the console's lines), once per frame and once
     // after the last.
     std::function<void()> betweenFrames;
+    // Optional: how many game ticks each of the window's ticks runs, told the window's own
+    // input for it first (a run watched at 2x runs two, a paused one none); 1 when not given.
+    std::function<int(engine::Engine&, const engine::InputFrame& windowInput)> pace;
+    // False while the game may not end the window (a run watched to its end hears the quit
+    // it ended with).
+    bool gameMayQuit = true;
+    // Optional: asked after every frame's ticks; true with `next` filled to go on with
+    // another session in the same window. The running game ends first as if the window
+    // closed (its last tick hears appQuit, its saves reach the disk), then `sessionEnded`
+    // is called, then the next session's scene is built with its own folder, seed and hooks.
+    std::function<bool(SdlRunOptions& next)> nextSession;
+    std::function<void()> sessionEnded;
     // Optional: a still picture has just dropped the textures of a screen left behind;
     // the place to let go of pictures painted ahead for it.
     std::function<void()> releaseUnused;
@@ -105,6 +117,11 @@ private:
     void SetIcon();
     void ShowLoadingCard();
     bool Start(std::string& error);
+    // Services and engine for options_; the scene built. Start and a session switch use it.
+    bool StartEngine(std::string& error);
+    void SwitchSessionIfAsked();
+    // The game's last tick: whatever input is still waiting, then appQuit.
+    void EndGame();
     void Loop();
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);

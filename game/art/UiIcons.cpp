@@ -49,6 +49,19 @@ float Cut(float a, float b) { return std::max(a, -b); }
 
 float Play(float x, float y) { return Polygon(x, y, {{30, 16}, {80, 48}, {30, 80}}) - 3; }
 
+// Skip ahead: two arrow heads and a bar.
+float Skip(float x, float y) {
+    float heads = Union(Polygon(x, y, {{14, 22}, {44, 48}, {14, 74}}), Polygon(x, y, {{42, 22}, {72, 48}, {42, 74}}));
+    return Union(heads - 2, Box(x, y, 72, 22, 82, 74, 3));
+}
+
+// Export: an arrow rising out of a tray.
+float Export(float x, float y) {
+    float tray = Cut(Box(x, y, 14, 50, 82, 84, 8), Box(x, y, 24, 40, 72, 74, 2));
+    float arrow = Union(Segment(x, y, {48, 64}, {48, 24}, 6), Polygon(x, y, {{28, 36}, {48, 12}, {68, 36}}));
+    return Union(tray, arrow);
+}
+
 float Shop(float x, float y) {
     float bag = Box(x, y, 18, 34, 78, 84, 9);
     float handle = std::fabs(Circle(x, y, 48, 34, 15)) - 4.5f;
@@ -151,7 +164,7 @@ std::vector<engine::SpriteRef> UiIcons::Build() {
         {"icon_back", Back},       {"icon_close", Close}, {"icon_video", Video},
         {"icon_home", Home},       {"icon_leaderboard", Leaderboard},
         {"icon_pause", Pause},     {"icon_apple_outline", AppleOutline},
-        {"icon_gamepad", Gamepad},
+        {"icon_gamepad", Gamepad}, {"icon_skip", Skip},   {"icon_export", Export},
     };
     std::vector<engine::SpriteRef> out;
     for (auto& [name, sdf] : icons) out.push_back(UiShapes::Shape(name, kIconPixels, kIconPixels, sdf));

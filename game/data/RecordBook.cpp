@@ -52,6 +52,7 @@ void RecordBook::BeginRun(ModePlay mode, int idChallenge) {
     mode_ = mode;
     idChallenge_ = idChallenge;
     rungStart_ = engine().time();
+    if (mode == ModePlay::Normal && onRunBegan) onRunBegan();
 }
 
 void RecordBook::EndRun() {
@@ -67,9 +68,12 @@ void RecordBook::EndRun() {
         run.knife = std::max(0, GameManager::ins->idKnifeSelect);
         run.date = engine().clock().Now().ToString();
         const int previousBest = data_.runs.empty() ? -1 : data_.runs.front().score;
-        lastRank_ = data_.AddRun(run);
+        lastRank_ = bestRunsOpen ? data_.AddRun(run) : -1;
         lastWasNewBest_ = lastRank_ == 0 && run.score > previousBest && run.score > 0;
         data_.bestStage = std::max(data_.bestStage, run.stage);
+        Save();
+        if (onRunRecorded) onRunRecorded(run, lastRank_);
+        return;
     }
     Save();
 }

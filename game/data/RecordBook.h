@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
@@ -19,6 +20,15 @@ public:
     static inline RecordBook* ins = nullptr;
 
     static constexpr double kSaveEvery = 1.0;  // seconds of game clock
+
+    // Told of every normal run when it has been recorded: the run and the rank it took
+    // among the best (-1 when it did not make the ten). Whoever keeps replays listens.
+    std::function<void(const RunRecord& run, int rank)> onRunRecorded;
+    // Told when a normal run begins, inside the tick that begins it.
+    std::function<void()> onRunBegan;
+    // Off while the bot plays: its runs count in the lifetime figures but never enter the
+    // ten best, so every best run is a player's.
+    bool bestRunsOpen = true;
 
     void Awake() override;
     void Update() override;

@@ -38,6 +38,7 @@
 #include "game/scene/ScreenLayout.h"
 #include "game/scene/ShopLayout.h"
 #include "game/scene/UiKit.h"
+#include "game/scene/WatchBarLayout.h"
 #include "game/screens/ExpPopup.h"
 #include "game/screens/KeyHint.h"
 #include "game/screens/PlayScreens.h"
@@ -227,5 +228,7 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     e.ads().SetTextLookup([](const std::string& key) { return Tr(key); });
     engine::KeyBindings::SetNameLookup(&KeyHint::KeyText);
     WireLevelSystem(*levels, screens.popups ? screens.popups->expPopup : nullptr);
+    // Last, so everything the game made before stands as it does without the bar.
+    if (options.watchBar) WatchBarLayout::Build(e);
     return true;
 }

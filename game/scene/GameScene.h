@@ -19,6 +19,7 @@ public:
         // else English.
         std::string language;
         std::string systemLanguage;
+        bool watchBar = false;   // a run being watched: its bar over everything
     };
     // False, with a message naming the file and what is wrong, when the content cannot be
     // played; nothing is built then.

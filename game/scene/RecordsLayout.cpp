@@ -25,7 +25,8 @@ constexpr float kRunsHeaderY = 395;
 constexpr float kFirstRowY = 325;
 constexpr float kRowStep = 77;
 constexpr engine::Vec2 kRowSize{620, 68};
-constexpr float kRankX = -262, kKnifeX = -160, kScoreX = -20, kStageX = 100, kDateX = 225;
+constexpr float kRankX = -262, kKnifeX = -165, kScoreX = -45, kStageX = 60, kDateX = 165, kWatchX = 268;
+constexpr float kDateWidth = 150, kWatchDiameter = 52;
 // Ladders: one card per challenge.
 constexpr float kFirstLadderY = 300;
 constexpr float kLadderStep = 200;
@@ -71,7 +72,8 @@ void BuildRuns(UiKit& kit, engine::GameObject* page, UIRecords* records) {
     Label(kit, page, "HeadKnife", L("records.knife"), kKnifeX, kRunsHeaderY, headerSize, Palette::kMuted, 120);
     Label(kit, page, "HeadScore", L("common.score"), kScoreX, kRunsHeaderY, headerSize, Palette::kMuted, 140);
     Label(kit, page, "HeadStage", L("common.stage"), kStageX, kRunsHeaderY, headerSize, Palette::kMuted, 120);
-    Label(kit, page, "HeadDate", L("records.date"), kDateX, kRunsHeaderY, headerSize, Palette::kMuted, 170);
+    Label(kit, page, "HeadDate", L("records.date"), kDateX, kRunsHeaderY, headerSize, Palette::kMuted, kDateWidth);
+    Label(kit, page, "HeadWatch", L("records.watch"), kWatchX, kRunsHeaderY, headerSize, Palette::kMuted, 90);
     for (int i = 0; i < 10; ++i) {
         UIRecords::RunRow row;
         const float y = kFirstRowY - kRowStep * float(i);
@@ -89,10 +91,13 @@ void BuildRuns(UiKit& kit, engine::GameObject* page, UIRecords* records) {
         row.score = kit.Title(row.row, "txtScore", "0", {kScoreX, 0}, TypeScale::kBody + 4,
                               i == 0 ? Palette::kGold : Palette::kCream, 140);
         row.stage = Label(kit, row.row, "txtStage", "1", kStageX, 0, TypeScale::kCaption, Palette::kCream, 100);
-        row.date = Label(kit, row.row, "txtDate", "", kDateX, 0, TypeScale::kSmall, Palette::kMuted, 170);
+        row.date = Label(kit, row.row, "txtDate", "", kDateX, 0, TypeScale::kSmall, Palette::kMuted, kDateWidth);
+        row.watch = kit.IconButton(row.row, "btnWatch" + std::to_string(i + 1), "icon_play", Palette::kGreen,
+                                   {kWatchX, 0}, kWatchDiameter, [records, i] { records->Watch(i); });
+        row.watch->gameObject().SetActive(false);
         if (i == 0) {
             // The sticker of a run that just beat every other, on the row's corner.
-            auto* best = b.Rect(row.row, "imageBest", {250, 38}, {150, 44});
+            auto* best = b.Rect(row.row, "imageBest", {190, 38}, {150, 44});
             kit.Box(best, "Base", {0, -3}, {150, 40}, uistyle::Darker(Palette::kGold, 0.6f), 20);
             kit.Box(best, "Face", {0, 0}, {150, 40}, Palette::kGold, 20);
             kit.Title(best, "Label", L("common.new_best"), {0, 0}, TypeScale::kSmall - 2, Palette::kInk, 140)->shadowColor.a = 0;

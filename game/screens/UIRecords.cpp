@@ -10,6 +10,10 @@
 #include "engine/SpriteCatalog.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "engine/FileStore.h"
+#include "engine/Log.h"
+#include "game/data/ContentDigest.h"
+#include "game/data/RunFile.h"
 #include "game/data/GameManager.h"
 #include "game/data/RecordBook.h"
 #include "game/data/TextTable.h"
@@ -84,6 +88,48 @@ void UIRecords::RefreshRuns() {
         }
         if (row.best) row.best->SetActive(i == 0 && book->lastWasNewBest());
     }
+    RefreshWatch();
+}
+
+void UIRecords::RefreshWatch() {
+    const RecordBook* book = RecordBook::ins;
+    watchFiles_.assign(runRows.size(), "");
+    for (std::size_t i = 0; i < runRows.size(); ++i) {
+        const bool used = book && i < book->data().runs.size();
+        if (used) {
+            // Only a file that unpacks and claims this very run: a damaged, missing or
+            // foreign one costs the row its WATCH and nothing else.
+            const RunRecord& run = book->data().runs[i];
+            const std::string path = RunFile::PathFor(engine().dataFolder(), run);
+            std::string text, error;
+            RunClaim claim;
+            if (RunFile::Open(engine().files(), path, text, claim, error) && claim.score == run.score &&
+                claim.date == run.date && RunFile::PlaysHere(text, ContentDigestNow(), error))
+                watchFiles_[i] = path;
+            else if (engine().files().Exists(path))
+                engine::Log::Warning("records: the replay of run " + std::to_string(i + 1) +
+                                     " cannot be watched: " + error);
+        }
+        if (runRows[i].watch) runRows[i].watch->gameObject().SetActive(!watchFiles_[i].empty());
+    }
+}
+
+const std::string& UIRecords::ContentDigestNow() {
+    // Read once: the content does not change while the game runs.
+    if (contentDigest_.empty() && GameManager::ins) contentDigest_ = ContentDigest::Of(GameManager::ins->contentDir);
+    return contentDigest_;
+}
+
+const std::string& UIRecords::WatchFile(int row) const {
+    static const std::string none;
+    return row >= 0 && std::size_t(row) < watchFiles_.size() ? watchFiles_[std::size_t(row)] : none;
+}
+
+void UIRecords::Watch(int row) {
+    const std::string& file = WatchFile(row);
+    if (file.empty()) return;
+    if (onWatch) onWatch(file);
+    else engine::Log::Info("watch: this build has no window to play " + file + " in");
 }
 
 void UIRecords::RefreshLadders() {

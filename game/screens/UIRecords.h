@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ class UIText;
 
 // The records screen behind the home screen's leaderboard button, in three pages: the
 // ten best normal runs (score, stage, the knife they were thrown with, the day), the
-// ladders (rung reached and fastest win of each challenge), and the lifetime figures.
+// ladders (rung reached and fastest win of each challenge), and the lifetime figures. A
+// best run whose replay was kept has a WATCH button on its row.
 // Everything is read afresh each time the screen is shown.
 class UIRecords : public ControlUI {
 public:
@@ -27,6 +29,7 @@ public:
         engine::UIText* stage = nullptr;
         engine::UIText* date = nullptr;
         engine::GameObject* best = nullptr;  // the mark of a new best run
+        engine::Button* watch = nullptr;     // shown when the run's replay is there and reads
     };
     struct LadderRow {
         engine::GameObject* row = nullptr;
@@ -49,7 +52,15 @@ public:
                                                    "landing_rate",  "apples_earned", "apples_spent",
                                                    "bosses_beaten", "best_stage"};
 
+    // Told when the player asks to watch a run: the path of its replay. The platform
+    // plays it (the window on a private copy of its data); unset, WATCH says it cannot.
+    std::function<void(const std::string& runFile)> onWatch;
+
     void Show(bool value) override;
+    void Watch(int row);
+    // The replay file of row i when it is there, reads as that run's and was made by this
+    // game with this content (so it plays the same); "" otherwise.
+    const std::string& WatchFile(int row) const;
     void ShowRecords();
     void ShowPage(Page page);
     void Back();
@@ -63,8 +74,13 @@ public:
 private:
     void Refresh();
     void RefreshRuns();
+    void RefreshWatch();
     void RefreshLadders();
     void RefreshLifetime();
 
     Page page_ = Page::Runs;
+    const std::string& ContentDigestNow();
+
+    std::vector<std::string> watchFiles_;  // per row
+    std::string contentDigest_;
 };

@@ -73,6 +73,9 @@ install(CODE "
   configure_file(\"${packaging_in}/whirlwood.desktop.in\" \"\${entry}\" @ONLY)
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
 ")
+# A run's replay (.wwrun) opens in the game; dpkg's trigger updates the MIME database.
+install(FILES ${packaging_in}/whirlwood-run.xml DESTINATION share/mime/packages RENAME whirlwood.xml)
+
 configure_file(${packaging_in}/whirlwood.metainfo.xml.in ${packaging_out}/${WHIRLWOOD_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${packaging_out}/${WHIRLWOOD_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 

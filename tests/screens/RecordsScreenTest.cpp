@@ -13,7 +13,13 @@
 #include "game/screens/UIEndGame.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIRecords.h"
+#include "backend/posix/PosixFileStore.h"
+#include "engine/Button.h"
+#include "game/data/RunFile.h"
+#include "support/GameAppRun.h"
 #include "support/GameHarness.h"
+#include "support/PlayerScript.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -72,6 +78,41 @@ TEST(RecordsScreen, ThreeRunsShowBestFirstWithTheirDayAndStageAndTheNewBestMarke
     ASSERT_TRUE(h.Tap("btnBack"));
     h.RunSeconds(0.6);
     EXPECT_EQ(h.Screen(), MenuUI::Home);
+}
+
+// Runs played headless keep their replays; one of them is then damaged by hand, another
+// made to say an older game recorded it.
+TEST(RecordsScreen, ARowWhoseReplayPlaysHereHasAWatchAndADamagedOneOnlyLosesIt) {
+    testsupport::TempDir dir;
+    const std::string data = dir.path() + "/data";
+    std::vector<std::string> args = {"--headless", "--data-dir", data};
+    for (const std::string& a : testsupport::RepeatedRuns(4500)) args.push_back(a);
+    ASSERT_EQ(testsupport::GameAppRun::With(args).code, 0);
+    std::vector<std::string> files;
+    {
+        GameHarness h(1, data);
+        h.Run(1);
+        for (const RunRecord& run : RecordBook::ins->data().runs) files.push_back(RunFile::PathFor(data, run));
+    }
+    ASSERT_GE(files.size(), 3u);
+    backend::PosixFileStore disk;
+    ASSERT_TRUE(disk.WriteAtomic(files[1], "WWRUN1 not really", nullptr));
+    ASSERT_TRUE(testsupport::EditRunFile(files[2], files[2], "\"game\":\"" WHIRLWOOD_VERSION "\"", "\"game\":\"0.0.1\""));
+
+    GameHarness h(1, data);
+    h.RunSeconds(0.6);
+    std::string asked;
+    UI::ins->records->onWatch = [&](const std::string& file) { asked = file; };
+    ASSERT_TRUE(h.Tap("btnLeaderBoard"));
+    const UIRecords& records = *UI::ins->records;
+    EXPECT_TRUE(records.runRows[0].watch->gameObject().activeSelf());
+    EXPECT_FALSE(records.runRows[1].watch->gameObject().activeSelf()) << "damaged: no WATCH";
+    EXPECT_FALSE(records.runRows[2].watch->gameObject().activeSelf()) << "another version's: no WATCH";
+    EXPECT_EQ(records.runRows[1].score->text, records.runRows[0].score->text) << "the run itself still shows";
+    EXPECT_FALSE(records.runRows[files.size()].watch->gameObject().activeSelf()) << "a free place";
+    ASSERT_TRUE(h.Tap("btnWatch1"));
+    EXPECT_EQ(asked, files[0]);
+    EXPECT_EQ(RecordBook::ins->data().runs.size(), files.size()) << "nothing else lost";
 }
 
 TEST(RecordsScreen, TimesAndDaysReadAsAPlayerWritesThem) {
