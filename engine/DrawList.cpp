@@ -194,7 +194,7 @@ void AddPressHint(Engine& engine, const UiWalk& walk, const FocusNavigator& nav,
     float u = walk.unitsPerCanvas;
     DrawCommand hint;
     hint.kind = DrawCommand::Kind::Text;
-    hint.text = "ENTER / " + KeyBindings::DisplayName(engine.bindings().For(Action::Throw).key);
+    hint.text = KeyBindings::DisplayName(Key::Enter) + " / " + KeyBindings::DisplayName(engine.bindings().For(Action::Throw).key);
     hint.center = walk.ToWorld(at);
     hint.size = {kPressHintSize.x * u, kPressHintSize.y * u};
     hint.lineHeight = 22 * u;
