@@ -25,6 +25,7 @@
 #include "engine/Random.h"
 #include "engine/Threads.h"
 #include "game/data/ContentFolder.h"
+#include "game/data/TextTable.h"
 #include "game/art/ArtLibrary.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/SceneAssets.h"
@@ -38,7 +39,6 @@
 #endif
 #if defined(WHIRLWOOD_HAS_SDL) && !defined(__EMSCRIPTEN__)
 #include "backend/sdl/SdlScreenshot.h"
-#include "game/data/TextTable.h"
 #define WHIRLWOOD_HAS_SCREENSHOT 1
 #endif
 

@@ -7,9 +7,9 @@
 #endif
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "game/data/TextTable.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIRecords.h"
-#include "game/data/TextTable.h"
 
 namespace {
 
