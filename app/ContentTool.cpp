@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/ExecutablePath.h"
 #include "engine/Log.h"
 #include "game/data/ContentFolder.h"
 #include "game/data/ContentLoader.h"
@@ -40,13 +41,6 @@ void PrintUsage(std::ostream& stream) {
               "  --content DIR  the content folder (default: the installed one, found from the\n"
               "                 executable's folder, else the source tree's)\n"
               "  --help         this text\n";
-}
-
-std::string ExecutablePath(const char* argv0) {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) return self.string();
-    return argv0 ? argv0 : "";
 }
 
 bool LoadRecords(const ContentTool::Options& options, ContentRecords& records, std::ostream& err) {
@@ -182,7 +176,7 @@ int ContentTool::Run(int argc, char** argv, std::ostream& out, std::ostream& err
     }
     Options options;
     options.argument = argument;
-    options.executablePath = ExecutablePath(argc > 0 ? argv[0] : nullptr);
+    options.executablePath = ExecutablePath::Of(argc > 0 ? argv[0] : nullptr);
     options.contentDir = ContentFolder::Locate(contentOverride, options.executablePath);
     return command->run(options, out, err);
 }

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 
 std::string CrashReport::Write(const std::string& dataDir, const std::string& what, std::uint64_t tick,
                                const std::string& replayFile) {
@@ -10,7 +10,7 @@ std::string CrashReport::Write(const std::string& dataDir, const std::string& wh
     std::string text = "Whirlwood stopped on an error.\nerror: " + what + "\n";
     text += "tick: " + (tick ? std::to_string(tick) : std::string("unknown")) + "\n";
     text += "session recording: " + (replayFile.empty() ? std::string("none") : replayFile) + "\n";
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     return files.WriteAtomic(path, text, nullptr) ? path : "";
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/CrashReport.h"
+#include "app/ExecutablePath.h"
 #include "app/GameOptions.h"
 #include "app/QuitSignals.h"
 #include "app/RunVerifier.h"
@@ -19,7 +20,7 @@
 #include "app/WindowScript.h"
 #include "app/WindowSessions.h"
 #include "backend/headless/HeadlessHost.h"
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -47,13 +48,6 @@ namespace {
 #ifdef __GLIBC__
 constexpr int kMmapThresholdBytes = 128 * 1024;  // glibc's own starting value
 #endif
-
-std::string ExecutablePath(const char* argv0) {
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) return self.string();
-    return argv0 ? argv0 : "";
-}
 
 #if defined(WHIRLWOOD_HAS_SDL) && !defined(__EMSCRIPTEN__)
 constexpr int kWindowIconPx = 128;
@@ -221,7 +215,7 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     std::string error;
     if (!sessions->First(window, error)) return Fail(error, 1);
 #ifndef __EMSCRIPTEN__
-    window.iconFile = WindowIconFile(ExecutablePath(nullptr));
+    window.iconFile = WindowIconFile(ExecutablePath::Of(nullptr));
     window.exitAfterRun = true;  // main returns right after: the window goes at once
 #endif
     window.videoReady = [&warmUp] {
@@ -300,7 +294,7 @@ int GameApp::Run(int argc, char** argv) {
         return 0;
     }
     GameScene::Options sceneOptions;
-    sceneOptions.contentDir = ContentFolder::Locate(o.contentDir, ExecutablePath(argv[0]));
+    sceneOptions.contentDir = ContentFolder::Locate(o.contentDir, ExecutablePath::Of(argv[0]));
     sceneOptions.debugKeys = o.debugKeys;
     sceneOptions.language = o.language;
     // NOTE: a headless run never reads the locale, so traces and screenshots of scripted
@@ -320,7 +314,7 @@ int GameApp::Run(int argc, char** argv) {
 
     if (!o.verifyFile.empty()) return RunVerifier::Run(o.verifyFile, sceneOptions);
 
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     auto dataDir = engine::DataFolder::Prepare(files, o.dataDir, engine::DataFolder::ProcessEnvironment);
     if (!dataDir) return Fail("no usable data folder (see the message above)", 1);
 

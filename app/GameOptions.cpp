@@ -344,7 +344,11 @@ const char* GameOptions::Usage() {
            "  --verbose             print the game's diagnostic lines too (else warnings and\n"
            "                        errors only; the trace has them all)\n"
            "  --data-dir DIR        where saves and settings live (default: WHIRLWOOD_DATA_DIR,\n"
+#ifdef _WIN32
+           "                        else %APPDATA%\\whirlwood)\n"
+#else
            "                        else $XDG_DATA_HOME/whirlwood, else ~/.local/share/whirlwood)\n"
+#endif
            "  --content DIR         play the content in DIR instead of the shipped content\n"
            "  --language CODE       play in this language (en, de, fr, es, it, pt_BR, pl, tr, ru,\n"
            "                        uk); default: the one chosen in the settings, else the\n"

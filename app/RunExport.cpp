@@ -3,22 +3,34 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "game/data/TextTable.h"
 
 namespace fs = std::filesystem;
 
-std::string RunExport::Folder() {
+namespace {
+// The player's own folder: where a desktop keeps its Downloads.
+std::string HomeFolder() {
+#ifdef _WIN32
+    const char* home = std::getenv("USERPROFILE");
+#else
     const char* home = std::getenv("HOME");
-    if (!home || !*home) return "";
+#endif
+    return home && *home ? std::string(home) : std::string();
+}
+}  // namespace
+
+std::string RunExport::Folder() {
+    const std::string home = HomeFolder();
+    if (home.empty()) return "";
     std::error_code ec;
     const fs::path downloads = fs::path(home) / "Downloads";
-    return fs::is_directory(downloads, ec) ? downloads.string() : std::string(home);
+    return fs::is_directory(downloads, ec) ? downloads.string() : home;
 }
 
 std::string RunExport::WriteInto(const std::string& folder, const std::string& name, const std::string& bytes,
                                  std::string& error) {
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     const std::string stem = name.substr(0, name.size() - std::string(RunFile::kExtension).size());
     for (int n = 1; n < 1000; ++n) {
         const std::string path =
@@ -35,7 +47,7 @@ std::string RunExport::WriteInto(const std::string& folder, const std::string& n
 }
 
 std::string RunExport::ToUserFolder(const std::string& file, const RunClaim& claim) {
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     std::string error;
     std::optional<std::string> bytes = files.Read(file, &error);
     const std::string folder = Folder();
@@ -43,8 +55,8 @@ std::string RunExport::ToUserFolder(const std::string& file, const RunClaim& cla
     if (folder.empty()) return Tr("watch.no_home");
     const std::string path = WriteInto(folder, RunFile::NameFor(claim.score, claim.date), *bytes, error);
     if (path.empty()) return Tr("watch.export_failed", {{"why", error}});
-    const char* home = std::getenv("HOME");
+    const std::string home = HomeFolder();
     std::string shown = path;
-    if (home && *home && shown.rfind(home, 0) == 0) shown = "~" + shown.substr(std::string(home).size());
+    if (!home.empty() && shown.rfind(home, 0) == 0) shown = "~" + shown.substr(home.size());
     return Tr("watch.saved", {{"file", shown}});
 }

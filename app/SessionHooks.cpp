@@ -8,6 +8,7 @@
 #include "app/GameOptions.h"
 #include "app/RecordingAdvertising.h"
 #include "app/RecordingClock.h"
+#include "app/TempFolder.h"
 #include "engine/FileStore.h"
 #include "engine/Log.h"
 #include "engine/SystemClock.h"
@@ -33,12 +34,12 @@ bool SessionHooks::Prepare(const GameOptions& o, const std::string& contentDir, 
     if (!o.replayFile.empty()) {
         replay_ = SessionReplay::Load(o.replayFile, digest, error);
         if (!replay_) return false;
-        std::string pattern = (fs::temp_directory_path() / "whirlwood-replay-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
+        std::optional<std::string> folder = TempFolder::Make("whirlwood-replay");
+        if (!folder) {
             error = "cannot make a private data folder for the replay";
             return false;
         }
-        privateDir_ = pattern;
+        privateDir_ = *folder;
         if (!replay_->WriteStartFiles(privateDir_, error)) return false;
         dataDir = privateDir_;
         seed = replay_->seed();
@@ -90,12 +91,12 @@ void SessionHooks::StoreRun(engine::Engine& engine, const RunRecord& run) {
 
 bool SessionHooks::KeepBotOffPlayerData(const GameOptions& o, std::string& dataDir, std::string& error) {
     if (!o.autoplay || o.dataDir || !o.replayFile.empty() || !privateDir_.empty()) return true;
-    std::string pattern = (fs::temp_directory_path() / "whirlwood-bot-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    std::optional<std::string> folder = TempFolder::Make("whirlwood-bot");
+    if (!folder) {
         error = "cannot make a private data folder for the bot";
         return false;
     }
-    privateDir_ = pattern;
+    privateDir_ = *folder;
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(dataDir, ec)) {
         // The player's recorded sessions stay where they are: the bot's go with its copy.

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/InputFrameJson.h"
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "game/data/RunFile.h"
 
 namespace {
@@ -84,7 +84,7 @@ std::string SessionRecorder::RunText(const RunClaim& claim) const {
 }
 
 std::map<std::string, std::string> SessionRecorder::StartFiles(const std::string& dataDir) {
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     std::map<std::string, std::string> out;
     for (const std::string& name : files.List(dataDir)) {
         if (!IsStartFile(name)) continue;

@@ -7,7 +7,7 @@
 
 #include "app/InputFrameJson.h"
 #include "app/SessionRecorder.h"
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 
 // Gives the recorded readings in order; past the last one, the last one.
 class SessionReplay::Clock : public engine::Clock {
@@ -119,7 +119,7 @@ bool ReadEvent(const nlohmann::json& j, std::uint64_t& last, std::map<std::uint6
 
 std::unique_ptr<SessionReplay> SessionReplay::Load(const std::string& path, const std::string& contentDigest,
                                                  std::string& error) {
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     std::string readError;
     std::optional<std::string> bytes = files.Read(path, &readError);
     if (!bytes) {
@@ -192,7 +192,7 @@ std::unique_ptr<SessionReplay> SessionReplay::Load(const std::string& path, cons
 }
 
 bool SessionReplay::WriteStartFiles(const std::string& dir, std::string& error) const {
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     if (!files.CreateDirectories(dir, &error)) return false;
     for (const auto& [name, text] : files_) {
         if (name.find('/') != std::string::npos || name == "." || name == "..") {

@@ -29,7 +29,8 @@
 
 bool TraceWriter::Open(const std::string& path, std::string& error) {
     path_ = path;
-    out_.open(path, std::ios::out | std::ios::trunc);
+    // NOTE: binary, so that Windows writes the same LF line ends as everywhere else.
+    out_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!out_) {
         error = "cannot write the trace file " + path;
         return false;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/WriteBehindFileStore.h"
 #include "game/data/Paths.h"
 #include "game/data/SaveChallenge.h"
@@ -70,7 +70,7 @@ void WriteAllFiles(SaveSystem& saves, const Paths& paths) {
 // written durably (flushed to the disk and the folder synced).
 static void BM_InventorySave(benchmark::State& state) {
     testsupport::TempDir dir;
-    backend::PosixFileStore disk;
+    backend::NativeFileStore disk;
     SaveSystem saves(disk);
     const std::string path = Paths::For(dir.path()).iventory;
     saves.SaveData(Inventory(0), path);
@@ -84,7 +84,7 @@ BENCHMARK(BM_InventorySave)->Unit(benchmark::kMillisecond);
 // half find the previous save still gathering (answered from memory).
 static void BM_InventorySaveOnGameThread(benchmark::State& state) {
     testsupport::TempDir dir;
-    backend::PosixFileStore disk;
+    backend::NativeFileStore disk;
     engine::WriteBehindFileStore files(disk);
     SaveSystem saves(files);
     const std::string path = Paths::For(dir.path()).iventory;
@@ -104,7 +104,7 @@ BENCHMARK(BM_InventorySaveOnGameThread)->Unit(benchmark::kMicrosecond);
 // What the game reads from the save files when it starts: all five, as the loaders do.
 static void BM_StartUpLoad(benchmark::State& state) {
     testsupport::TempDir dir;
-    backend::PosixFileStore disk;
+    backend::NativeFileStore disk;
     SaveSystem saves(disk);
     const Paths paths = Paths::For(dir.path());
     WriteAllFiles(saves, paths);

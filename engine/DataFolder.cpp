@@ -17,8 +17,16 @@ std::optional<std::string> NonEmpty(const DataFolder::Environment& environment, 
     return value;
 }
 
+bool IsSlash(char c) {
+#ifdef _WIN32
+    return c == '/' || c == '\\';
+#else
+    return c == '/';
+#endif
+}
+
 std::string WithoutTrailingSlashes(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    while (path.size() > 1 && IsSlash(path.back())) path.pop_back();
     return path;
 }
 
@@ -34,6 +42,15 @@ std::optional<std::string> DataFolder::Choose(const std::optional<std::string>& 
     if (auto explicitFolder = NonEmpty(environment, "WHIRLWOOD_DATA_DIR")) {
         return WithoutTrailingSlashes(*explicitFolder);
     }
+#ifdef _WIN32
+    if (auto appData = NonEmpty(environment, "APPDATA")) {
+        return WithoutTrailingSlashes(*appData) + "\\" + kFolderName;
+    }
+    if (error) {
+        *error = std::string("no data folder: APPDATA is not set; set WHIRLWOOD_DATA_DIR or pass ") +
+                 kArgumentName;
+    }
+#else
     if (auto dataHome = NonEmpty(environment, "XDG_DATA_HOME"); dataHome && dataHome->front() == '/') {
         return WithoutTrailingSlashes(*dataHome) + "/" + kFolderName;
     }
@@ -44,6 +61,7 @@ std::optional<std::string> DataFolder::Choose(const std::optional<std::string>& 
         *error = std::string("no data folder: HOME is not set; set WHIRLWOOD_DATA_DIR or pass ") +
                  kArgumentName;
     }
+#endif
     return std::nullopt;
 }
 

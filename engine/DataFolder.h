@@ -14,6 +14,7 @@ namespace engine {
 //   3. $XDG_DATA_HOME/whirlwood (only an absolute XDG_DATA_HOME counts, as the XDG
 //      base-directory rules require),
 //   4. $HOME/.local/share/whirlwood.
+// On Windows 3 and 4 are one: %APPDATA%\whirlwood (the roaming application data).
 // Empty variables count as unset. The chosen path has no trailing slash, so file names
 // such as "/level.fun" can be appended directly.
 class DataFolder {

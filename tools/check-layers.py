@@ -20,6 +20,9 @@ import sys
 LAYERS = [
     ("engine/", "engine"),
     ("backend/posix/", "backend/posix"),
+    # The file store's layer holds the Windows store too, and the header naming the one built.
+    ("backend/win32/", "backend/posix"),
+    ("backend/NativeFileStore.h", "backend/posix"),
     ("backend/headless/", "backend/headless"),
     ("backend/sdl/", "backend/sdl"),
     ("backend/web/", "backend/web"),

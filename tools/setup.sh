@@ -7,6 +7,8 @@
 #   tools/setup.sh web        also the browser build: emscripten, chromium, and the deb-src
 #                             lines its libraries are compiled from
 #   tools/setup.sh fuzz       also clang with its sanitizer and fuzzer runtimes
+#   tools/setup.sh windows    also the Windows build: MinGW-w64 (posix threads), Wine, NSIS,
+#                             zip, and the deb-src lines its libraries are compiled from
 #   tools/setup.sh package    also what makes and checks the Debian package: dpkg-shlibdeps,
 #                             lintian, the desktop entry's and AppStream file's validators,
 #                             help2man for the manual pages, a display of its own (Xvfb) to
@@ -25,6 +27,11 @@ packages=(
 )
 web_packages=(emscripten chromium)
 fuzz_packages=(clang libclang-rt-14-dev)
+# NOTE: the posix thread model of MinGW-w64 is the one with std::thread; the win32 one
+# lacks it. wine64 alone is not on PATH: the wine package brings the `wine` wrapper.
+# xvfb gives the Windows window a display to open on under Wine in the package test.
+windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+                  wine64 wine nsis zip xvfb)
 package_packages=(dpkg-dev file lintian desktop-file-utils appstream help2man xvfb x11-utils)
 measure_packages=(xvfb x11-utils libgl1-mesa-dri)
 
@@ -33,9 +40,10 @@ for group in "$@"; do
   case "$group" in
     web) packages+=("${web_packages[@]}"); want_sources=yes ;;
     fuzz) packages+=("${fuzz_packages[@]}") ;;
+    windows) packages+=("${windows_packages[@]}"); want_sources=yes ;;
     package) packages+=("${package_packages[@]}") ;;
     measure) packages+=("${measure_packages[@]}") ;;
-    *) echo "setup: unknown group '$group' (known: web, fuzz, package, measure)" >&2; exit 2 ;;
+    *) echo "setup: unknown group '$group' (known: web, fuzz, windows, package, measure)" >&2; exit 2 ;;
   esac
 done
 
@@ -133,7 +141,7 @@ missing=()
 for package in "${packages[@]}"; do
   installed "$package" || missing+=("$package")
 done
-# The browser build compiles SDL and friends from Debian's source packages.
+# The browser and Windows builds compile SDL and friends from Debian's source packages.
 need_sources=no
 if [ "$want_sources" = yes ] && [ -z "$(apt-cache showsrc libsdl2 2>/dev/null | head -1)" ]; then
   need_sources=yes
@@ -156,7 +164,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 if [ "$need_sources" = yes ]; then
-  echo "setup: adding source lines (deb-src) for the browser build's libraries"
+  echo "setup: adding source lines (deb-src) for the browser and Windows builds' libraries"
   # Derived in full before anything is written: a failure leaves the sources as they were.
   source_lines="$(derive_source_lines)"
   printf '%s\n' "$source_lines" | "${as_root[@]}" tee "$own_sources" >/dev/null

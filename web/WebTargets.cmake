@@ -11,7 +11,7 @@ target_link_libraries(web_sdl INTERFACE
 file(GLOB SDL_SOURCES CONFIGURE_DEPENDS backend/sdl/*.cpp)
 list(FILTER SDL_SOURCES EXCLUDE REGEX "/Sdl(Screenshot|PngWriter)\\.cpp$")
 add_library(backend_sdl STATIC ${SDL_SOURCES})
-target_link_libraries(backend_sdl PUBLIC engine backend_posix web_sdl)
+target_link_libraries(backend_sdl PUBLIC engine backend_files web_sdl)
 
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS web/*.cpp)

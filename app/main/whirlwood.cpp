@@ -1,3 +1,7 @@
 #include "app/GameApp.h"
+#include "app/ParentConsole.h"
 
-int main(int argc, char** argv) { return GameApp::Run(argc, argv); }
+int main(int argc, char** argv) {
+    ParentConsole::Attach();
+    return GameApp::Run(argc, argv);
+}

@@ -10,7 +10,7 @@
 #include "backend/headless/RecordingAudio.h"
 #include "backend/headless/RecordingDevice.h"
 #include "backend/headless/ScriptedAdvertising.h"
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
 #include "engine/WriteBehindFileStore.h"
@@ -87,7 +87,7 @@ private:
     void ResolveTaps(std::uint64_t tick, engine::InputFrame& frame);
 
     std::string dataFolder_;
-    PosixFileStore disk_;
+    NativeFileStore disk_;
     engine::WriteBehindFileStore saves_{disk_};
     std::unique_ptr<engine::Preferences> prefs_;
     RecordingAudio audio_;

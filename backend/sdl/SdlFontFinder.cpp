@@ -1,6 +1,10 @@
 #include "backend/sdl/SdlFontFinder.h"
 
-#ifndef __EMSCRIPTEN__
+#if defined(_WIN32)
+#include <SDL.h>
+
+#include <cstdlib>
+#elif !defined(__EMSCRIPTEN__)
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -17,7 +21,7 @@ bool Readable(const std::string& path) {
     return in.good();
 }
 
-#ifndef __EMSCRIPTEN__
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
 // Fontconfig's best match for `pattern`; empty when fontconfig has no answer.
 // NOTE: a match always comes back while any font is installed, even if it is not the
 // family asked for; that is what we want, a sans face of some kind beats no text.
@@ -48,10 +52,28 @@ std::string Match(FcConfig* config, const char* pattern) {
 SdlFontFinder::Result Search() {
     SdlFontFinder::Result r;
     std::vector<std::string> bold, regular;
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__)
     // The browser build has no fontconfig; its page preloads the DejaVu files at their
     // usual paths, the fallbacks below.
     r.tried.push_back("the fonts preloaded with the page");
+#elif defined(_WIN32)
+    // Windows has no fontconfig: the DejaVu files shipped in fonts\ beside the game, then
+    // the system's fonts folder (DejaVu if someone installed it, else Arial).
+    std::vector<std::string> folders;
+    if (char* base = SDL_GetBasePath()) {
+        folders.push_back(std::string(base) + "fonts\\");
+        SDL_free(base);
+    }
+    const char* windows = std::getenv("WINDIR");
+    folders.push_back(std::string(windows && *windows ? windows : "C:\\Windows") + "\\Fonts\\");
+    for (const std::string& folder : folders) {
+        bold.push_back(folder + "DejaVuSans-Bold.ttf");
+        regular.push_back(folder + "DejaVuSans.ttf");
+    }
+    bold.push_back(folders.back() + "arialbd.ttf");
+    regular.push_back(folders.back() + "arial.ttf");
+    r.tried.insert(r.tried.end(), bold.begin(), bold.end());
+    r.tried.insert(r.tried.end(), regular.begin(), regular.end());
 #else
     if (FcInit()) {
         FcConfig* config = FcConfigGetCurrent();

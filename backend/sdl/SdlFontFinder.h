@@ -5,7 +5,8 @@
 namespace backend {
 
 // Finds the TrueType files for the game's text: fontconfig's best match for a bold and
-// a regular sans face, then the usual DejaVu paths. The answer is kept for the process,
+// a regular sans face (on Windows: fonts\ beside the game, then the system's fonts
+// folder), then the usual DejaVu paths. The answer is kept for the process,
 // as fontconfig's first look-up can take a while.
 class SdlFontFinder {
 public:

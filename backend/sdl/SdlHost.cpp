@@ -14,6 +14,7 @@
 #endif
 
 #include "backend/sdl/SdlAudio.h"
+#include "backend/sdl/SdlConsoleQuit.h"
 #include "backend/sdl/SdlDesktopIdentity.h"
 #include "backend/sdl/SdlLetterbox.h"
 #include "backend/sdl/SdlLoadingCard.h"
@@ -76,7 +77,9 @@ int SdlHost::Run(const SdlRunOptions& options) {
         const char* v = SDL_getenv(name);
         return !v || !*v;
     };
-#ifndef __EMSCRIPTEN__
+    // NOTE: only X11 and Wayland name their display in the environment; Windows and the
+    // page always have one.
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
     if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER"))
         return NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
 #else
@@ -92,6 +95,7 @@ int SdlHost::Run(const SdlRunOptions& options) {
         return NoDisplay(reason);
     }
     if (options.videoReady) options.videoReady();
+    SdlConsoleQuit consoleQuit;
     int code = 0;
     {
         std::unique_ptr<SdlHost> host(new SdlHost(options));
@@ -505,7 +509,11 @@ void SdlHost::SaveScreenshot() {
     screenshotWanted_ = false;
     std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::string base = options_.dataFolder + "/screenshot-" + stamp;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "backend/sdl/SdlAdvertising.h"
 #include "backend/sdl/SdlDevice.h"
 #include "backend/sdl/SdlGamepad.h"
@@ -167,7 +167,7 @@ private:
     SdlRunOptions options_;
     SdlWindow window_;
     // Services the engine uses; declared before it so they outlive it.
-    PosixFileStore disk_;
+    NativeFileStore disk_;
     // Saves and preferences go through the writer thread: no frame waits for the disk.
     engine::WriteBehindFileStore files_{disk_};
     std::unique_ptr<engine::Preferences> prefs_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "backend/sdl/SdlLetterbox.h"
@@ -30,7 +31,7 @@ Uint8 Mix(Uint8 a, Uint8 b, float t) { return Uint8(std::lround(float(a) + (floa
 void Disc(SDL_Renderer* renderer, float cx, float cy, float radius, SDL_Color color) {
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(kDiscSegments * 3);
-    const float step = 2.0f * float(M_PI) / float(kDiscSegments);
+    const float step = 2.0f * std::numbers::pi_v<float> / float(kDiscSegments);
     for (int i = 0; i < kDiscSegments; ++i) {
         float a = step * float(i), b = step * float(i + 1);
         vertices.push_back({{cx, cy}, color, {0, 0}});

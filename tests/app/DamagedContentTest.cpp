@@ -114,7 +114,7 @@ TEST(DamagedContent, IsRefusedByTheCheckAndByTheGameWithAShortMessage) {
         const Result check = Capture(Tool, {"whirlwood-content", "check", "--content", content.string()});
         EXPECT_EQ(check.code, 1) << c.what;
         const std::string report = check.out + check.err;
-        EXPECT_NE(report.find(content.string() + "/" + c.message), std::string::npos) << c.what << "\n" << report;
+        EXPECT_NE(testsupport::ForwardSlashes(report).find(testsupport::ForwardSlashes(content.string() + "/" + c.message)), std::string::npos) << c.what << "\n" << report;
         EXPECT_LT(Lines(report), 120u) << c.what << ": one message per rule and list, and a cap";
 
         const Result game = Capture(GameApp::Run, {"whirlwood", "--headless", "--ticks", "5", "--data-dir", dir.path(),

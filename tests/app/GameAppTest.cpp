@@ -13,12 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "app/GameApp.h"
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/DateTime.h"
 #include "engine/Preferences.h"
 #include "game/data/Keys.h"
@@ -119,6 +121,14 @@ TEST(GameApp, TapsByNameWalkTheScreensAndTheTraceShowsThem) {
     EXPECT_TRUE(missingLogged) << "a tap with no such button says so in that tick's log";
 }
 
+// NOTE: Windows has no error of its own for a name longer than a folder entry may be; it
+// finds no such folder.
+#ifdef _WIN32
+constexpr const char* kNameTooLong = "is not a folder (No such file or directory)";
+#else
+constexpr const char* kNameTooLong = "is not a folder (File name too long)";
+#endif
+
 TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
     struct Case {
         std::vector<std::string> args;
@@ -145,7 +155,7 @@ TEST(GameApp, BadCommandLinesExitWithTwoAndSayWhy) {
                                            {{"--ticks", "5", "--screenshot="}, "--screenshot needs a file"},
                                            {{"--headless", "--ticks", "5", "--content", ""}, "--content needs a folder"},
                                            {{"--headless", "--ticks", "5", "--content", std::string(300, 'c')},
-                                            "is not a folder (File name too long)"},
+                                            kNameTooLong},
                                            {{"--headless", "--ticks", "5", "--record", "out.jsonl", "--trace", "./out.jsonl"},
                                             "files of their own"}}) {
         Result r = RunGame(c.args);
@@ -165,8 +175,10 @@ TEST(GameApp, APressOrKeyAfterTheLastTickIsWarnedAbout) {
     EXPECT_NE(r.err.find("--key at tick 40"), std::string::npos) << r.err;
 }
 
+#ifndef _WIN32
 // A full disk shows only when the output is flushed and closed: that is an error too. The
-// disk is made "full" for this process by a file size limit (writes past it fail).
+// disk is made "full" for this process by a file size limit (writes past it fail; POSIX
+// only).
 TEST(GameApp, AnOutputThatCannotBeWrittenFailsTheRun) {
     testsupport::TempDir dir;
     std::vector<std::vector<std::string>> runs = {{"--headless", "--ticks", "60", "--trace", dir.File("t.jsonl")}};
@@ -189,6 +201,7 @@ TEST(GameApp, AnOutputThatCannotBeWrittenFailsTheRun) {
         EXPECT_NE(r.err.find(output), std::string::npos) << r.err;
     }
 }
+#endif
 
 TEST(GameApp, RefusesContentThatFailsTheCheckNamingFileAndRow) {
     testsupport::TempDir dir;
@@ -210,7 +223,7 @@ TEST(GameApp, RefusesContentThatFailsTheCheckNamingFileAndRow) {
 TEST(GameApp, TheClockOptionDecidesTheGiftTheTraceShows) {
     testsupport::TempDir dir;
     {
-        backend::PosixFileStore files;
+        backend::NativeFileStore files;
         engine::Preferences prefs(files, dir.path());
         prefs.SetString(Keys::Offline, "2026-12-24 08:50:00.000");
         prefs.SetInt(Keys::LeftHand, 0);
@@ -285,7 +298,7 @@ TEST(GameApp, AnAdvanceMovesTheClockAtItsTick) {
     Result r = RunGame({"--headless", "--ticks", "30", "--data-dir", dir.path(), "--clock", "2026-12-24 09:00:00",
                         "--advance", "20:600", "--app", "20:quit"});
     ASSERT_EQ(r.code, 0) << r.err;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     engine::Preferences prefs(files, dir.path());
     auto stored = engine::DateTime::Parse(prefs.GetString(Keys::Offline));
     ASSERT_TRUE(stored.has_value()) << prefs.GetString(Keys::Offline);
@@ -294,6 +307,7 @@ TEST(GameApp, AnAdvanceMovesTheClockAtItsTick) {
 
 }  // namespace
 
+#ifndef _WIN32
 // SIGTERM (and SIGINT) end a headless run the ordinary way: a last tick that quits, and
 // every save still gathering in the writer reaches the disk.
 TEST(GameApp, TerminatedRunQuitsPolitelyAndKeepsItsSaves) {
@@ -318,6 +332,7 @@ TEST(GameApp, TerminatedRunQuitsPolitelyAndKeepsItsSaves) {
     std::getline(in, record);
     EXPECT_NE(record.find("\"type\":\"SaveIventory\""), std::string::npos) << record;
 }
+#endif
 
 namespace {
 
@@ -332,7 +347,7 @@ std::vector<nlohmann::json> ReadTrace(const std::string& path) {
 std::vector<nlohmann::json> PlayQuickThrows(bool reduced) {
     testsupport::TempDir dir;
     if (reduced) {
-        backend::PosixFileStore files;
+        backend::NativeFileStore files;
         engine::Preferences(files, dir.path()).SetInt(Keys::ReducedMotion, 1);
     }
     std::string presses;

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/DateTime.h"
 #include "engine/Preferences.h"
 #include "game/data/Keys.h"
@@ -44,7 +44,7 @@ TEST(QuitSignalTest, SigintAndSigtermQuitCleanlyAndStoreTheTime) {
         waitpid(pid, &status, 0);
         close(pipeFds[0]);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << strsignal(sig) << ": " << log;
-        backend::PosixFileStore files;
+        backend::NativeFileStore files;
         engine::Preferences prefs(files, dir.path());
         EXPECT_TRUE(engine::DateTime::Parse(prefs.GetString(Keys::Offline)).has_value())
             << strsignal(sig) << ": \"" << prefs.GetString(Keys::Offline) << "\"";

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "app/RunExport.h"
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "support/TempDir.h"
 
 namespace {
 
 TEST(RunExport, ANameTakenBySomethingElseGetsTheNextFreeOne) {
     testsupport::TempDir dir;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     const std::string name = "whirlwood-run-7-20261224-093000.wwrun";
     ASSERT_TRUE(files.WriteAtomic(dir.File(name), "the player's own", nullptr));
     std::string error;

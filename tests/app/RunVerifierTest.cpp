@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "game/data/RunFile.h"
 #include "support/GameAppRun.h"
 #include "support/PlayerScript.h"
@@ -24,7 +24,7 @@ struct KeptRun {
         GameAppRun::With(args);
         for (const auto& e : std::filesystem::directory_iterator(RunFile::Folder(dir.path() + "/data")))
             file = e.path().string();
-        backend::PosixFileStore files;
+        backend::NativeFileStore files;
         std::string text, error;
         RunFile::Open(files, file, text, claim, error);
     }

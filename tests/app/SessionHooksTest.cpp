@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "game/data/RunFile.h"
 #include "support/GameAppRun.h"
 #include "support/PlayerScript.h"
@@ -44,7 +44,7 @@ TEST(KeptRuns, EveryRunAmongTheBestHasItsOwnSmallFile) {
     for (const auto& run : runs) want.push_back(RunFile::NameFor(run["score"], run["date"]));
     std::sort(want.begin(), want.end());
     EXPECT_EQ(RunFiles(data), want);
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     for (const auto& run : runs) {
         std::string text, error;
         RunClaim claim;
@@ -61,7 +61,7 @@ TEST(KeptRuns, EveryRunAmongTheBestHasItsOwnSmallFile) {
 TEST(KeptRuns, ARunThatDropsOutOfTheTenTakesItsFileWithIt) {
     testsupport::TempDir dir;
     const std::string data = dir.path() + "/data";
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     ASSERT_TRUE(files.CreateDirectories(RunFile::Folder(data), nullptr));
     json runs = json::array();
     for (int i = 0; i < 10; ++i) {

@@ -1,9 +1,11 @@
 // The bot and recorded sessions, driven through the game executable as a player would.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -14,11 +16,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SessionHooks.h"
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "support/GameAppRun.h"
+#ifndef _WIN32
 #include "support/GameProcess.h"
+#endif
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 
@@ -44,22 +48,32 @@ TEST(Bot, ClearsTheFirstStagesAndTheFirstBossWithoutAFail) {
     EXPECT_GT(HighestStage(lines), 5);  // stage 5 is the first boss
 }
 
+// nullptr removes the variable.
+void SetDataDirVariable(const char* value) {
+#ifdef _WIN32
+    _putenv_s("WHIRLWOOD_DATA_DIR", value ? value : "");
+#else
+    if (value) setenv("WHIRLWOOD_DATA_DIR", value, 1);
+    else unsetenv("WHIRLWOOD_DATA_DIR");
+#endif
+}
+
 // A bot let loose on the player's own folder (no --data-dir) plays on a copy of it: the
 // player's records, figures and levels are as they were, and the copy is gone afterwards.
 TEST(Bot, OnThePlayersOwnFolderItPlaysOnACopy) {
     testsupport::TempDir home;
     const char* old = std::getenv("WHIRLWOOD_DATA_DIR");
     const std::string kept = old ? old : "";
-    setenv("WHIRLWOOD_DATA_DIR", home.path().c_str(), 1);
+    SetDataDirVariable(home.path().c_str());
     testsupport::TempDir traces;
     const std::string trace = traces.File("bot.jsonl");
     auto r = GameAppRun::With({"--headless", "--autoplay", "--ticks", "1500", "--seed", "2", "--trace", trace});
-    if (old) setenv("WHIRLWOOD_DATA_DIR", kept.c_str(), 1);
-    else unsetenv("WHIRLWOOD_DATA_DIR");
+    SetDataDirVariable(old ? kept.c_str() : nullptr);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_GT(HighestStage(GameAppRun::Lines(trace)), 1) << "the bot played";
     std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(home.path())) left.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(home.path()))
+        left.push_back(entry.path().filename().string());
     EXPECT_TRUE(left.empty()) << "nothing of the bot's written to the player's folder: " << left.size() << " files";
 }
 
@@ -102,7 +116,8 @@ TEST(Replay, AFileInPlaceOfTheRecordingsFolderIsSaidNotSilent) {
     EXPECT_EQ(SessionHooks::NextWindowSessionFile(dir.path()), "");
     bool said = false;
     for (const std::string& line : engine::Log::History())
-        said = said || line.find("not recorded: " + dir.File("replays")) != std::string::npos;
+        said = said || line.find("not recorded: " + (std::filesystem::path(dir.path()) / "replays").string()) !=
+                           std::string::npos;
     EXPECT_TRUE(said);
 }
 
@@ -144,7 +159,9 @@ TEST(Replay, RefusesAnotherVersionOrOtherContentAndKeepsACutOffSession) {
     }
 }
 
-#ifdef WHIRLWOOD_HAS_SDL
+// NOTE: the window is started as a child and stopped with SIGINT, which POSIX has and
+// Windows does not.
+#if defined(WHIRLWOOD_HAS_SDL) && !defined(_WIN32)
 // As a player sending a bug report would: the bot plays in the (invisible) window, the
 // player quits with Ctrl+C, and the session the window kept plays again headless to the
 // score and stage the window saved.
@@ -173,7 +190,7 @@ TEST(Replay, AWindowSessionPlaysAgainHeadlessToWhatTheWindowSaved) {
     std::vector<std::string> sessions;
     for (const auto& entry : std::filesystem::directory_iterator(data + "/replays")) sessions.push_back(entry.path());
     ASSERT_EQ(sessions.size(), 1u) << log;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     engine::Preferences saved(files, data);
     int inputs = 0;
     for (const std::string& line : GameAppRun::Lines(sessions[0])) inputs += line.find("\"in\"") != std::string::npos;

@@ -301,10 +301,13 @@ TEST(ArtLibrary, ContactSheetIsAReadableBitmap) {
     std::filesystem::path path = std::filesystem::temp_directory_path() / "whirlwood_art_sheet_test.bmp";
     std::string error;
     ASSERT_TRUE(Library().WriteContactSheet(path.string(), {"apple", "coin", "knife_3"}, 64, error)) << error;
-    std::ifstream in(path, std::ios::binary);
-    char magic[2] = {};
-    in.read(magic, 2);
-    EXPECT_EQ(std::string(magic, 2), "BM");
+    {
+        // NOTE: closed before the file is removed; Windows cannot remove an open file.
+        std::ifstream in(path, std::ios::binary);
+        char magic[2] = {};
+        in.read(magic, 2);
+        EXPECT_EQ(std::string(magic, 2), "BM");
+    }
     EXPECT_GT(std::filesystem::file_size(path), 54u + 64u * 64u * 3u);
     std::filesystem::remove(path);
 

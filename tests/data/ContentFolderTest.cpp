@@ -14,7 +14,7 @@ namespace {
 
 void MakeContent(const fs::path& dir) {
     fs::create_directories(dir);
-    std::ofstream(dir / "Level.csv") << "level,expNextLevel\n0,100\n";
+    std::ofstream(dir / "Level.csv", std::ios::binary) << "level,expNextLevel\n0,100\n";
 }
 
 TEST(ContentFolderTest, LocatesTheFolderInOrderOfPreference) {
@@ -30,9 +30,9 @@ TEST(ContentFolderTest, LocatesTheFolderInOrderOfPreference) {
     EXPECT_EQ(ContentFolder::Locate("", exe), WHIRLWOOD_SOURCE_CONTENT_DIR);
     // An installed layout, then an unpacked one beside the executable, which wins.
     MakeContent(fs::path(root.path()) / "prefix" / "share" / "whirlwood" / "content");
-    EXPECT_EQ(ContentFolder::Locate("", exe), (fs::path(root.path()) / "prefix/share/whirlwood/content").string());
+    EXPECT_EQ(ContentFolder::Locate("", exe), (fs::path(root.path()) / "prefix" / "share" / "whirlwood" / "content").lexically_normal().string());
     MakeContent(bin / "content");
-    EXPECT_EQ(ContentFolder::Locate("", exe), (bin / "content").string());
+    EXPECT_EQ(ContentFolder::Locate("", exe), (bin / "content").lexically_normal().string());
     // An explicit folder is taken as given, even one that does not exist.
     EXPECT_EQ(ContentFolder::Locate("/no/such/content", exe), "/no/such/content");
 }
@@ -45,7 +45,7 @@ TEST(ContentFolderTest, LoadsATextResourceByName) {
     engine::Log::ClearHistory();
     std::string error;
     EXPECT_FALSE(ContentFolder::LoadText(dir.path(), "DataBoss", &error).has_value());
-    EXPECT_EQ(error, "Content table \"DataBoss\" not found: " + dir.File("DataBoss.csv"));
+    EXPECT_EQ(error, "Content table \"DataBoss\" not found: " + testsupport::InFolder(dir.path(), "DataBoss.csv"));
     ASSERT_EQ(engine::Log::History().size(), 1u);
     EXPECT_EQ(engine::Log::History()[0], error);
 }

@@ -134,7 +134,7 @@ TEST(ContentLoaderTest, EveryErrorNamesFileRecordAndFieldAndLosesNothingElse) {
         std::vector<std::string> errors;
         EXPECT_FALSE(ContentLoader::Load(copy.dir.path(), records, errors));
         const std::string text = Join(errors);
-        EXPECT_NE(text.find(copy.dir.path() + "/" + c.message), std::string::npos) << text;
+        EXPECT_NE(testsupport::ForwardSlashes(text).find(testsupport::ForwardSlashes(copy.dir.path() + "/" + c.message)), std::string::npos) << text;
         // The other files, and the other records of a damaged file, still load.
         EXPECT_EQ(records.dataBosses.size(), 40u);
         EXPECT_EQ(records.dataTarget.size(), 50u);

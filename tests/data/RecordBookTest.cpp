@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/Log.h"
 #include "game/data/GameManager.h"
 #include "game/data/RecordBook.h"
@@ -257,7 +257,7 @@ TEST(RecordBook, AFileDamagedAgainAndAgainIsSetAsideOnceARun) {
     // A record that cannot be read back (more landed than thrown), saved over and over: the
     // first damaged file is kept aside, the later ones are this run's own and written over.
     testsupport::TempDir dir;
-    backend::PosixFileStore disk;
+    backend::NativeFileStore disk;
     SaveSystem saves(disk);
     const std::string path = dir.File("records.fun");
     for (int n = 1; n <= 6; ++n) {

@@ -2,7 +2,7 @@
 // and the records folder kept to the ten best.
 #include <gtest/gtest.h>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "game/data/RunFile.h"
 #include "support/TempDir.h"
 
@@ -72,7 +72,7 @@ TEST(RunFile, PlaysOnlyWhereTheSameGameAndContentRecordedIt) {
 
 TEST(RunFile, TheRecordsFolderKeepsOnlyTheTenBestsFiles) {
     testsupport::TempDir dir;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     ASSERT_TRUE(files.CreateDirectories(RunFile::Folder(dir.path()), nullptr));
     RunRecord kept{30, 4, 0, "2026-12-24 09:30:00.000"}, dropped{10, 2, 0, "2026-12-23 08:00:00.000"};
     for (const RunRecord& run : {kept, dropped})

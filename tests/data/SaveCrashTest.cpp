@@ -3,18 +3,26 @@
 // complete record, the one before the interrupted save or the one it was writing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <random>
-#include <thread>
-
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "game/data/SaveIventory.h"
 #include "game/data/SaveKnife.h"
 #include "game/data/SaveSystem.h"
@@ -68,10 +76,10 @@ struct Announce {
     int step;
 };
 
-// The child: carries on from what is on disk, announces each save on `announce` before
+// The child: carries on from what is on disk, announces each save with `announce` before
 // making it, and saves until it is killed.
-[[noreturn]] void SaveUntilKilled(const std::string& dir, int announce) {
-    backend::PosixFileStore disk;
+[[noreturn]] void SaveUntilKilled(const std::string& dir, const std::function<bool(const Announce&)>& announce) {
+    backend::NativeFileStore disk;
     SaveSystem saves(disk);
     const std::string inventory = dir + "/iventory.fun";
     const std::string knife = dir + "/knife.fun";
@@ -81,18 +89,126 @@ struct Announce {
     for (;;) {
         ++step;
         Announce a{0, step};
-        if (::write(announce, &a, sizeof a) != sizeof a) ::_exit(3);
+        if (!announce(a)) std::_Exit(3);
         saves.SaveData(InventoryAt(step), inventory);
         a.file = 1;
-        if (::write(announce, &a, sizeof a) != sizeof a) ::_exit(3);
+        if (!announce(a)) std::_Exit(3);
         saves.SaveData(KnivesAt(step), knife);
     }
 }
 
+#ifdef _WIN32
+// The child's side of the test below, in a copy of this test program of its own (Windows
+// cannot fork): skipped unless that copy is started for it.
+TEST(SaveCrashTest, DISABLED_SaverUntilKilled) {
+    const char* dir = std::getenv("WHIRLWOOD_TEST_SAVE_DIR");
+    const char* pipe = std::getenv("WHIRLWOOD_TEST_SAVE_ANNOUNCE");
+    if (!dir || !pipe) GTEST_SKIP() << "only as the child of AKillAtAnyMomentLeavesTheOldOrTheNewRecordComplete";
+    HANDLE out = reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(std::strtoull(pipe, nullptr, 10)));
+    SaveUntilKilled(dir, [out](const Announce& a) {
+        DWORD written = 0;
+        return ::WriteFile(out, &a, sizeof a, &written, nullptr) && written == sizeof a;
+    });
+}
+#endif
+
+// A child process that saves into `dir` until it is killed without warning, announcing
+// each save on a pipe first.
+class KilledSaver {
+public:
+    explicit KilledSaver(const std::string& dir) {
+#ifdef _WIN32
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        HANDLE write = nullptr;
+        if (!::CreatePipe(&read_, &write, &inherit, 0)) return;
+        ::SetHandleInformation(read_, HANDLE_FLAG_INHERIT, 0);
+        ::SetEnvironmentVariableA("WHIRLWOOD_TEST_SAVE_DIR", dir.c_str());
+        ::SetEnvironmentVariableA("WHIRLWOOD_TEST_SAVE_ANNOUNCE",
+                                  std::to_string(reinterpret_cast<std::uintptr_t>(write)).c_str());
+        char self[MAX_PATH];
+        ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+        std::string command = std::string("\"") + self +
+                              "\" --gtest_filter=SaveCrashTest.DISABLED_SaverUntilKilled --gtest_also_run_disabled_tests";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        started_ = ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                                    nullptr, &startup, &process_);
+        // Only the child's copy of the write end is left: the pipe ends when the child does.
+        ::CloseHandle(write);
+        ::SetEnvironmentVariableA("WHIRLWOOD_TEST_SAVE_DIR", nullptr);
+        ::SetEnvironmentVariableA("WHIRLWOOD_TEST_SAVE_ANNOUNCE", nullptr);
+#else
+        int ends[2];
+        if (::pipe(ends) != 0) return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(ends[0]);
+            SaveUntilKilled(dir, [fd = ends[1]](const Announce& a) { return ::write(fd, &a, sizeof a) == sizeof a; });
+        }
+        ::close(ends[1]);
+        read_ = ends[0];
+        started_ = child_ > 0;
+#endif
+    }
+    KilledSaver(const KilledSaver&) = delete;
+    KilledSaver& operator=(const KilledSaver&) = delete;
+    ~KilledSaver() {
+        Kill();
+#ifdef _WIN32
+        if (read_) ::CloseHandle(read_);
+#else
+        if (read_ >= 0) ::close(read_);
+#endif
+    }
+
+    bool started() const { return started_; }
+
+    // The next announcement; false once the child is gone and all it said is read.
+    bool Next(Announce& a) {
+#ifdef _WIN32
+        DWORD got = 0;
+        return ::ReadFile(read_, &a, sizeof a, &got, nullptr) && got == sizeof a;
+#else
+        return ::read(read_, &a, sizeof a) == ssize_t(sizeof a);
+#endif
+    }
+
+    // Kills the child where it is; true when it was still saving until then.
+    bool Kill() {
+        if (!started_) return false;
+        started_ = false;
+#ifdef _WIN32
+        ::TerminateProcess(process_.hProcess, kKilledCode);
+        ::WaitForSingleObject(process_.hProcess, INFINITE);
+        DWORD code = 0;
+        ::GetExitCodeProcess(process_.hProcess, &code);
+        ::CloseHandle(process_.hProcess);
+        ::CloseHandle(process_.hThread);
+        return code == kKilledCode;
+#else
+        ::kill(child_, SIGKILL);
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+        return WIFSIGNALED(status);
+#endif
+    }
+
+private:
+    bool started_ = false;
+#ifdef _WIN32
+    static constexpr DWORD kKilledCode = 99;
+    HANDLE read_ = nullptr;
+    PROCESS_INFORMATION process_{};
+#else
+    int read_ = -1;
+    pid_t child_ = -1;
+#endif
+};
+
 // How long one step of the child (both saves) takes on this disk.
 int StepMicroseconds() {
     testsupport::TempDir scratch;
-    backend::PosixFileStore disk;
+    backend::NativeFileStore disk;
     SaveSystem saves(disk);
     auto start = std::chrono::steady_clock::now();
     for (int step = 1; step <= 3; ++step) {
@@ -108,7 +224,7 @@ int StepMicroseconds() {
 // after every kill.
 template <class T>
 int StepIn(const std::string& path) {
-    backend::PosixFileStore disk;
+    backend::NativeFileStore disk;
     SaveSystem saves(disk);
     if (!saves.HasData(path)) return 0;
     auto record = saves.LoadData<T>(path);
@@ -134,26 +250,15 @@ TEST(SaveCrashTest, AKillAtAnyMomentLeavesTheOldOrTheNewRecordComplete) {
     // Per file, the steps it has held in order, 0 standing for "no file yet".
     std::vector<int> held[2] = {{0}, {0}};
     for (int kill = 0; kill < kKills; ++kill) {
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe(pipeEnds), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            SaveUntilKilled(dir.path(), pipeEnds[1]);
-        }
-        ::close(pipeEnds[1]);
+        KilledSaver child(dir.path());
+        ASSERT_TRUE(child.started());
         std::vector<int> announced[2];
         Announce a{};
-        ASSERT_EQ(::read(pipeEnds[0], &a, sizeof a), ssize_t(sizeof a)) << "the child started saving";
+        ASSERT_TRUE(child.Next(a)) << "the child started saving";
         announced[a.file].push_back(a.step);
         std::this_thread::sleep_for(std::chrono::microseconds(wait(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child was still saving when killed";
-        while (::read(pipeEnds[0], &a, sizeof a) == ssize_t(sizeof a)) announced[a.file].push_back(a.step);
-        ::close(pipeEnds[0]);
+        ASSERT_TRUE(child.Kill()) << "the child was still saving when killed";
+        while (child.Next(a)) announced[a.file].push_back(a.step);
 
         for (int f = 0; f < 2; ++f) {
             SCOPED_TRACE("kill " + std::to_string(kill) + ", " + paths[f]);

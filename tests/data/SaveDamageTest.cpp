@@ -9,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/Log.h"
 #include "engine/SaveStatus.h"
 #include "engine/WriteBehindFileStore.h"
@@ -278,7 +278,7 @@ TEST(SaveAccessTest, SaveFilesTheDiskWillNotLetUsReadAreSaidAtStartAndNeverWritt
     const std::string before = onDisk();
     ASSERT_NE(before.find("\"countApple\":3980"), std::string::npos);
     {
-        backend::PosixFileStore real;
+        backend::NativeFileStore real;
         testsupport::FailingFileStore disk(real);
         disk.FailReads(true);
         engine::WriteBehindFileStore store(disk);

@@ -3,7 +3,9 @@
 // fail the next load, and the game then plays without a fault.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -219,8 +221,10 @@ TEST_F(SaveRangeTest, BestScoreAndStageBelowTheirStartReadAsTheStart) {
     EXPECT_TRUE(Logged({"prefs.txt", "HighStage", "-3"}));
 }
 
+#ifndef _WIN32
 // Something that is not a regular file where a save or the preferences belong (a FIFO
-// would block a plain open for ever) is set aside like a damaged file.
+// would block a plain open for ever) is set aside like a damaged file. POSIX only: a
+// Windows folder cannot hold a FIFO.
 TEST_F(SaveRangeTest, AFifoInPlaceOfASaveOrThePreferencesIsSetAside) {
     WriteGoodFiles();
     for (const char* name : {"iventory.fun", "prefs.txt"}) {
@@ -235,5 +239,6 @@ TEST_F(SaveRangeTest, AFifoInPlaceOfASaveOrThePreferencesIsSetAside) {
     EXPECT_TRUE(std::filesystem::is_fifo(PathOf("prefs.txt.corrupt")));
     EXPECT_TRUE(std::filesystem::is_regular_file(PathOf("iventory.fun")));
 }
+#endif
 
 }  // namespace

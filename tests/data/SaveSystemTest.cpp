@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/Log.h"
 #include "game/data/Paths.h"
 #include "game/data/SaveChallenge.h"
@@ -76,7 +76,7 @@ SaveIventory Inventory(int apples) {
 class SaveSystemTest : public ::testing::Test {
 protected:
     TempDir dir;
-    backend::PosixFileStore disk;
+    backend::NativeFileStore disk;
     SaveSystem saves{disk};
     std::string path = dir.File("iventory.fun");
 

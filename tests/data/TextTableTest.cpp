@@ -147,6 +147,7 @@ TEST(TextTableTest, ALocaleOrALanguageTagNamesAShippedLanguage) {
     for (const auto& c : cases) EXPECT_EQ(TextTable::Match(c.locale), c.code) << c.locale;
 }
 
+#ifndef _WIN32  // the locale variables are how Linux names the language
 // Saves and restores one environment variable around a test.
 struct EnvVar {
     std::string name;
@@ -173,6 +174,7 @@ TEST(TextTableTest, TheFirstLocaleVariableSetDecides) {
     setenv("LC_ALL", "", 1);
     EXPECT_EQ(TextTable::FromEnvironment(), "pl") << "an empty variable counts as unset";
 }
+#endif
 
 TEST(TextTableTest, CapitalsFollowTheLanguage) {
     TextTable table;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "support/FailingFileStore.h"
@@ -47,7 +47,7 @@ protected:
 
     testsupport::TempDir temp_;
     std::string folder_ = temp_.path();
-    backend::PosixFileStore disk_;
+    backend::NativeFileStore disk_;
     std::vector<std::pair<LogLevel, std::string>> log_;
 };
 

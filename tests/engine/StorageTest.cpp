@@ -10,11 +10,17 @@
 #include <map>
 #include <random>
 
+#include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"
@@ -45,7 +51,9 @@ private:
     std::vector<std::pair<engine::LogLevel, std::string>> lines_;
 };
 
+#ifndef _WIN32
 // Lowers the file-size limit so that a write runs out of room part way, as on a full disk.
+// NOTE: POSIX only; Windows has no limit of that kind to fill a disk on purpose.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
@@ -64,10 +72,11 @@ private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };
+#endif
 
 TEST(StorageTest, WriteAtomicReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     TempDir folder;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     const std::string path = folder.File("save.fun");
 
     ASSERT_TRUE(files.WriteAtomic(path, std::string(100000, 'x'), nullptr));
@@ -82,7 +91,7 @@ TEST(StorageTest, WriteAtomicReplacesTheWholeFileAndLeavesNoTemporaryFile) {
 
 TEST(StorageTest, ExistsDeleteRenameAndReadOfAMissingFile) {
     TempDir folder;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     const std::string path = folder.File("a.txt");
 
     std::string error;
@@ -101,9 +110,10 @@ TEST(StorageTest, ExistsDeleteRenameAndReadOfAMissingFile) {
     EXPECT_TRUE(files.Delete(folder.File("b.txt"), nullptr)) << "deleting what is gone is not an error";
 }
 
+#ifndef _WIN32
 TEST(StorageTest, WriteThatRunsOutOfSpaceKeepsThePreviousFile) {
     TempDir folder;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     const std::string path = folder.File("knife.fun");
     ASSERT_TRUE(files.WriteAtomic(path, "previous", nullptr));
 
@@ -120,10 +130,11 @@ TEST(StorageTest, WriteThatRunsOutOfSpaceKeepsThePreviousFile) {
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_NE(error.find("File too large"), std::string::npos) << error;
 }
+#endif
 
 TEST(StorageTest, WriteThatCannotTakeThePlaceOfTheOldFileFails) {
     TempDir folder;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     std::string error;
 
     // A folder where the file should go: the rename is refused.
@@ -155,9 +166,85 @@ bool IsCompleteVersion(const std::string& content, long* number) {
     return content == Version(*number);
 }
 
+// Writes versions from `first` on into `path` until the process is killed.
+[[noreturn]] void WriteUntilKilled(const std::string& path, long first) {
+    backend::NativeFileStore files;
+    for (long number = first;; ++number) {
+        if (!files.WriteAtomic(path, Version(number), nullptr)) std::_Exit(3);
+    }
+}
+
+#ifdef _WIN32
+// The writer's side of the test below, in a copy of this test program of its own (Windows
+// cannot fork): skipped unless that copy is started for it.
+TEST(StorageTest, DISABLED_WriterUntilKilled) {
+    const char* path = std::getenv("WHIRLWOOD_TEST_WRITER_FILE");
+    const char* first = std::getenv("WHIRLWOOD_TEST_WRITER_FIRST");
+    if (!path || !first) GTEST_SKIP() << "only as the writer of KillingAWriterAtAnyMomentLeavesOneCompleteVersion";
+    WriteUntilKilled(path, std::atol(first));
+}
+#endif
+
+// A process that writes versions into a file until it is killed without warning.
+class KilledWriter {
+public:
+    KilledWriter(const std::string& path, long first) {
+#ifdef _WIN32
+        ::SetEnvironmentVariableA("WHIRLWOOD_TEST_WRITER_FILE", path.c_str());
+        ::SetEnvironmentVariableA("WHIRLWOOD_TEST_WRITER_FIRST", std::to_string(first).c_str());
+        char self[MAX_PATH];
+        ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+        std::string command = std::string("\"") + self +
+                              "\" --gtest_filter=StorageTest.DISABLED_WriterUntilKilled --gtest_also_run_disabled_tests";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        started_ = ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                                    nullptr, &startup, &process_);
+#else
+        child_ = ::fork();
+        if (child_ == 0) WriteUntilKilled(path, first);
+        started_ = child_ > 0;
+#endif
+    }
+    KilledWriter(const KilledWriter&) = delete;
+    KilledWriter& operator=(const KilledWriter&) = delete;
+    ~KilledWriter() { Kill(); }
+
+    bool started() const { return started_; }
+
+    // Kills the writer where it is; true when it was still writing until then.
+    bool Kill() {
+        if (!started_) return false;
+        started_ = false;
+#ifdef _WIN32
+        ::TerminateProcess(process_.hProcess, kKilledCode);
+        ::WaitForSingleObject(process_.hProcess, INFINITE);
+        DWORD code = 0;
+        ::GetExitCodeProcess(process_.hProcess, &code);
+        ::CloseHandle(process_.hProcess);
+        ::CloseHandle(process_.hThread);
+        return code == kKilledCode;
+#else
+        ::kill(child_, SIGKILL);
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+        return WIFSIGNALED(status);
+#endif
+    }
+
+private:
+    bool started_ = false;
+#ifdef _WIN32
+    static constexpr DWORD kKilledCode = 99;
+    PROCESS_INFORMATION process_{};
+#else
+    pid_t child_ = -1;
+#endif
+};
+
 TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
     TempDir folder;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     const std::string path = folder.File("iventory.fun");
     ASSERT_TRUE(files.WriteAtomic(path, Version(0), nullptr));
 
@@ -167,18 +254,22 @@ TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
     int roundsWithProgress = 0;
     for (int round = 1; round <= kRounds; ++round) {
         const long firstNumber = round * kNumbersPerRound;
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            backend::PosixFileStore childFiles;
-            for (long number = firstNumber;; ++number) {
-                if (!childFiles.WriteAtomic(path, Version(number), nullptr)) ::_exit(3);
-            }
-        }
+        KilledWriter writer(path, firstNumber);
+        ASSERT_TRUE(writer.started());
         // Read while the child writes: a reader, too, must only ever see whole versions.
         // The last round waits until the child has finished a write, so the test cannot
         // pass by killing a writer that never got anywhere.
         using Clock = std::chrono::steady_clock;
+#ifdef _WIN32
+        // NOTE: a new process takes a good part of a second to start here (more under
+        // Wine), so the kill is timed from the writer's first finished write.
+        for (auto until = Clock::now() + std::chrono::seconds(20); Clock::now() < until;) {
+            long number = -1;
+            std::optional<std::string> content = files.Read(path, nullptr);
+            if (content && IsCompleteVersion(*content, &number) && number >= firstNumber) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+#endif
         const auto killAt = Clock::now() + std::chrono::microseconds(2000 + timing() % 30000);
         const auto giveUpAt = Clock::now() + std::chrono::seconds(1);
         bool progress = false;
@@ -187,18 +278,11 @@ TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
             if (Clock::now() >= killAt && !waitForProgress) break;
             std::optional<std::string> content = files.Read(path, nullptr);
             long number = -1;
-            if (!content || !IsCompleteVersion(*content, &number)) {
-                ::kill(child, SIGKILL);
-                ::waitpid(child, nullptr, 0);
-                FAIL() << "round " << round << ": a reader saw a torn file";
-            }
+            if (!content || !IsCompleteVersion(*content, &number)) FAIL() << "round " << round << ": a reader saw a torn file";
             progress |= number >= firstNumber;
-            ::usleep(500);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: a write failed";
+        ASSERT_TRUE(writer.Kill()) << "the writer stopped by itself: a write failed";
 
         std::optional<std::string> content = files.Read(path, nullptr);
         ASSERT_TRUE(content);
@@ -218,6 +302,20 @@ struct FolderCase {
 };
 
 TEST(StorageTest, DataFolderPrecedence) {
+#ifdef _WIN32
+    const std::map<std::string, std::string> all = {
+        {"WHIRLWOOD_DATA_DIR", "C:\\env\\dir"}, {"APPDATA", "C:\\Users\\p\\AppData\\Roaming"}, {"HOME", "/home/p"}};
+    const FolderCase cases[] = {
+        {"argument beats everything", "C:\\arg\\dir\\", all, "C:\\arg\\dir"},
+        {"argument with slashes", "C:/arg/dir/", all, "C:/arg/dir"},
+        {"variable beats APPDATA", std::nullopt, all, "C:\\env\\dir"},
+        {"empty variable counts as unset", std::nullopt,
+         {{"WHIRLWOOD_DATA_DIR", ""}, {"APPDATA", "C:\\Users\\p\\AppData\\Roaming\\"}},
+         "C:\\Users\\p\\AppData\\Roaming\\whirlwood"},
+        {"HOME alone is not used", std::nullopt, {{"HOME", "/home/p"}, {"XDG_DATA_HOME", "/xdg"}}, std::nullopt},
+        {"nothing at all", std::nullopt, {}, std::nullopt},
+    };
+#else
     const std::map<std::string, std::string> all = {
         {"WHIRLWOOD_DATA_DIR", "/env/dir"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}};
     const FolderCase cases[] = {
@@ -232,6 +330,7 @@ TEST(StorageTest, DataFolderPrecedence) {
         {"HOME last", std::nullopt, {{"HOME", "/home/p/"}}, "/home/p/.local/share/whirlwood"},
         {"nothing at all", std::nullopt, {}, std::nullopt},
     };
+#endif
     for (const FolderCase& c : cases) {
         engine::DataFolder::Environment environment = [&c](const std::string& name) -> std::optional<std::string> {
             auto found = c.environment.find(name);
@@ -257,14 +356,20 @@ TEST(StorageTest, DataFolderArgumentForms) {
 
 TEST(StorageTest, DataFolderIsCreatedOrTheFailureNamesIt) {
     TempDir folder;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     LogCapture log;
-    auto homeOnly = [&folder](const std::string& name) -> std::optional<std::string> {
-        if (name == "HOME") return folder.path();
+#ifdef _WIN32
+    const char* kHomeVariable = "APPDATA";
+    const std::string expected = folder.path() + "\\whirlwood";
+#else
+    const char* kHomeVariable = "HOME";
+    const std::string expected = folder.path() + "/.local/share/whirlwood";
+#endif
+    auto homeOnly = [&](const std::string& name) -> std::optional<std::string> {
+        if (name == kHomeVariable) return folder.path();
         return std::nullopt;
     };
 
-    const std::string expected = folder.path() + "/.local/share/whirlwood";
     EXPECT_EQ(engine::DataFolder::Prepare(files, std::nullopt, homeOnly), expected);
     EXPECT_TRUE(std::filesystem::is_directory(expected));
 

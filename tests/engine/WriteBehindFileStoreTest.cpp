@@ -10,7 +10,7 @@
 #include <mutex>
 #include <sstream>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/Log.h"
 #include "engine/SaveStatus.h"
 #include "engine/WriteBehindFileStore.h"
@@ -29,14 +29,14 @@ std::string OnDisk(const std::string& path) {
 }
 
 // A real disk whose writes wait at a gate the test opens: a disk as slow as it likes.
-class GatedDisk : public backend::PosixFileStore {
+class GatedDisk : public backend::NativeFileStore {
 public:
     bool WriteAtomic(const std::string& path, std::string_view data, std::string* error) override {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [this] { return open_; });
         ++writes_[path];
         lock.unlock();
-        return PosixFileStore::WriteAtomic(path, data, error);
+        return backend::NativeFileStore::WriteAtomic(path, data, error);
     }
     void Open() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -75,7 +75,7 @@ TEST(WriteBehindFileStoreTest, WritesNeverWaitForTheDiskAndCollapseToTheLast) {
 
 TEST(WriteBehindFileStoreTest, RenameAndDeleteActOnTheFilesAsLastWritten) {
     TempDir dir;
-    backend::PosixFileStore disk;
+    backend::NativeFileStore disk;
     engine::WriteBehindFileStore store(disk);
     const std::string a = dir.File("knife.fun"), b = dir.File("knife.fun.corrupt");
     store.WriteAtomic(a, "first", nullptr);
@@ -94,7 +94,7 @@ TEST(WriteBehindFileStoreTest, RenameAndDeleteActOnTheFilesAsLastWritten) {
 
 TEST(WriteBehindFileStoreTest, AFailedWriteIsLoggedOnTheGameThreadAndTheNextOneRetries) {
     TempDir dir;
-    backend::PosixFileStore real;
+    backend::NativeFileStore real;
     testsupport::FailingFileStore disk(real);
     engine::WriteBehindFileStore store(disk);
     const std::string path = dir.File("items.fun");
@@ -115,7 +115,7 @@ TEST(WriteBehindFileStoreTest, AFailedWriteIsLoggedOnTheGameThreadAndTheNextOneR
 
 // A disk that notes the order files reach it and, like a game cutting apples in a row,
 // hands `busy` over again while each write of it is under way.
-class BusyDisk : public backend::PosixFileStore {
+class BusyDisk : public backend::NativeFileStore {
 public:
     engine::WriteBehindFileStore* store = nullptr;
     std::string busy;
@@ -124,7 +124,7 @@ public:
     bool WriteAtomic(const std::string& path, std::string_view data, std::string* error) override {
         order.push_back(path);
         if (path == busy && rewrites-- > 0) store->WriteAtomic(path, "again " + std::to_string(rewrites), nullptr);
-        return PosixFileStore::WriteAtomic(path, data, error);
+        return backend::NativeFileStore::WriteAtomic(path, data, error);
     }
 };
 
@@ -156,8 +156,8 @@ TEST(WriteBehindFileStoreTest, ADataFolderRemovedWhileTheGameRunsComesBackWhole)
     std::filesystem::create_directories(folder);
     const std::string prefs = folder + "/prefs.txt", challenge = folder + "/challenge.fun",
                       inventory = folder + "/iventory.fun";
-    std::ofstream(prefs) << "HighScore=12\n";
-    backend::PosixFileStore disk;
+    std::ofstream(prefs, std::ios::binary) << "HighScore=12\n";
+    backend::NativeFileStore disk;
     engine::WriteBehindFileStore store(disk);
     ASSERT_TRUE(store.Read(prefs, nullptr)) << "read at start, never written since";
     store.WriteAtomic(challenge, "beaten", nullptr);
@@ -181,7 +181,7 @@ TEST(WriteBehindFileStoreTest, ADataFolderRemovedWhileTheGameRunsComesBackWhole)
 
 TEST(WriteBehindFileStoreTest, SavesThatKeepFailingSayItOnceShowTheNoticeAndRetryByThemselves) {
     TempDir dir;
-    backend::PosixFileStore real;
+    backend::NativeFileStore real;
     testsupport::FailingFileStore disk(real);
     engine::WriteBehindFileStore store(disk);
     const std::string path = dir.File("iventory.fun");

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -62,7 +62,7 @@ protected:
     }
     // Writes a stored time as an earlier run would have.
     void StoreOffline(const std::string& text) {
-        backend::PosixFileStore files;
+        backend::NativeFileStore files;
         engine::Preferences(files, dir.path()).SetString(Keys::Offline, text);
     }
     std::string Offline() { return h->host().prefs().GetString(Keys::Offline); }

@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "backend/sdl/SdlTextMeasure.h"
 #include "engine/Engine.h"
 #include "engine/KeyBindings.h"
@@ -226,7 +226,7 @@ TEST_P(LayoutCheckTest, NothingOverlapsOrLeavesItsPlace) {
     testsupport::TempDir dir;
     const engine::DateTime now{2026, 12, 24, 9, 0, 0, 0};
     {
-        backend::PosixFileStore files;
+        backend::NativeFileStore files;
         engine::Preferences prefs(files, dir.path());
         prefs.SetString(Keys::Language, language());
         if (state().awaySeconds > 0)

@@ -3,7 +3,7 @@
 // with a message, and the choice outlives a restart.
 #include <gtest/gtest.h>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/KeyBindings.h"
 #include "engine/Preferences.h"
 #include "engine/UIText.h"
@@ -96,7 +96,7 @@ TEST(ControlsPage, AKeyInUseOrAMenuKeyIsRefusedAndResetBringsTheDefaultsBack) {
 
 TEST(KeyBindings, SwappedKeysLoadAsSavedAndBadStoredValuesKeepTheDefaults) {
     testsupport::TempDir dir;
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     engine::Preferences prefs(files, dir.path());
     // Keys swapped in an older save (each action's own key) load as saved, beside the
     // keys added since.

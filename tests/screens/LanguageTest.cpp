@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/RectTransform.h"
@@ -31,7 +31,7 @@ protected:
     void Launch(const std::string& savedLanguage = "") {
         h.reset();
         if (!savedLanguage.empty()) {
-            backend::PosixFileStore files;
+            backend::NativeFileStore files;
             engine::Preferences(files, dir.path()).SetString(Keys::Language, savedLanguage);
         }
         h = std::make_unique<GameHarness>(1, dir.path());

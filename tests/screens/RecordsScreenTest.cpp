@@ -13,7 +13,7 @@
 #include "game/screens/UIEndGame.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIRecords.h"
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/Button.h"
 #include "game/data/RunFile.h"
 #include "support/GameAppRun.h"
@@ -95,7 +95,7 @@ TEST(RecordsScreen, ARowWhoseReplayPlaysHereHasAWatchAndADamagedOneOnlyLosesIt) 
         for (const RunRecord& run : RecordBook::ins->data().runs) files.push_back(RunFile::PathFor(data, run));
     }
     ASSERT_GE(files.size(), 3u);
-    backend::PosixFileStore disk;
+    backend::NativeFileStore disk;
     ASSERT_TRUE(disk.WriteAtomic(files[1], "WWRUN1 not really", nullptr));
     ASSERT_TRUE(testsupport::EditRunFile(files[2], files[2], "\"game\":\"" WHIRLWOOD_VERSION "\"", "\"game\":\"0.0.1\""));
 

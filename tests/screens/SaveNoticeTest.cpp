@@ -2,7 +2,7 @@
 // refuses the saves, gone once a save works again.
 #include <gtest/gtest.h>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/GameObject.h"
 #include "engine/SaveStatus.h"
 #include "engine/UIText.h"
@@ -19,7 +19,7 @@ using testsupport::GameHarness;
 
 TEST(SaveNoticeTest, AFullDiskShowsTheNoticeUntilASaveWorks) {
     testsupport::TempDir dir;  // outlives the store, which flushes when it goes
-    backend::PosixFileStore real;
+    backend::NativeFileStore real;
     FailingFileStore disk(real);
     engine::WriteBehindFileStore store(disk);
     GameHarness h(1, dir.path(), "", std::nullopt, true, [&](engine::EngineServices& s) { s.files = &store; });

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
@@ -64,7 +64,7 @@ TEST_F(SettingPopupTest, FirstOpenWritesTheThreeSwitchesAsOn) {
 
 TEST_F(SettingPopupTest, StoredValuesShowTheirLookAndOnlyExactlyOneTogglesOff) {
     {
-        backend::PosixFileStore files;
+        backend::NativeFileStore files;
         engine::Preferences prefs(files, dir.path());
         prefs.SetInt(Keys::Sound, 0);
         prefs.SetInt(Keys::Vibration, 5);

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "engine/WriteBehindFileStore.h"
 #include "game/data/GameManager.h"
 #include "game/data/SaveIventory.h"
@@ -28,12 +28,12 @@ using testsupport::TempDir;
 constexpr int kApples = 400;
 
 // Dies before its `killAt`-th write once armed, as a power cut or a kill would land.
-class KillingDisk : public backend::PosixFileStore {
+class KillingDisk : public backend::NativeFileStore {
 public:
     int killAt = 0;  // 0: never
     bool WriteAtomic(const std::string& path, std::string_view data, std::string* error) override {
         if (killAt > 0 && --killAt == 0) ::raise(SIGKILL);
-        return PosixFileStore::WriteAtomic(path, data, error);
+        return backend::NativeFileStore::WriteAtomic(path, data, error);
     }
 };
 
@@ -62,7 +62,7 @@ struct OnDisk {
 };
 
 OnDisk Read(const std::string& dir) {
-    backend::PosixFileStore disk;
+    backend::NativeFileStore disk;
     SaveSystem saves(disk);
     OnDisk out;
     if (auto inventory = saves.LoadData<SaveIventory>(dir + "/iventory.fun")) out.apples = inventory->countApple;

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/posix/PosixFileStore.h"
+#include "backend/NativeFileStore.h"
 #include "game/data/RunFile.h"
 #include "support/GameAppRun.h"
 
@@ -34,7 +34,7 @@ std::vector<std::string> AsPlayerInput(const std::string& sessionFile) {
 }
 
 bool EditRunFile(const std::string& from, const std::string& to, const std::string& find, const std::string& put) {
-    backend::PosixFileStore files;
+    backend::NativeFileStore files;
     auto bytes = files.Read(from, nullptr);
     std::string text, error;
     if (!bytes || !RunFile::Unpack(*bytes, text, error)) return false;

@@ -1,7 +1,8 @@
 #pragma once
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "app/TempFolder.h"
 
 namespace testsupport {
 
@@ -9,9 +10,8 @@ namespace testsupport {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "whirlwood-test-XXXXXX").string();
-        char* made = mkdtemp(pattern.data());
-        path_ = made ? made : pattern;
+        path_ = TempFolder::Make("whirlwood-test").value_or(
+            (std::filesystem::temp_directory_path() / "whirlwood-test").generic_string());
     }
     ~TempDir() {
         std::error_code ec;
@@ -25,5 +25,21 @@ public:
 private:
     std::string path_;
 };
+
+// `dir` and a name inside it as std::filesystem joins them: with '/' on POSIX, with '\\'
+// on Windows. For what messages name after a folder the code joined with std::filesystem.
+inline std::string InFolder(const std::string& dir, const std::string& name) {
+    return dir + char(std::filesystem::path::preferred_separator) + name;
+}
+
+// `text` with every '\\' made a '/' on Windows (unchanged elsewhere): for messages that
+// name paths joined partly by std::filesystem and partly by hand.
+inline std::string ForwardSlashes(std::string text) {
+#ifdef _WIN32
+    for (char& c : text)
+        if (c == '\\') c = '/';
+#endif
+    return text;
+}
 
 }  // namespace testsupport

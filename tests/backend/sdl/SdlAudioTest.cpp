@@ -29,14 +29,21 @@ class ScopedAudioDriver {
 public:
     explicit ScopedAudioDriver(const char* name) {
         if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old, had_ = true;
-        setenv("SDL_AUDIODRIVER", name, 1);
+        Set(name);
     }
-    ~ScopedAudioDriver() {
-        if (had_) setenv("SDL_AUDIODRIVER", old_.c_str(), 1);
-        else unsetenv("SDL_AUDIODRIVER");
-    }
+    ~ScopedAudioDriver() { Set(had_ ? old_.c_str() : nullptr); }
 
 private:
+    // nullptr removes the variable.
+    static void Set(const char* value) {
+#ifdef _WIN32
+        _putenv_s("SDL_AUDIODRIVER", value ? value : "");
+#else
+        if (value) setenv("SDL_AUDIODRIVER", value, 1);
+        else unsetenv("SDL_AUDIODRIVER");
+#endif
+    }
+
     std::string old_;
     bool had_ = false;
 };

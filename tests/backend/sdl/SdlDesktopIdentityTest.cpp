@@ -2,6 +2,7 @@
 #ifdef WHIRLWOOD_HAS_SDL
 #include "backend/sdl/SdlDesktopIdentity.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,9 +13,29 @@
 #include "game/art/AppIcon.h"
 #include "support/TempDir.h"
 
+#ifdef _WIN32
+#include <windows.h>
+// NOTE: windows.h names LoadIcon as a macro (LoadIconW), which would rename the call below.
+#undef LoadIcon
+#endif
+
 namespace {
 
 using backend::SdlDesktopIdentity;
+
+// NOTE: SDL keeps its variables in the process environment proper on Windows, which the C
+// library's copy (getenv, _putenv) does not see; SDL_getenv reads where SDL_setenv wrote.
+void SetVariable(const char* name, const char* value) {
+#ifdef _WIN32
+    ::SetEnvironmentVariableA(name, value);
+#else
+    if (value) {
+        setenv(name, value, 1);
+    } else {
+        unsetenv(name);
+    }
+#endif
+}
 
 TEST(SdlDesktopIdentityTest, TheIconFileReadsBackPixelForPixel) {
     testsupport::TempDir dir;
@@ -47,13 +68,13 @@ TEST(SdlDesktopIdentityTest, ABadIconFileIsRefusedWithItsName) {
 
 TEST(SdlDesktopIdentityTest, TheWindowClassIsTheEntrysUnlessThePlayerSetOne) {
     const char* names[] = {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"};
-    for (const char* name : names) unsetenv(name);
+    for (const char* name : names) SetVariable(name, nullptr);
     SdlDesktopIdentity::NameWindowClass();
-    for (const char* name : names) EXPECT_STREQ(std::getenv(name), "whirlwood") << name;
-    for (const char* name : names) setenv(name, "mine", 1);
+    for (const char* name : names) EXPECT_STREQ(SDL_getenv(name), "whirlwood") << name;
+    for (const char* name : names) SetVariable(name, "mine");
     SdlDesktopIdentity::NameWindowClass();
-    for (const char* name : names) EXPECT_STREQ(std::getenv(name), "mine") << name;
-    for (const char* name : names) unsetenv(name);
+    for (const char* name : names) EXPECT_STREQ(SDL_getenv(name), "mine") << name;
+    for (const char* name : names) SetVariable(name, nullptr);
 }
 
 }  // namespace
