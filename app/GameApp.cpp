@@ -21,6 +21,9 @@
 #include "app/WindowSessions.h"
 #include "backend/headless/HeadlessHost.h"
 #include "backend/NativeFileStore.h"
+#ifdef _WIN32
+#include "backend/win32/Win32Language.h"
+#endif
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -301,7 +304,11 @@ int GameApp::Run(int argc, char** argv) {
     // runs come out the same on every machine.
     sceneOptions.systemLanguage = o.systemLanguage;
     if (sceneOptions.systemLanguage.empty() && !o.headless && o.screenshotFile.empty())
+#ifdef _WIN32
+        sceneOptions.systemLanguage = TextTable::MatchFirst(backend::Win32Language::UserLanguages());
+#else
         sceneOptions.systemLanguage = TextTable::FromEnvironment();
+#endif
 #ifdef __EMSCRIPTEN__
     // A page cannot quit: stopping its loop would leave a frozen picture. Its player leaves it.
     sceneOptions.canQuit = false;

@@ -277,11 +277,7 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
         } else if (arg == "--system-language") {
             // The browser's list, most wanted first; tags the game does not speak are passed over.
             if (!next(v)) return false;
-            for (size_t start = 0; start <= v.size() && o.systemLanguage.empty();) {
-                const size_t comma = std::min(v.find(',', start), v.size());
-                o.systemLanguage = TextTable::Match(v.substr(start, comma - start));
-                start = comma + 1;
-            }
+            o.systemLanguage = TextTable::MatchFirst(v);
         } else if (arg == "--content") {
             if (!next(o.contentDir) || !NonEmpty(arg, o.contentDir, "a folder", error)) return false;
         } else {

@@ -18,8 +18,9 @@
   if (seed) args.push('--seed', seed[1]);
   // The player's languages, most wanted first; the game takes the first it speaks (unless
   // its settings hold a choice). Only tag characters pass.
-  var languages = (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''])
-      .filter(function (tag) { return /^[A-Za-z0-9-]{1,35}$/.test(tag); });
+  var nav = typeof navigator !== 'undefined' ? navigator : {};
+  var languages = (nav.languages && nav.languages.length ? nav.languages : [nav.language || ''])
+      .filter(function (tag) { return typeof tag === 'string' && /^[A-Za-z0-9-]{1,35}$/.test(tag); });
   if (languages.length) args.push('--system-language', languages.slice(0, 8).join(','));
   Module.arguments = args;
 

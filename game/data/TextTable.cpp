@@ -66,6 +66,15 @@ std::string TextTable::Match(const std::string& locale) {
     return "";
 }
 
+std::string TextTable::MatchFirst(const std::string& tags) {
+    for (size_t start = 0; start <= tags.size();) {
+        const size_t comma = std::min(tags.find(',', start), tags.size());
+        if (std::string code = Match(tags.substr(start, comma - start)); !code.empty()) return code;
+        start = comma + 1;
+    }
+    return "";
+}
+
 std::string TextTable::FromEnvironment() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);

@@ -26,6 +26,9 @@ public:
     // The shipped language a locale or language tag names ("de_DE.UTF-8", "pt-BR", "ru"),
     // or "" when none does ("C", "POSIX", "ja_JP").
     static std::string Match(const std::string& locale);
+    // The first of a comma-separated list of tags ("ja,de-DE,en") that names a shipped
+    // language; "" when none does.
+    static std::string MatchFirst(const std::string& tags);
     // The language the system asks for on Linux: the first of LC_ALL, LC_MESSAGES and LANG
     // that is set and not empty decides (as the C library does); "" when it names none of ours.
     static std::string FromEnvironment();
