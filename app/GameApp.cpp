@@ -231,7 +231,11 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     // The scripted input goes in first, so the session records it as the player's; it
     // belongs to the first session (a watch's game hears only its recording).
     auto script = std::make_shared<WindowScript>(o);
-    window.beforeTick = [script, session = window.beforeTick](engine::Engine& e, engine::InputFrame& frame) {
+    // The ticks played, for the crash report: the engine is gone when an error reaches us.
+    auto ticksPlayed = std::make_shared<std::uint64_t>(0);
+    window.beforeTick = [script, ticksPlayed, session = window.beforeTick](engine::Engine& e,
+                                                                          engine::InputFrame& frame) {
+        *ticksPlayed = e.tickCount();
         script->BeforeTick(e, frame);
         session(e, frame);
     };
@@ -256,7 +260,7 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     } catch (const std::exception& e) {
         // The host is gone by now, and its save writer flushed everything on the way out.
         sessions->Finish();
-        return Crashed(e.what(), 0, dataDir, sessions->RecordFile());
+        return Crashed(e.what(), *ticksPlayed, dataDir, sessions->RecordFile());
     }
 #endif
 #ifdef __EMSCRIPTEN__

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 #include "app/GameOptions.h"
@@ -31,6 +32,7 @@ SessionHooks::~SessionHooks() {
 bool SessionHooks::Prepare(const GameOptions& o, const std::string& contentDir, const std::string& recordFile,
                            std::string& dataDir, std::uint64_t& seed, std::string& error) {
     const std::string digest = ContentDigest::Of(contentDir);
+    if (const char* at = std::getenv(kThrowAtTickVariable)) throwAtTick_ = std::strtoull(at, nullptr, 10);
     if (!o.replayFile.empty()) {
         replay_ = SessionReplay::Load(o.replayFile, digest, error);
         if (!replay_) return false;
@@ -128,9 +130,11 @@ void SessionHooks::WrapServices(engine::EngineServices& s) {
 }
 
 void SessionHooks::BeforeTick(engine::Engine& engine, engine::InputFrame& frame) {
+    if (throwAtTick_ && engine.tickCount() == throwAtTick_)
+        throw std::runtime_error(std::string("an error asked for by ") + kThrowAtTickVariable);
     if (!attached_) Attach(engine);
-    const std::uint64_t tick = engine.tickCount() + 1;
     // Past its end a replay hands over: whoever watches may play on.
+    const std::uint64_t tick = engine.tickCount() + 1;
     if (replay_ && !replay_->Finished(tick)) replay_->BeforeTick(tick, frame);
     if (bot_) bot_->Decide(engine, frame);
     recorder_.BeginTick(tick, frame);

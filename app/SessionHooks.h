@@ -38,6 +38,10 @@ public:
     bool KeepBotOffPlayerData(const GameOptions& options, std::string& dataDir, std::string& error);
 
     void WrapServices(engine::EngineServices& services);
+    // NOTE: WHIRLWOOD_TEST_THROW_AT_TICK=N in the environment makes the game throw once it
+    // has played N ticks, in either host, so that a test can watch the top-level error
+    // handler at work (saves flushed, the crash report, exit 70). Only tests set it.
+    static constexpr const char* kThrowAtTickVariable = "WHIRLWOOD_TEST_THROW_AT_TICK";
     void BeforeTick(engine::Engine& engine, engine::InputFrame& frame);
     void AfterTick();
     // Ends the recording. The private replay folder goes with the hooks, which must
@@ -72,4 +76,5 @@ private:
     std::unique_ptr<RecordingClock> recordingClock_;
     std::unique_ptr<RecordingAdvertising> recordingAds_;
     std::string privateDir_;
+    std::uint64_t throwAtTick_ = 0;  // 0: never
 };

@@ -195,7 +195,7 @@ bool SessionReplay::WriteStartFiles(const std::string& dir, std::string& error) 
     backend::NativeFileStore files;
     if (!files.CreateDirectories(dir, &error)) return false;
     for (const auto& [name, text] : files_) {
-        if (name.find('/') != std::string::npos || name == "." || name == "..") {
+        if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
             error = "the session names a start file outside its data folder: " + name;
             return false;
         }

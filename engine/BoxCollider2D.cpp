@@ -6,9 +6,8 @@
 
 namespace engine {
 
-Collider2D::WorldShape BoxCollider2D::ComputeWorldShape() const {
+Collider2D::WorldShape BoxCollider2D::ShapeAt(const Transform::Pose& pose) const {
     const Transform& t = transform();
-    const Transform::Pose pose = t.WorldPose();
     const Vec3& scale = pose.scale;
     const float angle = pose.rotation;
     WorldShape shape;

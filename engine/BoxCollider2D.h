@@ -9,7 +9,7 @@ class BoxCollider2D : public Collider2D {
 public:
     Vec2 size{1.0f, 1.0f};  // local units
 
-    WorldShape ComputeWorldShape() const override;
+    WorldShape ShapeAt(const Transform::Pose& pose) const override;
 };
 
 }  // namespace engine

@@ -7,9 +7,8 @@
 
 namespace engine {
 
-Collider2D::WorldShape CircleCollider2D::ComputeWorldShape() const {
+Collider2D::WorldShape CircleCollider2D::ShapeAt(const Transform::Pose& pose) const {
     const Transform& t = transform();
-    const Transform::Pose pose = t.WorldPose();
     const Vec3& scale = pose.scale;
     WorldShape shape;
     shape.kind = WorldShape::Kind::Circle;

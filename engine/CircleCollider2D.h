@@ -9,7 +9,7 @@ class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;  // local units
 
-    WorldShape ComputeWorldShape() const override;
+    WorldShape ShapeAt(const Transform::Pose& pose) const override;
 };
 
 }  // namespace engine

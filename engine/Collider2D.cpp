@@ -18,6 +18,8 @@ float Collider2D::WorldShape::BoundingRadius() const {
     return kind == Kind::Circle ? radius : halfSize.Length();
 }
 
+Collider2D::WorldShape Collider2D::ComputeWorldShape() const { return ShapeAt(transform().WorldPose()); }
+
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     std::uint64_t version = gameObject().scene().HierarchyVersion();
     if (version == bodyVersion_) return body_;

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Transform.h"
 
 namespace engine {
 
@@ -42,7 +43,10 @@ public:
     const std::string& tag() const;
 
     // The shape in world space from the current transforms of the object chain.
-    virtual WorldShape ComputeWorldShape() const = 0;
+    WorldShape ComputeWorldShape() const;
+    // The same, given the object's WorldPose() (physics places many colliders under one
+    // turning parent, and composes each pose once).
+    virtual WorldShape ShapeAt(const Transform::Pose& pose) const = 0;
 
     // Leaving the contact set at once means touching again is a new enter, even when
     // the collider is switched back on before the next step.

@@ -16,7 +16,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    owner_->scene().NoteActivityChanged();
+    if (value) owner_->scene().NoteMayStart(this);
     if (!awoken_ || !owner_->ActiveInHierarchy()) return;
     if (value && !enableNotified_) {
         enableNotified_ = true;

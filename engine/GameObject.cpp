@@ -36,7 +36,7 @@ void GameObject::RefreshActiveInHierarchy() {
         // An unchanged object leaves its whole subtree unchanged.
         if (now == o->activeInHierarchy_) continue;
         o->activeInHierarchy_ = now;
-        scene_.NoteActivityChanged();
+        if (now) scene_.NoteMayStart(*o);
         for (Transform* child : o->transform.children()) stack.push_back(&child->gameObject());
     }
 }
@@ -54,6 +54,7 @@ void GameObject::PropagateActive(bool nowActive) {
                     continue;
                 }
                 c->awoken_ = true;
+                scene_.NoteMayStart(c);
                 c->Awake();
             }
             if (c->enabled_ && !c->enableNotified_ && ActiveInHierarchy()) {
@@ -86,6 +87,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         return;
     }
     c->awoken_ = true;
+    scene_.NoteMayStart(c);
     c->Awake();
     if (c->enabled_ && !c->enableNotified_ && ActiveInHierarchy()) {
         c->enableNotified_ = true;

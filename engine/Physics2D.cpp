@@ -169,6 +169,7 @@ void Physics2D::ClearMoved() {
 }
 
 bool Physics2D::CarriedByMovedBody(const Collider2D& c) const {
+    if (movedObjects_.empty()) return false;  // as at every step's first snapshot
     for (const Transform* t = &c.transform(); t; t = t->parent())
         if (std::find(movedObjects_.begin(), movedObjects_.end(), &t->gameObject()) != movedObjects_.end()) return true;
     return false;
@@ -176,12 +177,13 @@ bool Physics2D::CarriedByMovedBody(const Collider2D& c) const {
 
 void Physics2D::RefreshMoved() {
     movingEntries_.clear();
+    const std::uint64_t stamp = Transform::NewPoseStamp();  // the bodies just moved
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         const Collider2D& c = *colliders_[e.slot];
         e.moving = CarriedByMovedBody(c);
         if (!e.moving) continue;
-        e.shape = c.ComputeWorldShape();
+        e.shape = c.ShapeAt(c.transform().WorldPoseAt(stamp));
         movingEntries_.push_back(i);
     }
 }
@@ -191,15 +193,17 @@ void Physics2D::Snapshot() {
     entries_.clear();
     movingEntries_.clear();
     narrowestExtent_ = 0.0f;
+    // No callback runs while the snapshot is taken: each pose is composed once.
+    const std::uint64_t stamp = Transform::NewPoseStamp();
     for (Rigidbody2D* b : bodies_)
         if (b) b->reach_ = 0.0f;
     for (size_t slot = 0; slot < colliders_.size(); ++slot) {
         Collider2D* c = colliders_[slot];
         if (!c || !TakesPart(*c)) continue;
-        Entry e{slot, c->physicsId_, c->ComputeWorldShape(), c->attachedRigidbody(), CarriedByMovedBody(*c),
-                c->isTrigger};
+        Entry e{slot, c->physicsId_, c->ShapeAt(c->transform().WorldPoseAt(stamp)), c->attachedRigidbody(),
+                CarriedByMovedBody(*c), c->isTrigger};
         if (e.body) {
-            Vec2 origin = e.body->transform().position().xy();
+            Vec2 origin = e.body->transform().WorldPoseAt(stamp).position.xy();
             float reach = (e.shape.center - origin).Length() + e.shape.BoundingRadius();
             e.body->reach_ = std::max(e.body->reach_, reach);
         }
@@ -218,75 +222,103 @@ bool Physics2D::CanTouch(const Entry& a, const Entry& b) const {
     return !(IsStaticSide(a.body) && IsStaticSide(b.body));
 }
 
-void Physics2D::TestPair(size_t i, size_t j, std::vector<std::pair<size_t, size_t>>& began) {
+bool Physics2D::Touching(size_t i, size_t j) const {
     const Entry& a = entries_[i];
     const Entry& b = entries_[j];
-    if (!CanTouch(a, b) || !ShapesOverlap(a.shape, b.shape)) {
-        EndContact(i, j);
-        return;
-    }
-    if (AddContact(std::minmax(a.id, b.id))) {
-        began.emplace_back(a.slot, b.slot);
-        bounds_[i].inContact = bounds_[j].inContact = true;
-    }
+    return CanTouch(a, b) && ShapesOverlap(a.shape, b.shape);
 }
 
-void Physics2D::TestEntries(size_t i, size_t j, std::vector<std::pair<size_t, size_t>>& began) {
-    const Bounds& a = bounds_[i];
-    const Bounds& b = bounds_[j];
-    // One branch, not four: whether bounds meet is anyone's guess pair by pair.
-    if ((a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y))
-        TestPair(i, j, began);
-    else
-        EndContact(i, j);  // apart, as TestPair would find
-}
-
-void Physics2D::EndContact(size_t i, size_t j) {
-    // Most pairs are apart and were apart: only a pair whose sides both have a contact can
-    // have one to end.
-    if (bounds_[i].inContact && bounds_[j].inContact) EraseContact(std::minmax(entries_[i].id, entries_[j].id));
-}
-
-// Which entries have a recorded contact, for EndContact. Callbacks may end contacts
-// meanwhile; a mark left standing costs only a lookup.
-void Physics2D::MarkEntriesInContact() {
-    for (Bounds& b : bounds_) b.inContact = false;
-    auto mark = [this](std::uint64_t id) {
-        auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                                   [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
-        if (it != entries_.end() && it->id == id) bounds_[size_t(it - entries_.begin())].inContact = true;
-    };
-    for (const ContactKey& key : contacts_) {
-        mark(key.first);
-        mark(key.second);
-    }
+// The entry of a collider id; entries are in registration order, so ids ascend.
+size_t Physics2D::EntryOf(std::uint64_t id) const {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                               [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
+    return it != entries_.end() && it->id == id ? size_t(it - entries_.begin()) : kNoEntry;
 }
 
 void Physics2D::DropContactsOfAbsent() {
-    auto present = [this](std::uint64_t id) {
-        auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                                   [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
-        return it != entries_.end() && it->id == id;
-    };
-    std::erase_if(contacts_, [&](const ContactKey& key) { return !present(key.first) || !present(key.second); });
+    std::erase_if(contacts_, [&](const ContactKey& key) {
+        return EntryOf(key.first) == kNoEntry || EntryOf(key.second) == kNoEntry;
+    });
+}
+
+// A recorded contact whose pair is tested now (every pair on the final sub-step, else
+// those with a moving side) and no longer overlaps has ended. A scene has a few dozen
+// contacts, so this walks them rather than the pairs.
+void Physics2D::EndContactsApart(bool finalSubStep) {
+    // Contacts are sorted by their first id and entries by id: the first side's entry is
+    // found by walking on (erase_if tests the contacts in order; halving if it did not),
+    // the second's by halving.
+    size_t next = 0;
+    std::erase_if(contacts_, [&](const ContactKey& key) {
+        while (next < entries_.size() && entries_[next].id < key.first) ++next;
+        const size_t i = next < entries_.size() && entries_[next].id == key.first ? next : EntryOf(key.first);
+        const size_t j = EntryOf(key.second);
+        if (i == kNoEntry || j == kNoEntry) return false;  // not tested: left as it was
+        if (!finalSubStep && !entries_[i].moving && !entries_[j].moving) return false;
+        return !Touching(i, j);
+    });
+}
+
+// Pairs (i < j, in that order) that overlap now and have no contact yet. Entries are
+// swept in order of their left edge, so only pairs whose bounds meet across x are looked
+// at; the order is kept from one call to the next, and entries turn and move little
+// between calls, so sorting it again is nearly free.
+void Physics2D::FindBegun(bool finalSubStep, std::vector<std::pair<size_t, size_t>>& began) {
+    const size_t count = entries_.size();
+    bounds_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Entry& e = entries_[i];
+        // A static side (no body, or a static one) counts as one body: two never touch.
+        bounds_[i] = {e.shape.boundsMin, e.shape.boundsMax, IsStaticSide(e.body) ? nullptr : e.body,
+                      e.moving || finalSubStep, e.trigger};
+    }
+    SortByLeftEdge();
+    for (size_t p = 0; p < sweep_.size(); ++p) {
+        const size_t i = sweep_[p];
+        const Bounds a = bounds_[i];
+        for (size_t q = p + 1; q < sweep_.size() && bounds_[sweep_[q]].min.x <= a.max.x; ++q) {
+            const size_t j = sweep_[q];
+            const Bounds& b = bounds_[j];
+            if ((a.min.x <= b.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) & (a.tested | b.tested) &
+                (a.trigger | b.trigger) & (a.body != b.body))
+                if (ShapesOverlap(entries_[i].shape, entries_[j].shape) &&
+                    !HasContact(std::minmax(entries_[i].id, entries_[j].id)))
+                    began.push_back(std::minmax(i, j));
+        }
+    }
+    std::sort(began.begin(), began.end());  // as registration order would visit them
+}
+
+// Any order of the entries' indices sorts to the right one; the last order is nearly it.
+// NOTE: an entry whose left edge is not a number overlaps nothing and stays out of the
+// sweep: it would stop the insertion sort and leave the order unsorted around it.
+void Physics2D::SortByLeftEdge() {
+    const size_t count = bounds_.size();
+    const bool anyNan = std::any_of(bounds_.begin(), bounds_.end(), [](const Bounds& b) { return std::isnan(b.min.x); });
+    if (sweep_.size() != count || anyNan) {
+        sweep_.clear();
+        for (size_t i = 0; i < count; ++i)
+            if (!std::isnan(bounds_[i].min.x)) sweep_.push_back(i);
+    }
+    for (size_t p = 1; p < sweep_.size(); ++p) {
+        const size_t i = sweep_[p];
+        const float left = bounds_[i].min.x;
+        size_t q = p;
+        for (; q > 0 && left < bounds_[sweep_[q - 1]].min.x; --q) sweep_[q] = sweep_[q - 1];
+        sweep_[q] = i;
+    }
 }
 
 bool Physics2D::DetectAndDeliver(bool finalSubStep) {
     if (entriesRebuilt_) DropContactsOfAbsent();
     entriesRebuilt_ = false;
+    EndContactsApart(finalSubStep);
     std::vector<std::pair<size_t, size_t>> began;
-    const size_t count = entries_.size();
-    bounds_.resize(count);
-    for (size_t i = 0; i < count; ++i) bounds_[i] = {entries_[i].shape.boundsMin, entries_[i].shape.boundsMax, false};
-    MarkEntriesInContact();
-    for (size_t i = 0; i < count; ++i) {
-        if (finalSubStep || entries_[i].moving) {
-            for (size_t j = i + 1; j < count; ++j) TestEntries(i, j, began);
-            continue;
-        }
-        // Between sub-steps only what moved can have begun touching.
-        auto first = std::upper_bound(movingEntries_.begin(), movingEntries_.end(), i);
-        for (auto m = first; m != movingEntries_.end(); ++m) TestEntries(i, *m, began);
+    FindBegun(finalSubStep, began);
+    for (auto& [i, j] : began) {
+        AddContact(std::minmax(entries_[i].id, entries_[j].id));
+        i = entries_[i].slot;
+        j = entries_[j].slot;
     }
     for (auto [slotA, slotB] : began) {
         Collider2D* a = colliders_[slotA];
@@ -348,11 +380,6 @@ bool Physics2D::AddContact(const ContactKey& key) {
     if (at != contacts_.end() && *at == key) return false;
     contacts_.insert(at, key);
     return true;
-}
-
-void Physics2D::EraseContact(const ContactKey& key) {
-    auto at = std::lower_bound(contacts_.begin(), contacts_.end(), key);
-    if (at != contacts_.end() && *at == key) contacts_.erase(at);
 }
 
 // --- registration --------------------------------------------------------------------------

@@ -84,19 +84,18 @@ private:
     // the contact set and delivers the new overlaps. Returns whether any callback ran.
     bool DetectAndDeliver(bool finalSubStep);
     bool CanTouch(const Entry& a, const Entry& b) const;
-    void MarkEntriesInContact();
-    // Entries i and j: a contact begun (added to `began`) or ended.
-    void TestPair(size_t i, size_t j, std::vector<std::pair<size_t, size_t>>& began);
-    // TestPair, for pairs whose bounds meet (from bounds_); the others can only end one.
-    void TestEntries(size_t i, size_t j, std::vector<std::pair<size_t, size_t>>& began);
-    void EndContact(size_t i, size_t j);
+    bool Touching(size_t i, size_t j) const;  // entries i and j overlap and may touch
+    static constexpr size_t kNoEntry = ~size_t(0);
+    size_t EntryOf(std::uint64_t id) const;
     void DropContactsOfAbsent();
+    void EndContactsApart(bool finalSubStep);
+    void FindBegun(bool finalSubStep, std::vector<std::pair<size_t, size_t>>& began);
+    void SortByLeftEdge();
     void Deliver(size_t selfSlot, size_t otherSlot);
     void DeliverTo(GameObject& receiver, size_t selfSlot, size_t otherSlot, const GameObject* bodyObject);
     void Compact();
     bool HasContact(const ContactKey& key) const;
     bool AddContact(const ContactKey& key);  // false when it was there already
-    void EraseContact(const ContactKey& key);
 
     std::vector<Collider2D*> colliders_;  // registration order; null where removed mid-step
     std::vector<Rigidbody2D*> bodies_;
@@ -105,14 +104,18 @@ private:
     std::vector<ContactKey> contacts_;
     std::vector<Entry> entries_;          // snapshot of the current sub-step
     std::vector<size_t> movingEntries_;   // indices into entries_
-    // The entries' bounds and contact marks side by side, for the pair loop: nearly every
-    // pair it meets is apart, and reading 20 bytes per entry rather than a whole entry is
+    // What the pair loop reads of each entry, side by side: nearly every pair it meets is
+    // apart or on one body, and reading 40 bytes per entry rather than a whole entry is
     // most of its cost.
     struct Bounds {
         Vec2 min, max;
-        bool inContact;  // some recorded contact may name the entry (MarkEntriesInContact)
+        const Rigidbody2D* body;  // null for a static side
+        bool tested;              // its pairs are tested this sub-step
+        bool trigger;
     };
     std::vector<Bounds> bounds_;
+    // Indices into bounds_ by left edge, as FindBegun last sorted them.
+    std::vector<size_t> sweep_;
     std::vector<const GameObject*> movedObjects_;  // objects of the bodies moved this sub-step
     bool entriesRebuilt_ = false;         // by Snapshot, since the last detection
     float narrowestExtent_ = 0.0f;

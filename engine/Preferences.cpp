@@ -1,10 +1,13 @@
 #include "engine/Preferences.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/SaveStatus.h"
 
 namespace engine {
 namespace {
@@ -155,6 +158,10 @@ void Preferences::Load() {
     }
     std::string error;
     std::optional<std::string> content = files_.Read(path_, &error);
+    if (!content && SaveStatus::IsAccessError(error)) {
+        Unreached(error);
+        return;
+    }
     if (!content) {
         RestoreBackup("cannot be read (" + error + ")", KeepCorruptFile(false, {}));
         return;
@@ -313,8 +320,67 @@ void Preferences::Change(const std::string& key, Value value) {
     Save();
 }
 
+void Preferences::Unreached(const std::string& error) {
+    unreachable_ = true;
+    SaveStatus::Failed(SaveStatus::kUnreadable);
+    std::optional<std::string> backup = files_.Exists(BackupPath()) ? files_.Read(BackupPath(), nullptr) : std::nullopt;
+    std::map<std::string, Value> parsed;
+    const bool restored = backup && ParseFile(*backup, parsed).usable;
+    if (restored) values_ = std::move(parsed);
+    start_ = values_;
+    Log::Warning("Preferences file " + path_ + " cannot be read (" + error + "); playing on from " +
+                 (restored ? "its previous copy " + BackupPath() : std::string("the defaults")) +
+                 "; it is not written until the game can read it, and then what it holds and this session's "
+                 "changes are put together");
+}
+
+void Preferences::Retry() {
+    if (!unreachable_) return;
+    std::string error;
+    std::optional<std::string> content;
+    const bool there = files_.Exists(path_);
+    if (there) {
+        content = files_.Read(path_, &error);
+        if (!content && SaveStatus::IsAccessError(error)) return;  // still refused: quietly
+    }
+    unreachable_ = false;
+    ValueMap disk;
+    ParseResult result;
+    if (content) result = ParseFile(*content, disk);
+    std::string outcome = "what it holds and this session's changes are put together";
+    if (content && result.usable && result.damaged.empty()) {
+        onDisk_ = *content;  // the file as it was becomes the previous copy
+    } else if (there) {
+        // Damaged after all: what it held is kept beside it, its good lines are merged.
+        outcome = KeepCorruptFile(content.has_value(), content.value_or("")) + "; its readable lines and this "
+                  "session's changes are put together";
+    }
+    if (known_)
+        for (auto it = disk.begin(); it != disk.end();) it = known_(it->first) ? std::next(it) : disk.erase(it);
+    values_ = Merged(std::move(disk));
+    Log::Info("Preferences file " + path_ + " can be read again: " + outcome + ", and saving resumes");
+    fileCurrent_ = false;
+    Save();
+}
+
+std::map<std::string, Preferences::Value> Preferences::Merged(std::map<std::string, Value> disk) const {
+    for (const auto& [key, value] : values_) {
+        auto started = start_.find(key);
+        const bool changed = started == start_.end() || started->second != value;
+        auto onDisk = disk.find(key);
+        const int* mine = std::get_if<int>(&value);
+        const int* theirs = onDisk == disk.end() ? nullptr : std::get_if<int>(&onDisk->second);
+        if (higher_ && higher_(key) && mine && theirs) onDisk->second = std::max(*mine, *theirs);
+        else if (changed) disk[key] = value;
+    }
+    // Keys the session deleted stay deleted.
+    for (const auto& [key, value] : start_)
+        if (!values_.count(key)) disk.erase(key);
+    return disk;
+}
+
 void Preferences::Save() {
-    if (saveBlocked_) return;
+    if (saveBlocked_ || unreachable_) return;
     std::string content(kHeaderLine);
     content += '\n';
     for (const auto& [key, value] : values_) {

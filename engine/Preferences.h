@@ -67,6 +67,16 @@ public:
     // previous copy has never replaces that copy.
     void CheckKeys(std::function<bool(const std::string&)> known);
 
+    // A file the disk would not let the store read (no permission, an I/O error) is not
+    // damaged: it is said once, left alone and never written while it cannot be read; the
+    // store plays on from its previous copy or the defaults. Retry reads it again; once it
+    // reads, its values and this session's are put together (a key the session changed
+    // keeps the session's value, the others take the file's; keys `higher` names keep the
+    // larger of the two, as a best score does) and saving resumes.
+    bool Unreachable() const { return unreachable_; }
+    void Retry();
+    void KeepHigher(std::function<bool(const std::string&)> higher) { higher_ = std::move(higher); }
+
 private:
     using Value = std::variant<int, std::string>;
 
@@ -97,6 +107,13 @@ private:
     std::function<bool(const std::string&)> known_;
     // Whether the previous copy can be replaced by `onDisk_` without losing a known key.
     bool BackupMayGo();
+    // The file could not be read for the disk's reasons: says so and plays on without it.
+    void Unreached(const std::string& error);
+    // This session's values put on top of `disk`, the values the file holds.
+    std::map<std::string, Value> Merged(std::map<std::string, Value> disk) const;
+    bool unreachable_ = false;
+    std::map<std::string, Value> start_;  // what the session started from while unreachable
+    std::function<bool(const std::string&)> higher_;
 };
 
 }  // namespace engine

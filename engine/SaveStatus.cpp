@@ -57,4 +57,10 @@ std::string SaveStatus::ReasonOf(const std::string& error) {
     return "a write error";
 }
 
+bool SaveStatus::IsAccessError(const std::string& error) {
+    for (const char* reason : {"Permission denied", "Operation not permitted", "Input/output error"})
+        if (Mentions(error, reason)) return true;
+    return false;
+}
+
 }  // namespace engine

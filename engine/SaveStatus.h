@@ -26,6 +26,11 @@ public:
     // full", "the disk is read-only", "no permission", "the data folder is missing", or
     // "a write error".
     static std::string ReasonOf(const std::string& error);
+    // True when a store's error line says the disk kept the game from a file (no
+    // permission, an I/O error), not that the file is bad: the file may be fine.
+    static bool IsAccessError(const std::string& error);
+    // What Problem() says while a save file the game could not read waits to be read again.
+    static constexpr const char* kUnreadable = "a save file can't be read";
 };
 
 }  // namespace engine

@@ -32,13 +32,13 @@ GameObject* Scene::Instantiate(const Template& tmpl, Vec3 position, float rotati
 
 void Scene::EndBatch() {
     if (--batchDepth_ > 0) return;
-    NoteActivityChanged();
     // Awake may create further components; they join the end of the queue.
     for (size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* c = pendingAwake_[i];
         GameObject& owner = c->gameObject();
         if (c->awoken_ || owner.IsDestroyed() || !owner.ActiveInHierarchy()) continue;
         c->awoken_ = true;
+        NoteMayStart(c);
         c->Awake();
         if (c->enabled_ && !c->enableNotified_ && owner.ActiveInHierarchy()) {
             c->enableNotified_ = true;
@@ -94,8 +94,7 @@ void Scene::Register(Component* component) {
     components_.push_back(Entry{component->serial_, component});
     for (KindList& list : kindLists_)
         if (list.kind(*component)) list.components.push_back(Entry{component->serial_, component});
-    unstarted_.push_back(component);
-    NoteActivityChanged();
+    NoteMayStart(component);
 }
 
 void Scene::Unregister(Component* component) {
@@ -111,7 +110,7 @@ void Scene::Unregister(Component* component) {
         }
     }
     if (!component->started_) {
-        std::replace(unstarted_.begin(), unstarted_.end(), component, static_cast<Component*>(nullptr));
+        due_.erase(component->serial_);
         return;
     }
     if (Entry* e = component->updates_ ? FindEntry(started_, component) : nullptr) {
@@ -146,26 +145,22 @@ void Scene::AddStarted(Component* component) {
     started_.insert(at, Entry{component->serial_, component});
 }
 
+// In creation order. A component a Start makes ready further on starts in this walk; one
+// it makes ready earlier on, and one it creates, waits for the next tick.
 void Scene::RunStarts() {
-    if (!startsDue_) return;
-    startsDue_ = false;
-    // Components created by a Start join the end of the list and wait for the next tick.
-    // Those kept move down as the walk goes, so each still appears exactly once.
-    size_t count = unstarted_.size();
-    size_t kept = 0;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = unstarted_[i];
-        if (!c) continue;
-        unstarted_[i] = nullptr;
+    if (due_.empty()) return;
+    const std::uint64_t end = nextSerial_;
+    for (auto it = due_.begin(); it != due_.end() && it->first < end;) {
+        const std::uint64_t at = it->first;
+        Component* c = it->second;
+        due_.erase(it);
         if (!c->started_ && Live(*c)) {
             c->started_ = true;
             AddStarted(c);
             c->Start();
-        } else if (!c->started_) {
-            unstarted_[kept++] = c;
         }
+        it = due_.upper_bound(at);  // the Start may have added or removed entries
     }
-    unstarted_.erase(unstarted_.begin() + long(kept), unstarted_.begin() + long(count));
 }
 
 void Scene::RunUpdates() {

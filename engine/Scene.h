@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,7 +87,12 @@ private:
     friend class Component;
     friend class Transform;
     // Something may have made an unstarted component active and enabled.
-    void NoteActivityChanged() { startsDue_ = true; }
+    void NoteMayStart(Component* component) {
+        if (!component->started_) due_.emplace(component->serial_, component);
+    }
+    void NoteMayStart(GameObject& object) {
+        for (auto& c : object.components_) NoteMayStart(c.get());
+    }
     void Register(Component* component);
     void Unregister(Component* component);
     void AddStarted(Component* component);
@@ -110,12 +116,11 @@ private:
     static Entry* FindEntry(std::vector<Entry>& list, const Component* component);
     std::vector<Entry> components_;  // creation order
     std::vector<Component*> pendingAwake_;
-    // Components not yet started, in creation order, each once; null where removed.
-    // Saves RunStarts a walk over every component; and when nothing was created,
-    // activated or enabled since the last walk, none of them can be due, so RunStarts
-    // skips the walk.
-    std::vector<Component*> unstarted_;
-    bool startsDue_ = false;
+    // Unstarted components that may have become active and enabled since the last walk,
+    // by creation serial: made, awoken, enabled, or on an object that became active. A
+    // screen keeps thousands of unstarted components on hidden objects, and RunStarts
+    // visits only these.
+    std::map<std::uint64_t, Component*> due_;
     std::uint64_t hierarchyVersion_ = 0;
     // Started components in creation order, the only ones RunUpdates visits.
     std::vector<Entry> started_;

@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -41,6 +42,27 @@ Transform::Pose Transform::WorldPose() const {
     Vec3 s = up.scale;
     return {parent_->PlaceLocal(up, localPosition), up.rotation + localRotation,
             {s.x * localScale.x, s.y * localScale.y, s.z * localScale.z}};
+}
+
+// NOTE: composed exactly as WorldPose does, so the two agree bit for bit.
+Transform::Pose Transform::WorldPoseAt(std::uint64_t stamp) const {
+    if (poseStamp_ == stamp) return pose_;
+    if (!parent_) {
+        pose_ = {localPosition, localRotation, localScale};
+    } else {
+        Pose up = parent_->WorldPoseAt(stamp);
+        Vec3 s = up.scale;
+        pose_ = {parent_->PlaceLocal(up, localPosition), up.rotation + localRotation,
+                 {s.x * localScale.x, s.y * localScale.y, s.z * localScale.z}};
+    }
+    poseStamp_ = stamp;
+    return pose_;
+}
+
+std::uint64_t Transform::NewPoseStamp() {
+    // Shared by every engine of the process (tests run several), so a stamp names one moment.
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 Vec3 Transform::PlaceLocal(const Pose& pose, Vec3 local) const {

@@ -62,6 +62,11 @@ public:
         Vec3 scale;
     };
     Pose WorldPose() const;
+    // WorldPose() as of the moment `stamp` (from NewPoseStamp) names: each transform
+    // composes it once per stamp and keeps it, ancestors included. Only for a caller that
+    // knows no transform changed since it took the stamp.
+    Pose WorldPoseAt(std::uint64_t stamp) const;
+    static std::uint64_t NewPoseStamp();
     // A local point in world space, given this object's WorldPose(): TransformPoint
     // without walking the chain again.
     Vec3 PlaceLocal(const Pose& pose, Vec3 local) const;
@@ -87,6 +92,8 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable TurnMemo toWorld_, toLocal_;
+    mutable std::uint64_t poseStamp_ = 0;  // of pose_; 0: none
+    mutable Pose pose_{};
 };
 
 }  // namespace engine

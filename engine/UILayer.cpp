@@ -44,8 +44,8 @@ void Collect(GameObject& obj, bool interactable, std::vector<Entry>& out) {
             if (share >= kBlockerAreaShare) out.push_back({{}, true});
         }
     }
-    std::vector<Transform*> kids = obj.transform.children();
-    for (Transform* child : kids) Collect(child->gameObject(), interactable, out);
+    // Only read: the children are walked in place, not copied, at every level.
+    for (Transform* child : obj.transform.children()) Collect(child->gameObject(), interactable, out);
 }
 
 std::vector<Entry> CollectAll(Engine& engine) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <string>
+
+#include "game/data/SaveCheck.h"
 
 // One power-up. Its role is fixed by its index in the power-up array (0 second chance,
 // 1 extra continue, 2 double gift, 3 bonus-coin chance, 4 video apples, 5 double experience).
@@ -15,4 +18,10 @@ struct DataItem {
     std::string description2;  // text shown right after the rate number
     std::string description3;  // authored only
     bool isUnlock = false;     // progress: unlocked (items file)
+
+    // One upgrade. The rate stops at the largest one the items file keeps rather than pass
+    // it (a save would mend it back, with a warning, at every upgrade).
+    void Upgrade() {
+        ownedRate = int(std::clamp<long long>((long long)ownedRate + rateUpgrade, 0, SaveCheck::kMaxOwnedRate));
+    }
 };

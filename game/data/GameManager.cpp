@@ -11,12 +11,15 @@
 #include "engine/KeyBindings.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/SaveStatus.h"
 #include "engine/SkeletonAnimation.h"
 #include "game/data/ContentFolder.h"
 #include "game/data/ContentTables.h"
 #include "game/data/Keys.h"
 #include "game/data/Paths.h"
 #include "game/data/SaveCheck.h"
+#include "game/data/LevelSystem.h"
+#include "game/data/SaveMerge.h"
 #include "game/data/RecordBook.h"
 #include "game/data/RunState.h"
 #include "game/data/SaveChallenge.h"
@@ -34,6 +37,7 @@ void GameManager::Awake() {
     ins = this;
     engine().prefs().CheckKeys(
         [](const std::string& key) { return Keys::IsKnown(key) || engine::KeyBindings::IsPrefKey(key); });
+    engine().prefs().KeepHigher([](const std::string& key) { return key == Keys::HighScore || key == Keys::HighStage; });
     ReadLevel();
     LoadKnife();
 }
@@ -67,6 +71,11 @@ void GameManager::OnDestroy() {
 
 void GameManager::Update() {
     if (debugKeys) RunDebugKeys();
+    // A save file the disk would not let us read is tried again now and then.
+    if ((SaveSystem::AnyUnreadable() || engine().prefs().Unreachable()) && engine().time() >= nextReclaim_) {
+        nextReclaim_ = engine().time() + kReclaimEvery;
+        ReclaimUnreadable();
+    }
 }
 
 void GameManager::RunDebugKeys() {
@@ -188,7 +197,11 @@ std::optional<T> LoadSave(engine::Engine& e, const std::string& path) {
 
 void GameManager::LoadKnife() {
     const std::string path = Paths::For(engine().dataFolder()).knife;
-    std::optional<SaveKnife> save = LoadSave<SaveKnife>(engine(), path);
+    UseKnife(path, LoadSave<SaveKnife>(engine(), path));
+    SaveSystem(engine().files()).PlayingFrom(path, SaveKnife(*this));
+}
+
+void GameManager::UseKnife(const std::string& path, std::optional<SaveKnife> save) {
     if (!save) return;
     SaveCheck(path, "using").Knife(*save, *this);
     NoteLengths(path, "knives", dataKnife.size(), {save->unlock.size(), save->cost.size()});
@@ -200,7 +213,11 @@ void GameManager::LoadKnife() {
 
 void GameManager::LoadItems() {
     const std::string path = Paths::For(engine().dataFolder()).items;
-    std::optional<SaveItem> save = LoadSave<SaveItem>(engine(), path);
+    UseItems(path, LoadSave<SaveItem>(engine(), path));
+    SaveSystem(engine().files()).PlayingFrom(path, SaveItem(*this));
+}
+
+void GameManager::UseItems(const std::string& path, std::optional<SaveItem> save) {
     if (!save) return;
     SaveCheck(path, "using").Items(*save);
     NoteLengths(path, "power-ups", dataItem.size(), {save->owenRate.size(), save->unlock.size()});
@@ -212,7 +229,11 @@ void GameManager::LoadItems() {
 
 void GameManager::LoadChall() {
     const std::string path = Paths::For(engine().dataFolder()).challenge;
-    std::optional<::SaveChallenge> save = LoadSave<::SaveChallenge>(engine(), path);
+    UseChall(path, LoadSave<::SaveChallenge>(engine(), path));
+    SaveSystem(engine().files()).PlayingFrom(path, ::SaveChallenge(*this));
+}
+
+void GameManager::UseChall(const std::string& path, std::optional<::SaveChallenge> save) {
     if (!save) return;
     SaveCheck(path, "using").Challenge(*save, *this);
     NoteLengths(path, "challenges", dataChallenges.size(),
@@ -227,12 +248,53 @@ void GameManager::LoadChall() {
 
 void GameManager::LoadIven() {
     const std::string path = Paths::For(engine().dataFolder()).iventory;
-    std::optional<SaveIventory> save = LoadSave<SaveIventory>(engine(), path);
+    UseIven(path, LoadSave<SaveIventory>(engine(), path));
+    SaveSystem(engine().files()).PlayingFrom(path, SaveIventory(*this));
+}
+
+void GameManager::UseIven(const std::string& path, std::optional<SaveIventory> save) {
     if (!save) return;
     SaveCheck(path, "using").Iventory(*save, *this);
     countApple = save->countApple;
     countDola = save->countDola;
     idKnifeSelect = save->idKnifeSelect;
+}
+
+// NOTE: knives first: the equipped knife of the merged inventory must be one owned.
+void GameManager::ReclaimUnreadable() {
+    const Paths paths = Paths::For(engine().dataFolder());
+    SaveSystem saves(engine().files());
+    if (auto back = saves.Reclaimed<SaveKnife>(paths.knife)) {
+        if (back->disk) UseKnife(paths.knife, SaveMerge::Knife(*back->disk, back->start, SaveKnife(*this)));
+        SaveKnifes();
+        // NOTE: the shop's tiles must show what the file owned, or a player could pay again.
+        for (std::size_t id = 0; id < dataKnife.size(); ++id)
+            if (dataKnife[id]->isUnlock) knifeOwned.Emit(int(id));
+    }
+    if (auto back = saves.Reclaimed<SaveItem>(paths.items)) {
+        if (back->disk) UseItems(paths.items, SaveMerge::Items(*back->disk, back->start, SaveItem(*this)));
+        SaveItems();
+    }
+    if (auto back = saves.Reclaimed<::SaveChallenge>(paths.challenge)) {
+        if (back->disk) UseChall(paths.challenge, SaveMerge::Challenge(*back->disk, ::SaveChallenge(*this)));
+        SaveChallenge();
+    }
+    if (auto back = saves.Reclaimed<SaveIventory>(paths.iventory)) {
+        if (back->disk) UseIven(paths.iventory, SaveMerge::Iventory(*back->disk, back->start, SaveIventory(*this)));
+        AddApple(0);  // shows the count and saves it
+    }
+    if (LevelSystem::ins) LevelSystem::ins->Reclaim();
+    if (RecordBook::ins) RecordBook::ins->Reclaim();
+    if (engine().prefs().Unreachable()) {
+        engine().prefs().Retry();
+        if (!engine().prefs().Unreachable()) {
+            highScore = CheckedPreference(Keys::HighScore, 0, 0);
+            highStage = CheckedPreference(Keys::HighStage, 1, 1);
+        }
+    }
+    if (!SaveSystem::AnyUnreadable() && !engine().prefs().Unreachable() &&
+        engine::SaveStatus::Problem() == engine::SaveStatus::kUnreadable)
+        engine::SaveStatus::Succeeded();
 }
 
 void GameManager::SaveKnifes() {

@@ -1,12 +1,17 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Signal.h"
 #include "game/data/ContentRecords.h"
+#include "game/data/SaveChallenge.h"
+#include "game/data/SaveItem.h"
+#include "game/data/SaveIventory.h"
+#include "game/data/SaveKnife.h"
 
 namespace engine {
 class GameObject;
@@ -56,6 +61,7 @@ public:
     engine::Signal<int> scoreChanged;              // the run's new knife score
     engine::Signal<int> knifeUnlocked;             // the id of a knife just unlocked
     engine::Signal<const std::string&> knifeSelected;  // the selected knife's sprite, at start
+    engine::Signal<int> knifeOwned;  // a knife owned again from a file read back, no purchase
 
     void Awake() override;
     void Start() override;
@@ -86,8 +92,18 @@ public:
     void SaveChallenge();
     void SaveIven();
     void ResetData();
+    // Save files the disk would not let the game read at start are tried again this often
+    // (seconds of game time): once one can be read, its progress and the session's are put
+    // together and saving it resumes.
+    static constexpr double kReclaimEvery = 1.0;
+    void ReclaimUnreadable();
 
 private:
+    void UseKnife(const std::string& path, std::optional<SaveKnife> save);
+    void UseItems(const std::string& path, std::optional<SaveItem> save);
+    void UseChall(const std::string& path, std::optional<::SaveChallenge> save);
+    void UseIven(const std::string& path, std::optional<SaveIventory> save);
+    double nextReclaim_ = 0;
     bool Roll(int recordIndex, int indexChange) const;
     int CheckedPreference(const std::string& key, int defaultValue, int lowest);
     void RunDebugKeys();

@@ -16,6 +16,7 @@
 #include "game/data/SaveCheck.h"
 #include "game/data/SaveLevel.h"
 #include "game/data/RunState.h"
+#include "game/data/SaveMerge.h"
 #include "game/data/SaveSystem.h"
 #include "game/data/TextTable.h"
 
@@ -75,10 +76,13 @@ engine::Sequence LevelSystem::RunExp(int amount, std::function<void()> completeR
         // An experience equal to the threshold fills the bar.
         if (currentExp >= expNextLevel) {
             currentExp -= expNextLevel;
-            level += 1;
+            // NOTE: the level and its threshold stop at the largest the level file keeps (a
+            // save would mend them back at every level-up, and the threshold would reach
+            // infinity); a full bar at the top still pays its power-up.
+            level = std::min(level + 1, SaveCheck::kMaxPlayerLevel);
             if (expFront) expFront->value = 0;
             if (level >= kLastTableLevel) {
-                oldExpNextLevel = GrownThreshold(oldExpNextLevel);
+                oldExpNextLevel = std::min(GrownThreshold(oldExpNextLevel), SaveCheck::kMaxExperience);
                 expNextLevel = oldExpNextLevel;
             }
             isLevelUp = true;
@@ -129,7 +133,7 @@ void LevelSystem::ActionLevelUp() {
     std::string title;
     if (item.isUnlock) {
         title = "exp.power_up_upgrade";
-        item.ownedRate += item.rateUpgrade;
+        item.Upgrade();
     } else {
         item.isUnlock = true;
         item.ownedRate = item.baseRate;
@@ -171,7 +175,19 @@ void LevelSystem::Load() {
     const std::string path = Paths::For(engine().dataFolder()).level;
     SaveSystem saves(engine().files());
     if (!saves.HasData(path)) return;
-    std::optional<SaveLevel> save = saves.LoadData<SaveLevel>(path);
+    Use(path, saves.LoadData<SaveLevel>(path));
+    saves.PlayingFrom(path, SaveLevel(*this));
+}
+
+void LevelSystem::Reclaim() {
+    const std::string path = Paths::For(engine().dataFolder()).level;
+    auto back = SaveSystem(engine().files()).Reclaimed<SaveLevel>(path);
+    if (!back) return;
+    if (back->disk) Use(path, SaveMerge::Level(*back->disk, SaveLevel(*this)));
+    Save();
+}
+
+void LevelSystem::Use(const std::string& path, std::optional<SaveLevel> save) {
     if (!save) return;
     if (GameManager::ins) SaveCheck(path, "using").Level(*save, *GameManager::ins);
     currentExp = save->curentExp;

@@ -1,9 +1,12 @@
 #pragma once
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Signal.h"
 #include "engine/Sequence.h"
+#include "game/data/SaveLevel.h"
 
 namespace engine {
 class Slider;
@@ -67,6 +70,9 @@ public:
     // Save writes them.
     void Load();
     void Save();
+    // A level file the disk would not let the game read at start, tried again: once it
+    // reads, the further along of it and this session stands, and saving resumes.
+    void Reclaim();
 
     // Experience a boss pays in normal play, before the reward multiplier.
     static constexpr int kBossExp = 50;
@@ -81,6 +87,7 @@ public:
     static float GrownThreshold(float previous);
 
 private:
+    void Use(const std::string& path, std::optional<SaveLevel> save);
     engine::Sequence RunExp(int amount, std::function<void()> completeRunExp);
     void Fill();
     void ShowBadge(bool show);

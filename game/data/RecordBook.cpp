@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "game/data/GameManager.h"
 #include "game/data/Paths.h"
+#include "game/data/SaveMerge.h"
 #include "game/data/SaveSystem.h"
 #include "game/data/RunState.h"
 
@@ -26,6 +27,14 @@ void RecordBook::Awake() {
     // its previous copy); the other saves never depend on it.
     if (saves.HasData(path))
         if (std::optional<SaveRecords> loaded = saves.LoadData<SaveRecords>(path)) data_ = std::move(*loaded);
+    saves.PlayingFrom(path, data_);
+}
+
+void RecordBook::Reclaim() {
+    auto back = SaveSystem(engine().files()).Reclaimed<SaveRecords>(Paths::For(engine().dataFolder()).records);
+    if (!back) return;
+    if (back->disk) data_ = SaveMerge::Records(*back->disk, back->start, data_);
+    Save();
 }
 
 void RecordBook::Update() {

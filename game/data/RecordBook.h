@@ -51,6 +51,9 @@ public:
     // Forgets every record in memory (a data reset, which has removed the file); writes
     // nothing.
     void Clear();
+    // A records file the disk would not let the game read at start, tried again: once it
+    // reads, its records and this session's are put together, and saving resumes.
+    void Reclaim();
 
     // --- what the screens show ---
     const SaveRecords& data() const { return data_; }

@@ -1,5 +1,6 @@
 #include "game/data/SaveSystem.h"
 
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -30,19 +31,17 @@ std::set<std::string>& SaidOverwriting() {
     return paths;
 }
 
-// Files that could not be read when loaded (no permission, an I/O error): never written
-// while the game runs, so whatever they hold is there at the next start (game thread only).
-std::set<std::string>& Unreadable() {
-    static std::set<std::string> paths;
+// Files that could not be read when loaded (no permission, an I/O error), with the record
+// the game played on from instead: never written until they can be read again, so what they
+// hold is never lost (game thread only).
+std::map<std::string, std::string>& Unreadable() {
+    static std::map<std::string, std::string> paths;
     return paths;
 }
 
+
 // A read that failed for the disk's reasons, not the file's: the file may be good.
-bool CannotReach(const std::string& error) {
-    for (const char* reason : {"Permission denied", "Operation not permitted", "Input/output error"})
-        if (error.find(reason) != std::string::npos) return true;
-    return false;
-}
+bool CannotReach(const std::string& error) { return engine::SaveStatus::IsAccessError(error); }
 
 // More moved-aside copies of one file than this means something keeps breaking it; stop
 // looking for a free name rather than loop for ever.
@@ -122,6 +121,7 @@ std::optional<T> SaveSystem::LoadData(const std::string& path) {
     if (haveFile) {
         std::string text, problem;
         if (std::optional<T> record = ReadRecord<T>(files_, path, text, problem)) {
+            Unreadable().erase(path);  // a new session that can read it (tests make several)
             CheckBackup<T>(path);
             return record;
         }
@@ -170,18 +170,51 @@ void SaveSystem::CheckBackup(const std::string& path) {
 
 template <class T>
 std::optional<T> SaveSystem::Unreachable(const std::string& path, const std::string& problem) {
-    Unreadable().insert(path);
-    engine::SaveStatus::Failed("a save file can't be read");
+    Unreadable().try_emplace(path);
+    unreachable_ = true;
+    engine::SaveStatus::Failed(engine::SaveStatus::kUnreadable);
     std::string text, backupProblem;
     std::optional<T> restored = files_.Exists(BackupPath(path))
                                     ? ReadRecord<T>(files_, BackupPath(path), text, backupProblem)
                                     : std::nullopt;
     engine::Log::Error("Save file " + path + " " + problem + "; " +
                        (restored ? "playing on from its previous copy " + BackupPath(path) : "playing on from the start values") +
-                       ", and it is not written while the game runs, so what it holds stays on the disk. Give the "
-                       "game access to it and start again");
+                       "; it is not written until the game can read it, and then what it holds and this session's "
+                       "progress are put together");
     return restored;
 }
+
+template <class T>
+void SaveSystem::PlayingFrom(const std::string& path, const T& start) {
+    if (auto it = Unreadable().find(path); it != Unreadable().end()) it->second = Encode(start);
+}
+
+template <class T>
+std::optional<SaveSystem::Reclaim<T>> SaveSystem::Reclaimed(const std::string& path) {
+    auto it = Unreadable().find(path);
+    if (it == Unreadable().end()) return std::nullopt;
+    std::string text, problem;
+    // NOTE: quietly while the disk still refuses; the start said it once.
+    if (files_.Exists(path) && !ReadRecord<T>(files_, path, text, problem) && CannotReach(problem)) return std::nullopt;
+    Reclaim<T> back;
+    std::string ignored;
+    if (std::optional<T> start = Decode<T>(it->second, ignored)) back.start = std::move(*start);
+    const std::string started = it->second;
+    Unreadable().erase(it);
+    unreachable_ = false;
+    if (HasData(path)) back.disk = LoadData<T>(path);
+    if (unreachable_) {  // refused again between the two reads: wait for the next try
+        Unreadable()[path] = started;
+        return std::nullopt;
+    }
+    engine::Log::Info("Save file " + path + " can be read again: " +
+                      (back.disk ? "what it holds and this session's progress are put together"
+                                 : "it held nothing to keep, this session's progress stands") +
+                      ", and saving it resumes");
+    return back;
+}
+
+bool SaveSystem::AnyUnreadable() { return !Unreadable().empty(); }
 
 bool SaveSystem::HasData(const std::string& path) const {
     return files_.Exists(path) || files_.Exists(BackupPath(path));
@@ -252,7 +285,9 @@ bool SaveSystem::DeleteData(const std::string& path) {
 
 #define WHIRLWOOD_SAVE_RECORD(T)                                                 \
     template bool SaveSystem::SaveData<T>(const T& data, const std::string& path); \
-    template std::optional<T> SaveSystem::LoadData<T>(const std::string& path);
+    template std::optional<T> SaveSystem::LoadData<T>(const std::string& path);           \
+    template void SaveSystem::PlayingFrom<T>(const std::string& path, const T& start);    \
+    template std::optional<SaveSystem::Reclaim<T>> SaveSystem::Reclaimed<T>(const std::string& path);
 WHIRLWOOD_SAVE_RECORD(SaveKnife)
 WHIRLWOOD_SAVE_RECORD(SaveItem)
 WHIRLWOOD_SAVE_RECORD(SaveChallenge)

@@ -48,6 +48,26 @@ public:
 
     static std::string BackupPath(const std::string& path) { return path + ".bak"; }
 
+    // --- a file the disk would not let the game read at start ---
+    // After a load: the record the game plays on with. For a file that could not be read,
+    // the session's changes are measured against it once the file can be read again.
+    template <class T>
+    void PlayingFrom(const std::string& path, const T& start);
+
+    template <class T>
+    struct Reclaim {
+        std::optional<T> disk;  // what the file holds; nullopt when nothing good was there
+        T start;                // what the session played on from instead
+    };
+    // Tries a file that could not be read at start again. Once the disk lets the game read
+    // it, it is loaded as at start (a damaged file is set aside, its previous copy taken),
+    // saving it resumes, and the caller merges: nullopt while it still cannot be read, and
+    // for a file that was readable all along.
+    template <class T>
+    std::optional<Reclaim<T>> Reclaimed(const std::string& path);
+    // Whether some file is still waiting to be read again.
+    static bool AnyUnreadable();
+
 private:
     // Before `path` is replaced by `newText`: keeps its good content as the previous copy,
     // or moves it aside when it is bad. False when a bad file could not be moved aside:
@@ -68,4 +88,5 @@ private:
     bool Write(const std::string& path, const std::string& text);
 
     engine::FileStore& files_;
+    bool unreachable_ = false;  // the last load met a file the disk would not let us read
 };

@@ -111,7 +111,7 @@ void GiftChest::GivePowerUp() {
     const int b = engine().random().Range(0, roles - 1);
     DataItem& item = *gm->dataItem[b];
     ShowPicture(imageRewardItem, item.spriteItem, rewardPictureMax);
-    item.ownedRate += item.rateUpgrade;
+    item.Upgrade();
     gm->SaveItems();
     SetShown(imageReward, false);
     SetShown(yellowApple, false);

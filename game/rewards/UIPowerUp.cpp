@@ -153,7 +153,7 @@ void UIPowerUp::Upgrade() {
     const int entries = int(std::min(itemPower.size(), records.size()));
     const int a = engine().random().Range(0, entries - 1);
     DataItem& record = *records[a];
-    record.ownedRate += record.rateUpgrade;
+    record.Upgrade();
     // Saved before the ring starts, the reward's file before the price's: leaving the
     // screen mid-run, or a kill between the two files, never costs the apples alone.
     gm->SaveItems();

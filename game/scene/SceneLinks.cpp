@@ -33,6 +33,9 @@ void SceneLinks::Connect(GameManager& player, LevelSystem& levels) {
         PlaySound(SoundName::Buy);
         if (UI::ins && UI::ins->shop) UI::ins->shop->UpdateShop(id);
     }));
+    links_.push_back(player.knifeOwned.Connect([](int id) {
+        if (UI::ins && UI::ins->shop) UI::ins->shop->UpdateShop(id);
+    }));
     links_.push_back(player.knifeSelected.Connect([](const std::string& sprite) {
         if (UI::ins && UI::ins->home) UI::ins->home->ShowKnife(sprite);
     }));

@@ -137,6 +137,8 @@ TEST(Replay, RefusesAnotherVersionOrOtherContentAndKeepsACutOffSession) {
     json otherGame = header, otherContent = header;
     otherGame["game"] = "0.0.1";
     otherContent["content"] = "0000000000000000";
+    json noName = header;
+    noName["files"][""] = "x";  // the private folder itself
     struct Case {
         std::string file;
         int code;
@@ -144,6 +146,7 @@ TEST(Replay, RefusesAnotherVersionOrOtherContentAndKeepsACutOffSession) {
     } cases[] = {
         {rewrite("game.jsonl", otherGame, lines.size(), ""), 1, "recorded by Whirlwood 0.0.1"},
         {rewrite("content.jsonl", otherContent, lines.size(), ""), 1, "other content"},
+        {rewrite("noname.jsonl", noName, lines.size(), ""), 1, "names a start file outside its data folder"},
         {rewrite("garbage.jsonl", header, 2, "{\"t\":1}\n{\"end\":5}\n"), 1, "line 3: not a session event"},
         // Ticks that would wrap or never end, even on the last line.
         {rewrite("minus.jsonl", header, 2, "{\"end\":-1}\n"), 1, "line 3: \"end\" -1 is not a tick from 0 to 100000000"},

@@ -7,10 +7,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Slider.h"
 #include "engine/UIText.h"
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
+#include "game/data/SaveCheck.h"
 #include "game/play/ControlGame.h"
 #include "game/screens/ExpPopup.h"
 #include "support/GameHarness.h"
@@ -116,6 +118,23 @@ TEST_F(LevelSystemTest, PastTheTableEachThresholdGrowsByFourPercent) {
     EXPECT_EQ(levels().expNextLevel, grown);
     RunExp(int(grown));
     EXPECT_EQ(levels().expNextLevel, LevelSystem::GrownThreshold(grown));
+}
+
+// At the top of what the files keep, a level-up stays there: nothing to mend (and warn
+// about) at the next save, and the threshold never grows to infinity.
+TEST_F(LevelSystemTest, LevelUpsAtTheLimitsStayWithinWhatTheFilesKeep) {
+    levels().level = SaveCheck::kMaxPlayerLevel;
+    levels().expNextLevel = levels().oldExpNextLevel = SaveCheck::kMaxExperience * 0.99f;
+    levels().baseLevel = 0;
+    Item(0).isUnlock = true;
+    Item(0).ownedRate = SaveCheck::kMaxOwnedRate - 1;
+    engine::Log::ClearHistory();
+    RunExp(int(levels().expNextLevel));
+    EXPECT_EQ(levels().level, SaveCheck::kMaxPlayerLevel);
+    EXPECT_LE(levels().expNextLevel, SaveCheck::kMaxExperience);
+    EXPECT_EQ(Item(0).ownedRate, SaveCheck::kMaxOwnedRate);
+    for (const std::string& line : engine::Log::History())
+        EXPECT_EQ(line.find(" is outside "), std::string::npos) << line;
 }
 
 TEST_F(LevelSystemTest, AChallengeBossPaysItsRungsExperience) {

@@ -11,14 +11,20 @@
 
 #include "backend/NativeFileStore.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/SaveStatus.h"
 #include "engine/WriteBehindFileStore.h"
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
+#include "game/data/Keys.h"
 #include "game/data/Paths.h"
+#include "game/data/RecordBook.h"
 #include "game/data/SaveItem.h"
 #include "game/data/SaveKnife.h"
 #include "game/data/SaveSystem.h"
+#include "game/screens/UI.h"
+#include "game/shop/ShopKnifeItem.h"
+#include "game/shop/UIShop.h"
 #include "support/FailingFileStore.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
@@ -298,6 +304,67 @@ TEST(SaveAccessTest, SaveFilesTheDiskWillNotLetUsReadAreSaidAtStartAndNeverWritt
     testsupport::GameHarness h(1, dir.path());
     h.Run(1);
     EXPECT_EQ(h.manager().countApple, 3980) << "the next start that can read it has it all";
+}
+
+// The disk lets the game read its files again while it runs: the disk's progress comes back
+// with this session's added to it, and saving resumes (its own copy kept as the previous).
+TEST(SaveAccessTest, FilesThatCanBeReadAgainAreTakenBackWithTheSessionsProgress) {
+    testsupport::TempDir dir;
+    {
+        testsupport::GameHarness h(1, dir.path());
+        h.Run(1);
+        h.manager().AddApple(3980);
+        h.manager().UnlockKnife(5);
+        LevelSystem::ins->level = 34;
+        LevelSystem::ins->Save();
+        RecordBook::ins->BossBeaten();
+        RecordBook::ins->BossBeaten();
+        h.host().engine().prefs().SetInt(Keys::HighScore, 2242);
+        h.host().FlushSaves();
+    }
+    const Paths paths = Paths::For(dir.path());
+    backend::NativeFileStore real;
+    testsupport::FailingFileStore disk(real);
+    disk.FailReads(true);
+    engine::WriteBehindFileStore store(disk);
+    engine::Preferences prefsOnDisk(store, dir.path());
+    testsupport::GameHarness h(1, dir.path(), "", std::nullopt, true, [&](engine::EngineServices& s) {
+        s.files = &store;
+        s.prefs = &prefsOnDisk;
+    });
+    h.Run(1);
+    ASSERT_EQ(h.manager().countApple, 0) << "plays on from the start values";
+    ASSERT_EQ(h.manager().highScore, 0);
+    h.manager().AddApple(5);
+    h.manager().UnlockKnife(6);
+    RecordBook::ins->BossBeaten();
+    h.host().engine().prefs().SetInt(Keys::Sound, 0);
+    h.RunSeconds(2);
+    EXPECT_EQ(Slurp(paths.iventory).find("\"countApple\":5"), std::string::npos) << "still not written over";
+
+    engine::Log::ClearHistory();
+    disk.FailReads(false);
+    h.RunSeconds(1.5);
+    EXPECT_TRUE(Logged({"Save file " + paths.iventory + " can be read again"}));
+    EXPECT_EQ(h.manager().countApple, 3985);
+    EXPECT_TRUE(h.manager().dataKnife[5]->isUnlock);
+    EXPECT_TRUE(h.manager().dataKnife[6]->isUnlock);
+    ASSERT_TRUE(UI::ins && UI::ins->shop && UI::ins->shop->shopKnife.size() > 5);
+    EXPECT_TRUE(UI::ins->shop->shopKnife[5]->unlock) << "the shop shows it owned: no paying twice";
+    EXPECT_EQ(LevelSystem::ins->level, 34);
+    EXPECT_EQ(RecordBook::ins->data().bossesBeaten, 3);
+    EXPECT_EQ(h.manager().highScore, 2242);
+    EXPECT_EQ(h.host().engine().prefs().GetInt(Keys::Sound, 1), 0);
+    EXPECT_EQ(engine::SaveStatus::Notice(), "");
+    h.manager().AddApple(1);
+    store.Flush();
+    EXPECT_NE(Slurp(paths.iventory).find("\"countApple\":3986"), std::string::npos) << Slurp(paths.iventory);
+    EXPECT_NE(Slurp(paths.iventory + ".bak").find("\"countApple\":3985"), std::string::npos);
+    EXPECT_NE(Slurp(paths.level).find("\"level\":34"), std::string::npos);
+    EXPECT_NE(Slurp(paths.records).find("\"bossesBeaten\":3"), std::string::npos);
+    const std::string prefs = Slurp(dir.File("prefs.txt"));
+    EXPECT_NE(prefs.find("i HighScore 2242\n"), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("i Sound 0\n"), std::string::npos) << prefs;
 }
 
 }  // namespace

@@ -129,6 +129,42 @@ TEST_F(LifecycleTest, LateStartsRunOnceLiveAndUpdatesKeepCreationOrder) {
                            "n.Start", "a.Update", "b.Update", "c.Update", "s.Update", "n.Update"}));
 }
 
+// A Start that switches on a component made after its own starts it in the same walk; one
+// made before it waits for the next tick; one a Start switches off before its turn waits
+// until it is switched on again.
+TEST_F(LifecycleTest, AStartWakesLaterComponentsAtOnceAndEarlierOnesNextTick) {
+    struct Waker : Probe {
+        using Probe::Probe;
+        std::vector<engine::Component*> on, off;
+        void Start() override {
+            Probe::Start();
+            for (auto* c : on) c->SetEnabled(true);
+            for (auto* c : off) c->SetEnabled(false);
+        }
+    };
+    auto make = [&](const char* name) { return scene().CreateObject(name)->AddComponent<Probe>(name); };
+    auto* early = make("early");
+    early->SetEnabled(false);
+    auto* waker = scene().CreateObject("w")->AddComponent<Waker>("w");
+    auto* later = make("later");
+    later->SetEnabled(false);
+    auto* stopped = make("stopped");
+    waker->on = {early, later};
+    waker->off = {stopped};
+    host.Tick();
+    std::vector<std::string> starts;
+    for (const std::string& line : journal)
+        if (line.ends_with(".Start")) starts.push_back(line);
+    EXPECT_EQ(starts, (std::vector<std::string>{"w.Start", "later.Start"}));
+    journal.clear();
+    host.Tick();
+    EXPECT_EQ(journal.front(), "early.Start");
+    journal.clear();
+    stopped->SetEnabled(true);
+    host.Tick();
+    EXPECT_EQ(journal[1], "stopped.Start");
+}
+
 // The hierarchy state is settled for the whole subtree before any hook runs, and follows
 // re-parenting under an inactive object and back.
 TEST_F(LifecycleTest, ActiveInHierarchyIsSettledBeforeHooksRun) {

@@ -2,6 +2,7 @@
 // who hears a contact, callbacks that change the scene mid-step, body motion and shapes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -179,6 +180,33 @@ TEST(PhysicsTest, FastMoverNeverTunnelsThroughASmallCollider) {
             EXPECT_EQ(obstacleLog->touched, std::vector<std::string>{"Mover"});
             EXPECT_NEAR(Y(mover), start + 3 * travel, 1e-3f);
         }
+    }
+}
+// New contacts are heard in the order the colliders were made, wherever they lie, and
+// that order holds after the obstacles swap places; a collider placed at no number
+// touches nothing and keeps no other pair from touching.
+TEST(PhysicsTest, ContactsAreHeardInMakingOrderWhereverTheCollidersLie) {
+    World w;
+    BoxCollider2D* lost = w.Box("Lost", {std::nanf(""), 0}, {1, 1});
+    const std::vector<float> xs = {3.0f, 1.0f, 2.0f, 0.5f};
+    std::vector<CircleCollider2D*> obstacles;
+    for (size_t i = 0; i < xs.size(); ++i)
+        obstacles.push_back(w.Circle("Obstacle" + std::to_string(i), {xs[i], 0}, 0.4f));
+    BoxCollider2D* sweep = w.Box("Sweep", {20, 0}, {4, 1});
+    World::MakeBody(&sweep->gameObject());
+    ContactLog* log = World::Listen(&sweep->gameObject());
+    const std::vector<std::string> inOrder = {"Obstacle0", "Obstacle1", "Obstacle2", "Obstacle3"};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        log->touched.clear();
+        w.Run(kTick60);  // far away: the order of the left edges is learnt
+        sweep->transform().SetPosition({1.75f, 0});
+        w.Run(kTick60);
+        EXPECT_EQ(log->touched, inOrder);
+        EXPECT_FALSE(w.physics().IsTouching(*lost, *sweep));
+        sweep->transform().SetPosition({20, 0});
+        for (size_t i = 0; i < obstacles.size(); ++i)  // the left edges now the other way round
+            obstacles[i]->transform().SetPosition({3.5f - xs[i], 0});
     }
 }
 

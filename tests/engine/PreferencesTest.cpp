@@ -269,6 +269,35 @@ TEST_F(PreferencesTest, UnreadableFileGivesDefaultsAndIsKeptAside) {
     EXPECT_EQ(Open()->GetInt("Vibration", 1), 0);
 }
 
+TEST_F(PreferencesTest, AFileThatCanBeReadAgainIsPutTogetherWithTheSessionsChanges) {
+    {
+        auto prefs = Open();
+        prefs->SetInt("HighScore", 80);
+        prefs->SetInt("Sound", 1);
+        prefs->SetInt("Like", 1);
+    }
+    testsupport::FailingFileStore failing(disk_);
+    failing.FailReads(true);
+    auto prefs = Open(failing);
+    prefs->KeepHigher([](const std::string& key) { return key == "HighScore"; });
+    ASSERT_TRUE(prefs->Unreachable());
+    EXPECT_FALSE(std::filesystem::exists(PrefsPath() + ".corrupt")) << "not damaged: never moved aside";
+    prefs->SetInt("HighScore", 5);
+    prefs->SetInt("Sound", 0);
+    prefs->Retry();
+    EXPECT_TRUE(prefs->Unreachable()) << "still refused";
+    failing.FailReads(false);
+    prefs->Retry();
+    EXPECT_FALSE(prefs->Unreachable());
+    EXPECT_EQ(prefs->GetInt("HighScore"), 80) << "the higher best";
+    EXPECT_EQ(prefs->GetInt("Sound", 1), 0) << "changed in the session";
+    EXPECT_EQ(prefs->GetInt("Like"), 1) << "the file's, untouched in the session";
+    auto again = Open();
+    EXPECT_EQ(again->GetInt("HighScore"), 80);
+    EXPECT_EQ(again->GetInt("Sound", 1), 0);
+    EXPECT_EQ(disk_.Read(PrefsPath() + ".bak", nullptr).value_or("").find("i Sound 1\n") != std::string::npos, true);
+}
+
 TEST_F(PreferencesTest, BadFileThatCannotBeMovedIsNeverOverwritten) {
     {
         auto prefs = Open();
