@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/ExecutablePath.h"
+#include "backend/NativeFileStore.h"
 #include "engine/Log.h"
 #include "game/data/ContentFolder.h"
 #include "game/data/ContentLoader.h"
@@ -30,6 +31,12 @@ constexpr int kExitOk = 0;
 constexpr int kExitContentProblem = 1;
 constexpr int kExitUsage = 2;
 
+// The content folder's disk: every read and write of the records goes through it.
+engine::FileStore& Disk() {
+    static backend::NativeFileStore disk;
+    return disk;
+}
+
 
 void PrintUsage(std::ostream& stream) {
     stream << "usage: whirlwood-content <command> [ARGUMENT] [--content DIR]\n\ncommands:\n";
@@ -50,7 +57,7 @@ bool LoadRecords(const ContentTool::Options& options, ContentRecords& records, s
         return false;
     }
     std::vector<std::string> errors;
-    if (ContentLoader::Load(options.contentDir, records, errors)) return true;
+    if (ContentLoader::Load(Disk(), options.contentDir, records, errors)) return true;
     for (size_t i = 0; i < errors.size() && i < ContentCheck::kMaxReportedViolations; ++i) err << errors[i] << "\n";
     if (errors.size() > ContentCheck::kMaxReportedViolations)
         err << "... and " << errors.size() - ContentCheck::kMaxReportedViolations << " more\n";
@@ -62,7 +69,7 @@ bool LoadRecords(const ContentTool::Options& options, ContentRecords& records, s
 std::vector<std::string> TextProblems(const std::string& dir, const ContentRecords& records) {
     TextTable table;
     std::vector<std::string> problems;
-    const bool loaded = table.Load(dir, problems);
+    const bool loaded = table.Load(Disk(), dir, problems);
     ContentTexts::Register(records, table);
     if (loaded)
         for (std::string& p : table.Check()) problems.push_back(std::move(p));
@@ -86,7 +93,7 @@ struct Tables {
 Tables LoadTables(const std::string& dir, std::ostream& err) {
     auto load = [&](const char* name) {
         std::string error;
-        std::optional<std::string> text = ContentFolder::LoadText(dir, name, &error);
+        std::optional<std::string> text = ContentFolder::LoadText(Disk(), dir, name, &error);
         if (!text) err << error << "\n";
         return text;
     };
@@ -177,7 +184,7 @@ int ContentTool::Run(int argc, char** argv, std::ostream& out, std::ostream& err
     Options options;
     options.argument = argument;
     options.executablePath = ExecutablePath::Of(argc > 0 ? argv[0] : nullptr);
-    options.contentDir = ContentFolder::Locate(contentOverride, options.executablePath);
+    options.contentDir = ContentFolder::Locate(Disk(), contentOverride, options.executablePath);
     return command->run(options, out, err);
 }
 
@@ -231,7 +238,7 @@ int ContentTool::Import(const Options& options, std::ostream& out, std::ostream&
     WarnShortTable("DataTarget", *tables.stage, records.dataTarget, err);
 
     std::vector<std::string> errors;
-    if (!ContentLoader::Save(options.contentDir, records, errors)) {
+    if (!ContentLoader::Save(Disk(), options.contentDir, records, errors)) {
         for (const std::string& message : errors) err << message << "\n";
         return kExitContentProblem;
     }

@@ -300,8 +300,9 @@ int GameApp::Run(int argc, char** argv) {
         std::cout << GameOptions::Usage();
         return 0;
     }
+    backend::NativeFileStore files;
     GameScene::Options sceneOptions;
-    sceneOptions.contentDir = ContentFolder::Locate(o.contentDir, ExecutablePath::Of(argv[0]));
+    sceneOptions.contentDir = ContentFolder::Locate(files, o.contentDir, ExecutablePath::Of(argv[0]));
     sceneOptions.debugKeys = o.debugKeys;
     sceneOptions.language = o.language;
     // NOTE: a headless run never reads the locale, so traces and screenshots of scripted
@@ -325,7 +326,6 @@ int GameApp::Run(int argc, char** argv) {
 
     if (!o.verifyFile.empty()) return RunVerifier::Run(o.verifyFile, sceneOptions);
 
-    backend::NativeFileStore files;
     auto dataDir = engine::DataFolder::Prepare(files, o.dataDir, engine::DataFolder::ProcessEnvironment);
     if (!dataDir) return Fail("no usable data folder (see the message above)", 1);
 

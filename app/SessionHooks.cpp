@@ -10,6 +10,7 @@
 #include "app/RecordingAdvertising.h"
 #include "app/RecordingClock.h"
 #include "app/TempFolder.h"
+#include "backend/NativeFileStore.h"
 #include "engine/FileStore.h"
 #include "engine/Log.h"
 #include "engine/SystemClock.h"
@@ -31,7 +32,7 @@ SessionHooks::~SessionHooks() {
 
 bool SessionHooks::Prepare(const GameOptions& o, const std::string& contentDir, const std::string& recordFile,
                            std::string& dataDir, std::uint64_t& seed, std::string& error) {
-    const std::string digest = ContentDigest::Of(contentDir);
+    const std::string digest = ContentDigest::Of(backend::NativeFileStore(), contentDir);
     if (const char* at = std::getenv(kThrowAtTickVariable)) throwAtTick_ = std::strtoull(at, nullptr, 10);
     if (!o.replayFile.empty()) {
         replay_ = SessionReplay::Load(o.replayFile, digest, error);

@@ -26,7 +26,11 @@ class Random;
 
 // The platform services a backend hands to the engine. All must outlive the engine.
 struct EngineServices {
-    FileStore* files = nullptr;
+    FileStore* files = nullptr;    // the data folder: saves and preferences
+    // The shipped content, only read; `files` when unset. Apart from `files` so that a
+    // failing or write-behind data folder (a test's, a replay's) never stands between the
+    // game and its content.
+    const FileStore* content = nullptr;
     Preferences* prefs = nullptr;
     AudioDevice* audio = nullptr;
     Advertising* ads = nullptr;
@@ -65,6 +69,10 @@ public:
     const FocusNavigator& navigator() const { return navigator_; }
 
     FileStore& files() { return *services_.files; }
+    const FileStore& content() const {
+        if (services_.content) return *services_.content;
+        return *services_.files;
+    }
     Preferences& prefs() { return *services_.prefs; }
     AudioDevice& audio() { return *services_.audio; }
     Advertising& ads() { return *services_.ads; }

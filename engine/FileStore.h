@@ -21,6 +21,12 @@ public:
     // looked at (no permission on the folder): the caller's read then says why.
     virtual bool Exists(const std::string& path) const = 0;
 
+    // What is at `path`, found without opening it, so a reader can tell a folder or a FIFO
+    // in place of its file from a missing file and say which. The default knows only what
+    // Exists knows; stores over a real disk say more.
+    enum class Entry { Missing, File, Folder, Other };
+    virtual Entry KindOf(const std::string& path) const { return Exists(path) ? Entry::File : Entry::Missing; }
+
     // Removes the file at `path`. A missing file is not an error: afterwards it is gone
     // either way, which is all a reset needs.
     virtual bool Delete(const std::string& path, std::string* error) = 0;

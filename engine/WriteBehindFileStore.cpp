@@ -179,6 +179,14 @@ bool WriteBehindFileStore::Exists(const std::string& path) const {
     return disk_.Exists(path);
 }
 
+FileStore::Entry WriteBehindFileStore::KindOf(const std::string& path) const {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (Latest(path)) return Entry::File;
+    }
+    return disk_.KindOf(path);
+}
+
 std::optional<std::string> WriteBehindFileStore::Read(const std::string& path, std::string* error) const {
     ReportFailures();
     {

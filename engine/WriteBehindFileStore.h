@@ -56,6 +56,7 @@ public:
     WriteBehindFileStore& operator=(const WriteBehindFileStore&) = delete;
 
     bool Exists(const std::string& path) const override;
+    Entry KindOf(const std::string& path) const override;
     bool Delete(const std::string& path, std::string* error) override;
     std::optional<std::string> Read(const std::string& path, std::string* error) const override;
     // Always true once the content is taken: a failure shows up later, in the log.

@@ -69,6 +69,12 @@ PLATFORM_HEADERS = [
     (re.compile(r"<emscripten[^>]*>"), {"backend/posix", "backend/sdl", "backend/web", "web"}),
 ]
 
+# The game's folders touch the disk only through the engine's file store (engine/FileStore.h:
+# whole-file writes, FIFOs never opened, a failing disk for the tests), so the streams that
+# open files directly are refused there.
+GAME_LAYERS = {"data", "audio", "art", "target", "play", "views", "scene", "scene values"}
+RAW_FILE_HEADERS = re.compile(r"<fstream>")
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"][^>"]+[>"])')
 SOURCE_DIRS = ["engine", "backend", "game", "app", "web"]
 SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
@@ -92,6 +98,9 @@ def check_file(root, rel):
                 continue
             target = m.group(1)
             if target.startswith("<"):
+                if RAW_FILE_HEADERS.match(target) and here in GAME_LAYERS:
+                    problems.append(f"{rel}:{number}: {here} opens files itself ({target}); "
+                                    "the game reads and writes through engine::FileStore")
                 for pattern, layers in PLATFORM_HEADERS:
                     if pattern.match(target) and here not in layers:
                         problems.append(f"{rel}:{number}: {here} includes the platform header {target}")

@@ -15,6 +15,7 @@ HeadlessHost::HeadlessHost(const std::string& dataFolder, std::uint64_t seed,
     prefs_ = std::make_unique<engine::Preferences>(saves_, dataFolder_);
     engine::EngineServices services;
     services.files = &saves_;
+    services.content = &disk_;
     services.prefs = prefs_.get();
     services.audio = &audio_;
     services.ads = &ads_;

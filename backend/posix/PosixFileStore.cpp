@@ -113,6 +113,13 @@ bool PosixFileStore::Exists(const std::string& path) const {
     return errno == EACCES || errno == EPERM || errno == EIO;
 }
 
+engine::FileStore::Entry PosixFileStore::KindOf(const std::string& path) const {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) return Entry::Missing;
+    if (S_ISREG(info.st_mode)) return Entry::File;
+    return S_ISDIR(info.st_mode) ? Entry::Folder : Entry::Other;
+}
+
 bool PosixFileStore::Delete(const std::string& path, std::string* error) {
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
         Persist();

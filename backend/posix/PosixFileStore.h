@@ -9,6 +9,7 @@ namespace backend {
 class PosixFileStore : public engine::FileStore {
 public:
     bool Exists(const std::string& path) const override;
+    Entry KindOf(const std::string& path) const override;
     bool Delete(const std::string& path, std::string* error) override;
     std::optional<std::string> Read(const std::string& path, std::string* error) const override;
     bool WriteAtomic(const std::string& path, std::string_view data, std::string* error) override;

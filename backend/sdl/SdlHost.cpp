@@ -187,6 +187,7 @@ bool SdlHost::StartEngine(std::string& error) {
 
     engine::EngineServices services;
     services.files = &files_;
+    services.content = &disk_;
     services.prefs = prefs_.get();
     services.audio = audio_.get();
     services.ads = &ads_;

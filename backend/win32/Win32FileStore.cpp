@@ -131,6 +131,13 @@ bool Win32FileStore::Exists(const std::string& path) const {
     return reason == EACCES || reason == EIO;
 }
 
+engine::FileStore::Entry Win32FileStore::KindOf(const std::string& path) const {
+    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return Entry::Missing;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Entry::Folder;
+    return (attributes & FILE_ATTRIBUTE_DEVICE) ? Entry::Other : Entry::File;
+}
+
 bool Win32FileStore::Delete(const std::string& path, std::string* error) {
     if (::DeleteFileW(Wide(path).c_str())) return true;
     DWORD code = ::GetLastError();

@@ -12,6 +12,7 @@ namespace backend {
 class Win32FileStore : public engine::FileStore {
 public:
     bool Exists(const std::string& path) const override;
+    Entry KindOf(const std::string& path) const override;
     bool Delete(const std::string& path, std::string* error) override;
     std::optional<std::string> Read(const std::string& path, std::string* error) const override;
     bool WriteAtomic(const std::string& path, std::string_view data, std::string* error) override;

@@ -5,7 +5,6 @@
 
 #include "game/art/BackgroundArt.h"
 #include "game/art/Canvas.h"
-#include "game/art/ContactSheet.h"
 #include "game/art/EffectArt.h"
 #include "game/art/KnifeDesign.h"
 #include "game/art/KnifePainter.h"
@@ -184,16 +183,6 @@ void ArtLibrary::BuildEffects(std::vector<Built>& out) {
 
 void ArtLibrary::BuildBackground(std::vector<Built>& out) {
     out.push_back({"bg", BackgroundArt::PaintImage(), BackgroundArt::kPixelsPerUnit});
-}
-
-bool ArtLibrary::WriteContactSheet(const std::string& path, const std::vector<std::string>& names, int cellPx,
-                                   std::string& error) const {
-    std::vector<engine::SpriteRef> chosen;
-    for (const std::string& name : names.empty() ? Names() : names) {
-        if (engine::SpriteRef s = Find(name)) chosen.push_back(s);
-    }
-    int columns = std::max(1, std::min<int>(int(chosen.size()), 2048 / (cellPx + 6)));
-    return ContactSheet::WriteBmp(chosen, cellPx, columns, path, error);
 }
 
 }  // namespace art

@@ -66,11 +66,6 @@ public:
     static void PrefetchPieces(const engine::SpriteCatalog& sprites, int skin);
     static void ReleasePieces(const engine::SpriteCatalog& sprites, int skin);
 
-    // Writes a labelled contact sheet of the named sprites (all when empty) as a BMP.
-    // Unknown names are skipped. False, with `error` naming the path, if writing fails.
-    bool WriteContactSheet(const std::string& path, const std::vector<std::string>& names, int cellPx,
-                           std::string& error) const;
-
 private:
     struct Built {
         std::string name;

@@ -1,14 +1,9 @@
 #include "game/data/ContentDigest.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
-namespace fs = std::filesystem;
+#include "engine/FileStore.h"
 
 namespace {
 
@@ -22,19 +17,15 @@ void Mix(std::uint64_t& h, const char* data, size_t size) {
 
 }  // namespace
 
-std::string ContentDigest::Of(const std::string& dir) {
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec)) files.push_back(it->path());
-    if (ec) return "";
-    std::sort(files.begin(), files.end());
+std::string ContentDigest::Of(const engine::FileStore& store, const std::string& dir) {
+    using Entry = engine::FileStore::Entry;
+    if (store.KindOf(dir) != Entry::Folder) return "";
     std::uint64_t h = 14695981039346656037ull;
-    for (const fs::path& file : files) {
-        const std::string name = file.filename().string();
+    for (const std::string& name : store.List(dir)) {  // sorted by name
+        const std::string path = dir + "/" + name;
+        if (store.KindOf(path) != Entry::File) continue;
         Mix(h, name.data(), name.size() + 1);
-        std::ifstream in(file, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes = store.Read(path, nullptr).value_or("");
         Mix(h, bytes.data(), bytes.size());
     }
     char text[17];

@@ -2,7 +2,12 @@
 #include <optional>
 #include <string>
 
-// Where the shipped content lives, and loading its text tables by name.
+namespace engine {
+class FileStore;
+}
+
+// Where the shipped content lives, and loading its text tables by name. Every look at the
+// disk goes through the file store.
 class ContentFolder {
 public:
     // The content folder, first match wins:
@@ -12,13 +17,14 @@ public:
     //   4. the source tree's content folder, compiled in.
     // Candidates 2 and 3 count only when they hold the "Level" table, so a stray empty folder
     // named "content" does not hide the real one.
-    static std::string Locate(const std::string& overrideDir, const std::string& executablePath);
+    static std::string Locate(const engine::FileStore& store, const std::string& overrideDir,
+                              const std::string& executablePath);
 
     // Path of the text resource `name`: "Level" -> <dir>/Level.csv.
     static std::string TextPath(const std::string& dir, const std::string& name);
 
     // Loads the text resource `name` from `dir`. A missing or unreadable file logs one error
     // naming the resource and the path (also stored in `error` when given) and gives nothing.
-    static std::optional<std::string> LoadText(const std::string& dir, const std::string& name,
-                                               std::string* error = nullptr);
+    static std::optional<std::string> LoadText(const engine::FileStore& store, const std::string& dir,
+                                               const std::string& name, std::string* error = nullptr);
 };

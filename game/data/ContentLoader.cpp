@@ -5,19 +5,17 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string_view>
-#include <system_error>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/FileStore.h"
 #include "engine/FloatChars.h"
 
 namespace fs = std::filesystem;
@@ -305,26 +303,24 @@ void ResolveReferences(FieldReader& r, const char* key, const std::vector<int>& 
     }
 }
 
-std::optional<std::string> ReadFromDisk(const std::string& path, std::string& error) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (fs::is_directory(status)) {
-        error = "is a directory, not a record file";
-        return std::nullopt;
-    }
-    // Anything else that is not a plain file (a FIFO would block the read for ever).
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        error = "is not a regular file";
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "file not found";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+// The text source of Load: the files of `store`, refusing what is not a plain file unopened
+// (a FIFO would block the read for ever).
+ContentLoader::TextSource StoreSource(const engine::FileStore& store) {
+    return [&store](const std::string& path, std::string& error) -> std::optional<std::string> {
+        using Entry = engine::FileStore::Entry;
+        const Entry kind = store.KindOf(path);
+        if (kind == Entry::Folder) {
+            error = "is a directory, not a record file";
+            return std::nullopt;
+        }
+        if (kind == Entry::Other) {
+            error = "is not a regular file";
+            return std::nullopt;
+        }
+        std::optional<std::string> text = kind == Entry::File ? store.Read(path, nullptr) : std::nullopt;
+        if (!text) error = "file not found";
+        return text;
+    };
 }
 
 std::optional<Json> ParseFile(const std::string& path, const ContentLoader::TextSource& source,
@@ -516,31 +512,18 @@ OrderedJson WriteArray(const std::vector<std::shared_ptr<T>>& records, const std
     return list;
 }
 
-bool WriteWhole(const fs::path& path, const std::string& text, std::vector<std::string>& errors) {
-    {
-        std::ifstream existing(path, std::ios::binary);
-        std::ostringstream current;
-        if (existing && (current << existing.rdbuf(), current.str() == text)) return true;
+// Through the store's whole-file write (temporary file, fsync, rename, fsync the folder), so
+// a failed or interrupted import never leaves half a record file.
+bool WriteWhole(engine::FileStore& store, const std::string& path, const std::string& text,
+                std::vector<std::string>& errors) {
+    if (store.KindOf(path) == engine::FileStore::Entry::File) {
+        const std::optional<std::string> current = store.Read(path, nullptr);
+        if (current && *current == text) return true;
     }
-    // Write beside the file and rename over it, so a failed write never leaves half a file.
-    const fs::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << text;
-        file.close();
-        if (!file) {
-            errors.push_back(path.string() + ": could not be written");
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        errors.push_back(path.string() + ": could not be replaced (" + ec.message() + ")");
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    std::string error;
+    if (store.WriteAtomic(path, text, &error)) return true;
+    errors.push_back(path + ": could not be written (" + error + ")");
+    return false;
 }
 
 }  // namespace
@@ -551,8 +534,9 @@ const std::vector<std::string>& ContentLoader::FileNames() {
     return names;
 }
 
-bool ContentLoader::Load(const std::string& dir, ContentRecords& records, std::vector<std::string>& errors) {
-    return LoadFrom(dir, ReadFromDisk, records, errors);
+bool ContentLoader::Load(const engine::FileStore& store, const std::string& dir, ContentRecords& records,
+                         std::vector<std::string>& errors) {
+    return LoadFrom(dir, StoreSource(store), records, errors);
 }
 
 bool ContentLoader::LoadFrom(const std::string& dir, const TextSource& source, ContentRecords& records,
@@ -631,11 +615,13 @@ std::string ContentLoader::ToText(const ContentRecords& records, const std::stri
     return text + "\n";
 }
 
-bool ContentLoader::Save(const std::string& dir, const ContentRecords& records, std::vector<std::string>& errors) {
+bool ContentLoader::Save(engine::FileStore& store, const std::string& dir, const ContentRecords& records,
+                         std::vector<std::string>& errors) {
     const size_t errorsBefore = errors.size();
-    std::vector<std::pair<fs::path, std::string>> files;
-    for (const std::string& name : FileNames()) files.emplace_back(fs::path(dir) / name, ToText(records, name, errors));
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& name : FileNames())
+        files.emplace_back((fs::path(dir) / name).string(), ToText(records, name, errors));
     if (errors.size() != errorsBefore) return false;
-    for (const auto& [path, text] : files) WriteWhole(path, text, errors);
+    for (const auto& [path, text] : files) WriteWhole(store, path, text, errors);
     return errors.size() == errorsBefore;
 }

@@ -6,6 +6,10 @@
 
 #include "game/data/ContentRecords.h"
 
+namespace engine {
+class FileStore;
+}
+
 // Reads and writes the content records as JSON files in the content folder, one file per
 // record kind, each a top-level array of records whose fields follow the record's own order.
 // Challenges refer to their bosses and reward knives by index into bosses.json and knives.json.
@@ -24,7 +28,9 @@ public:
     // cannot be read or parsed leaves its array as it was; a bad field keeps its default and
     // the rest of the record and of the file still load, so array indices never shift.
     // Returns true when nothing was wrong.
-    static bool Load(const std::string& dir, ContentRecords& records, std::vector<std::string>& errors);
+    // The files are read through `store`.
+    static bool Load(const engine::FileStore& store, const std::string& dir, ContentRecords& records,
+                     std::vector<std::string>& errors);
 
     // The text of the record file at `path`, or nullopt with `error` saying why not.
     using TextSource = std::function<std::optional<std::string>(const std::string& path, std::string& error)>;
@@ -36,7 +42,10 @@ public:
     // Writes every file into `dir` (files whose text is unchanged are left untouched). Nothing
     // is written when any record cannot be written (a missing record, a challenge reference
     // to a record outside the arrays); each such problem appends one message to `errors`.
-    static bool Save(const std::string& dir, const ContentRecords& records, std::vector<std::string>& errors);
+    // Each file is written whole through `store`; a file that could not be written appends
+    // its path and the reason.
+    static bool Save(engine::FileStore& store, const std::string& dir, const ContentRecords& records,
+                     std::vector<std::string>& errors);
 
     // The text Save writes for `fileName`: two-space indentation, one field per line, short
     // lists of numbers on one line. Problems append to `errors`.

@@ -7,6 +7,7 @@
 
 #include "engine/Advertising.h"
 #include "engine/Engine.h"
+#include "engine/FileStore.h"
 #include "engine/GameObject.h"
 #include "engine/KeyBindings.h"
 #include "engine/Log.h"
@@ -150,23 +151,23 @@ void GameManager::DoubleExp(int indexChange, const std::function<void(bool)>& ac
 
 // --- content import ---------------------------------------------------------------------
 namespace {
-std::optional<std::string> Table(const std::string& dir, const std::string& name) {
-    return ContentFolder::LoadText(dir, name);  // logs a missing table itself
+std::optional<std::string> Table(const engine::FileStore& store, const std::string& dir, const std::string& name) {
+    return ContentFolder::LoadText(store, dir, name);  // logs a missing table itself
 }
 }  // namespace
 
 void GameManager::ReadLevel() {
-    if (auto text = Table(contentDir, "Level")) ContentTables::ReadLevel(*text, dataLevel);
+    if (auto text = Table(engine().content(), contentDir, "Level")) ContentTables::ReadLevel(*text, dataLevel);
 }
 void GameManager::ReadKnife() {
-    if (auto text = Table(contentDir, "DataKnife"))
+    if (auto text = Table(engine().content(), contentDir, "DataKnife"))
         ContentTables::ReadKnife(*text, dataKnife, KnifeSprites, KnifeShadowSprites);
 }
 void GameManager::ReadBoss() {
-    if (auto text = Table(contentDir, "DataBoss")) ContentTables::ReadBoss(*text, dataBosses);
+    if (auto text = Table(engine().content(), contentDir, "DataBoss")) ContentTables::ReadBoss(*text, dataBosses);
 }
 void GameManager::ReadStage() {
-    if (auto text = Table(contentDir, "DataTarget")) ContentTables::ReadStage(*text, dataTarget);
+    if (auto text = Table(engine().content(), contentDir, "DataTarget")) ContentTables::ReadStage(*text, dataTarget);
 }
 void GameManager::GetSpriteShadow() { ContentTables::GetSpriteShadow(dataBosses, spriteShadow); }
 

@@ -1,22 +1,20 @@
 #include "game/data/SocialLinks.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/FileStore.h"
 #include "engine/WebUrl.h"
 
-bool SocialLinks::Load(const std::string& dir, SocialLinks& out, std::string& error) {
+bool SocialLinks::Load(const engine::FileStore& store, const std::string& dir, SocialLinks& out, std::string& error) {
     const std::string path = dir + "/" + kFileName;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = store.Read(path, nullptr);
+    if (!text) {
         error = path + ": cannot read the file";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         error = path + ": not a JSON object";
         return false;

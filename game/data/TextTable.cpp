@@ -3,42 +3,37 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <set>
-#include <sstream>
-#include <system_error>
 
-#include "engine/Log.h"
+#include "engine/FileStore.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/UIText.h"
 #include "game/data/PoCatalog.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kNameKey = "language.name";
 
 std::string PathOf(const std::string& dir, const std::string& code) {
-    return (fs::path(dir) / "lang" / (code + ".po")).string();
+    return dir + "/lang/" + code + ".po";
 }
 
-bool ReadFile(const std::string& path, std::string& out, std::string& error) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
+bool ReadFile(const engine::FileStore& files, const std::string& path, std::string& out, std::string& error) {
+    // NOTE: only a plain file is opened: a FIFO would block the read for ever.
+    if (files.KindOf(path) != engine::FileStore::Entry::File) {
         error = path + ": not found or not a regular file";
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file && !file.eof()) {
-        error = path + ": cannot be read";
+    std::string why;
+    std::optional<std::string> text = files.Read(path, &why);
+    if (!text) {
+        error = path + ": cannot be read (" + why + ")";
         return false;
     }
-    out = text.str();
+    out = std::move(*text);
     return true;
 }
 
@@ -88,13 +83,14 @@ TextTable& TextTable::Current() {
     return table;
 }
 
-bool TextTable::Load(const std::string& contentDir, std::vector<std::string>& errors) {
+bool TextTable::Load(const engine::FileStore& files, const std::string& contentDir,
+                     std::vector<std::string>& errors) {
     contentDir_ = contentDir;
     texts_.clear();
     for (const std::string& code : Codes()) {
         const std::string path = PathOf(contentDir, code);
         std::string text, error;
-        if (!ReadFile(path, text, error)) {
+        if (!ReadFile(files, path, text, error)) {
             errors.push_back(error);
             continue;
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace engine {
+class FileStore;
 class Scene;
 class UIText;
 }  // namespace engine
@@ -38,7 +39,7 @@ public:
     // Reads <contentDir>/lang/<code>.po for every shipped language; problems are appended to
     // `errors` naming the file (a missing language file, a malformed line). Returns false
     // when the English source could not be read.
-    bool Load(const std::string& contentDir, std::vector<std::string>& errors);
+    bool Load(const engine::FileStore& files, const std::string& contentDir, std::vector<std::string>& errors);
     bool loaded() const { return !texts_.empty(); }
     // Every way a language breaks the table: a key English has and it lacks (or leaves
     // untranslated), a key English does not have, a placeholder dropped or added, and a

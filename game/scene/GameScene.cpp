@@ -3,6 +3,7 @@
 #include "engine/Advertising.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/FileStore.h"
 #include "engine/KeyBindings.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -56,9 +57,10 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 // The same rules as the content tool's check, against the sprites the art draws, and the
 // Level table the game reads at every start (GameManager reads it again when it is created).
-bool LoadContent(const std::string& dir, ContentRecords& records, std::string& error) {
+bool LoadContent(const engine::FileStore& store, const std::string& dir, ContentRecords& records,
+                 std::string& error) {
     std::vector<std::string> errors;
-    if (!ContentLoader::Load(dir, records, errors)) {
+    if (!ContentLoader::Load(store, dir, records, errors)) {
         if (errors.size() > ContentCheck::kMaxReportedViolations) {
             const size_t more = errors.size() - ContentCheck::kMaxReportedViolations;
             errors.resize(ContentCheck::kMaxReportedViolations);
@@ -69,7 +71,7 @@ bool LoadContent(const std::string& dir, ContentRecords& records, std::string& e
     }
     const ContentCheck::SpriteNames sprites = ContentCheck::GameSpriteNames();
     auto violations = ContentCheck::Check(records, &sprites, dir);
-    for (auto& v : ContentCheck::CheckLevelTable(records, ContentFolder::LoadText(dir, "Level"), dir))
+    for (auto& v : ContentCheck::CheckLevelTable(records, ContentFolder::LoadText(store, dir, "Level"), dir))
         violations.push_back(std::move(v));
     if (!violations.empty()) {
         error = JoinLines(ContentCheck::Report(violations));
@@ -179,7 +181,7 @@ bool LoadTexts(engine::Engine& e, const GameScene::Options& options, const Conte
                std::string& error) {
     TextTable& table = TextTable::Current();
     std::vector<std::string> problems;
-    const bool ok = table.Load(options.contentDir, problems);
+    const bool ok = table.Load(e.content(), options.contentDir, problems);
     ContentTexts::Register(records, table);
     for (const std::string& p : table.loaded() ? table.Check() : std::vector<std::string>{}) problems.push_back(p);
     for (const std::string& p : problems) engine::Log::Error(p);
@@ -198,10 +200,10 @@ bool LoadTexts(engine::Engine& e, const GameScene::Options& options, const Conte
 
 bool GameScene::Build(engine::Engine& e, const Options& options, std::string& error) {
     ContentRecords records;
-    if (!LoadContent(options.contentDir, records, error)) return false;
+    if (!LoadContent(e.content(), options.contentDir, records, error)) return false;
     if (!LoadTexts(e, options, records, error)) return false;
     SocialLinks links;
-    if (!SocialLinks::Load(options.contentDir, links, error)) return false;
+    if (!SocialLinks::Load(e.content(), options.contentDir, links, error)) return false;
     const SceneAssets& assets = SceneAssets::Get();
     assets.StartSound();
     assets.RegisterSprites(e.sprites());

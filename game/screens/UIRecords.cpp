@@ -116,7 +116,8 @@ void UIRecords::RefreshWatch() {
 
 const std::string& UIRecords::ContentDigestNow() {
     // Read once: the content does not change while the game runs.
-    if (contentDigest_.empty() && GameManager::ins) contentDigest_ = ContentDigest::Of(GameManager::ins->contentDir);
+    if (contentDigest_.empty() && GameManager::ins)
+        contentDigest_ = ContentDigest::Of(engine().content(), GameManager::ins->contentDir);
     return contentDigest_;
 }
 

@@ -7,16 +7,19 @@
 #include <vector>
 
 #include "app/ContentTool.h"
+#include "backend/NativeFileStore.h"
 #include "game/data/ContentFolder.h"
 #include "game/data/ContentLoader.h"
 
 namespace {
 
+backend::NativeFileStore disk;  // the real disk, as the game and the tool read it
+
 const ContentRecords& Shipped() {
     static const ContentRecords records = [] {
         ContentRecords loaded;
         std::vector<std::string> errors;
-        ContentLoader::Load(WHIRLWOOD_SOURCE_CONTENT_DIR, loaded, errors);
+        ContentLoader::Load(disk, WHIRLWOOD_SOURCE_CONTENT_DIR, loaded, errors);
         for (const std::string& error : errors) ADD_FAILURE() << error;
         return loaded;
     }();
@@ -25,8 +28,8 @@ const ContentRecords& Shipped() {
 
 ContentCheck::TableTexts ShippedTables() {
     const std::string dir = WHIRLWOOD_SOURCE_CONTENT_DIR;
-    return {ContentFolder::LoadText(dir, "Level"), ContentFolder::LoadText(dir, "DataKnife"),
-            ContentFolder::LoadText(dir, "DataBoss"), ContentFolder::LoadText(dir, "DataTarget")};
+    return {ContentFolder::LoadText(disk, dir, "Level"), ContentFolder::LoadText(disk, dir, "DataKnife"),
+            ContentFolder::LoadText(disk, dir, "DataBoss"), ContentFolder::LoadText(disk, dir, "DataTarget")};
 }
 
 std::string Describe(const std::vector<ContentCheck::Violation>& violations) {

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "backend/NativeFileStore.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+backend::NativeFileStore disk;  // the real disk, as the game and the tool read it
 
 void MakeContent(const fs::path& dir) {
     fs::create_directories(dir);
@@ -24,27 +27,27 @@ TEST(ContentFolderTest, LocatesTheFolderInOrderOfPreference) {
     const std::string exe = (bin / "whirlwood").string();
 
     // Nothing beside the executable: the source tree's folder.
-    EXPECT_EQ(ContentFolder::Locate("", exe), WHIRLWOOD_SOURCE_CONTENT_DIR);
+    EXPECT_EQ(ContentFolder::Locate(disk, "", exe), WHIRLWOOD_SOURCE_CONTENT_DIR);
     // A folder without the Level table does not count.
     fs::create_directories(bin / "content");
-    EXPECT_EQ(ContentFolder::Locate("", exe), WHIRLWOOD_SOURCE_CONTENT_DIR);
+    EXPECT_EQ(ContentFolder::Locate(disk, "", exe), WHIRLWOOD_SOURCE_CONTENT_DIR);
     // An installed layout, then an unpacked one beside the executable, which wins.
     MakeContent(fs::path(root.path()) / "prefix" / "share" / "whirlwood" / "content");
-    EXPECT_EQ(ContentFolder::Locate("", exe), (fs::path(root.path()) / "prefix" / "share" / "whirlwood" / "content").lexically_normal().string());
+    EXPECT_EQ(ContentFolder::Locate(disk, "", exe), (fs::path(root.path()) / "prefix" / "share" / "whirlwood" / "content").lexically_normal().string());
     MakeContent(bin / "content");
-    EXPECT_EQ(ContentFolder::Locate("", exe), (bin / "content").lexically_normal().string());
+    EXPECT_EQ(ContentFolder::Locate(disk, "", exe), (bin / "content").lexically_normal().string());
     // An explicit folder is taken as given, even one that does not exist.
-    EXPECT_EQ(ContentFolder::Locate("/no/such/content", exe), "/no/such/content");
+    EXPECT_EQ(ContentFolder::Locate(disk, "/no/such/content", exe), "/no/such/content");
 }
 
 TEST(ContentFolderTest, LoadsATextResourceByName) {
     testsupport::TempDir dir;
     MakeContent(dir.path());
-    EXPECT_EQ(ContentFolder::LoadText(dir.path(), "Level").value_or("?"), "level,expNextLevel\n0,100\n");
+    EXPECT_EQ(ContentFolder::LoadText(disk, dir.path(), "Level").value_or("?"), "level,expNextLevel\n0,100\n");
 
     engine::Log::ClearHistory();
     std::string error;
-    EXPECT_FALSE(ContentFolder::LoadText(dir.path(), "DataBoss", &error).has_value());
+    EXPECT_FALSE(ContentFolder::LoadText(disk, dir.path(), "DataBoss", &error).has_value());
     EXPECT_EQ(error, "Content table \"DataBoss\" not found: " + testsupport::InFolder(dir.path(), "DataBoss.csv"));
     ASSERT_EQ(engine::Log::History().size(), 1u);
     EXPECT_EQ(engine::Log::History()[0], error);

@@ -11,11 +11,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/NativeFileStore.h"
+#include "support/FailingFileStore.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+backend::NativeFileStore disk;  // the real disk, as the game and the tool read it
 
 const std::string kShipped = WHIRLWOOD_SOURCE_CONTENT_DIR;
 
@@ -51,7 +55,7 @@ std::string Join(const std::vector<std::string>& lines) {
 TEST(ContentLoaderTest, LoadsTheShippedRecordsWithSharedChallengeReferences) {
     ContentRecords records;
     std::vector<std::string> errors;
-    ASSERT_TRUE(ContentLoader::Load(kShipped, records, errors)) << Join(errors);
+    ASSERT_TRUE(ContentLoader::Load(disk, kShipped, records, errors)) << Join(errors);
     EXPECT_EQ(records.dataKnife.size(), 140u);
     EXPECT_EQ(records.dataTarget.size(), 50u);
     EXPECT_EQ(records.pageScrolls.size(), 10u);
@@ -64,9 +68,9 @@ TEST(ContentLoaderTest, LoadsTheShippedRecordsWithSharedChallengeReferences) {
 TEST(ContentLoaderTest, SavingWritesTheSameTextItRead) {
     ContentRecords records;
     std::vector<std::string> errors;
-    ASSERT_TRUE(ContentLoader::Load(kShipped, records, errors)) << Join(errors);
+    ASSERT_TRUE(ContentLoader::Load(disk, kShipped, records, errors)) << Join(errors);
     testsupport::TempDir out;
-    ASSERT_TRUE(ContentLoader::Save(out.path(), records, errors)) << Join(errors);
+    ASSERT_TRUE(ContentLoader::Save(disk, out.path(), records, errors)) << Join(errors);
     for (const std::string& name : ContentLoader::FileNames())
         EXPECT_EQ(ReadFile(out.File(name)), ReadFile(kShipped + "/" + name)) << name;
 }
@@ -82,9 +86,9 @@ TEST(ContentLoaderTest, FractionalNumbersSurviveARoundTrip) {
     EXPECT_NE(text.find("\"speed\": 0.1,"), std::string::npos) << text;
     EXPECT_NE(text.find("\"posApple1\": [12.5, 90],"), std::string::npos) << text;
     testsupport::TempDir out;
-    ASSERT_TRUE(ContentLoader::Save(out.path(), records, errors)) << Join(errors);
+    ASSERT_TRUE(ContentLoader::Save(disk, out.path(), records, errors)) << Join(errors);
     ContentRecords back;
-    ContentLoader::Load(out.path(), back, errors);
+    ContentLoader::Load(disk, out.path(), back, errors);
     EXPECT_FLOAT_EQ(back.dataTarget[0]->speed, 0.1f);
     EXPECT_EQ(back.dataTarget[0]->posApple1, records.dataTarget[0]->posApple1);
     EXPECT_FLOAT_EQ(back.dataLevel[0]->expNextLevel, 1234.75f);
@@ -132,7 +136,7 @@ TEST(ContentLoaderTest, EveryErrorNamesFileRecordAndFieldAndLosesNothingElse) {
         c.breakIt(copy);
         ContentRecords records;
         std::vector<std::string> errors;
-        EXPECT_FALSE(ContentLoader::Load(copy.dir.path(), records, errors));
+        EXPECT_FALSE(ContentLoader::Load(disk, copy.dir.path(), records, errors));
         const std::string text = Join(errors);
         EXPECT_NE(testsupport::ForwardSlashes(text).find(testsupport::ForwardSlashes(copy.dir.path() + "/" + c.message)), std::string::npos) << text;
         // The other files, and the other records of a damaged file, still load.
@@ -149,7 +153,7 @@ TEST(ContentLoaderTest, DamagedRecordKeepsItsOtherFieldsAndItsPlace) {
     copy.Edit("challenges.json", [](auto& j) { j[0]["idBoss"][4] = 99; });
     ContentRecords records;
     std::vector<std::string> errors;
-    EXPECT_FALSE(ContentLoader::Load(copy.dir.path(), records, errors));
+    EXPECT_FALSE(ContentLoader::Load(disk, copy.dir.path(), records, errors));
     EXPECT_EQ(records.dataBosses[2]->nameBoss, "Birch Round");
     EXPECT_EQ(records.dataBosses[3]->id, 3);
     // A reference out of range is dropped rather than left dangling.
@@ -163,7 +167,7 @@ TEST(ContentLoaderTest, FileThatDoesNotParseLeavesItsArrayAsItWas) {
     ContentRecords records;
     records.dataLevel.push_back(std::make_shared<LevelData>(LevelData{0, 55.0f}));
     std::vector<std::string> errors;
-    EXPECT_FALSE(ContentLoader::Load(copy.dir.path(), records, errors));
+    EXPECT_FALSE(ContentLoader::Load(disk, copy.dir.path(), records, errors));
     ASSERT_EQ(records.dataLevel.size(), 1u);
     EXPECT_FLOAT_EQ(records.dataLevel[0]->expNextLevel, 55.0f);
 }
@@ -171,16 +175,35 @@ TEST(ContentLoaderTest, FileThatDoesNotParseLeavesItsArrayAsItWas) {
 TEST(ContentLoaderTest, SaveWritesNothingWhenAReferenceIsOutsideTheArrays) {
     ContentRecords records;
     std::vector<std::string> errors;
-    ASSERT_TRUE(ContentLoader::Load(kShipped, records, errors)) << Join(errors);
+    ASSERT_TRUE(ContentLoader::Load(disk, kShipped, records, errors)) << Join(errors);
     records.dataChallenges[1]->idBoss[3] = std::make_shared<DataBoss>();
     testsupport::TempDir out;
-    EXPECT_FALSE(ContentLoader::Save(out.path(), records, errors));
+    EXPECT_FALSE(ContentLoader::Save(disk, out.path(), records, errors));
     EXPECT_NE(
         Join(errors).find("challenges.json: record 1: field \"idBoss\" entry 3: refers to a record that is not in "
                           "its array"),
         std::string::npos)
         << Join(errors);
     EXPECT_TRUE(fs::is_empty(out.path()));
+}
+
+// The records go through the store's whole-file write: a disk that refuses it leaves every
+// file as it was, leaves no stray file beside them, and each failure names its file.
+TEST(ContentLoaderTest, ARefusedWriteNamesTheFileAndLeavesTheOldOne) {
+    ContentRecords records;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(ContentLoader::Load(disk, kShipped, records, errors)) << Join(errors);
+    testsupport::TempDir out;
+    WriteFile(out.File(ContentLoader::kItemsFile), "[]\n");
+    testsupport::FailingFileStore full(disk);
+    full.FailWrites(testsupport::FailingFileStore::Failure::DiskFull);
+    EXPECT_FALSE(ContentLoader::Save(full, out.path(), records, errors));
+    EXPECT_NE(Join(errors).find(out.File(ContentLoader::kItemsFile) + ": could not be written (cannot write"),
+              std::string::npos)
+        << Join(errors);
+    EXPECT_EQ(errors.size(), ContentLoader::FileNames().size());
+    EXPECT_EQ(ReadFile(out.File(ContentLoader::kItemsFile)), "[]\n");
+    EXPECT_EQ(disk.List(out.path()), std::vector<std::string>{ContentLoader::kItemsFile});
 }
 
 }  // namespace

@@ -4,16 +4,19 @@
 
 #include <fstream>
 
+#include "backend/NativeFileStore.h"
 #include "engine/WebUrl.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 
 namespace {
 
+backend::NativeFileStore disk;  // the real disk, as the game and the tool read it
+
 TEST(SocialLinksTest, TheShippedLinksAreWebPages) {
     SocialLinks links;
     std::string error;
-    ASSERT_TRUE(SocialLinks::Load(testsupport::GameHarness::ShippedContent(), links, error)) << error;
+    ASSERT_TRUE(SocialLinks::Load(disk, testsupport::GameHarness::ShippedContent(), links, error)) << error;
     for (const std::string* url : {&links.groupUrl, &links.pageUrl, &links.rateUrl, &links.moreGamesUrl})
         EXPECT_TRUE(engine::WebUrl::IsWeb(*url)) << *url;
 }
@@ -40,7 +43,7 @@ TEST(SocialLinksTest, ABadFileIsRefusedWithTheFileAndFieldNamed) {
         SocialLinks links;
         links.groupUrl = "kept";
         std::string error;
-        EXPECT_FALSE(SocialLinks::Load(dir.path(), links, error)) << (c.text ? c.text : "(no file)");
+        EXPECT_FALSE(SocialLinks::Load(disk, dir.path(), links, error)) << (c.text ? c.text : "(no file)");
         EXPECT_NE(error.find(SocialLinks::kFileName), std::string::npos) << error;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
         EXPECT_EQ(links.groupUrl, "kept") << "a refused file changes nothing";
@@ -49,7 +52,7 @@ TEST(SocialLinksTest, ABadFileIsRefusedWithTheFileAndFieldNamed) {
     std::ofstream(dir.File(SocialLinks::kFileName)) << R"({"groupUrl": "HTTPS://g.example", )" + good + "}";
     SocialLinks links;
     std::string error;
-    EXPECT_TRUE(SocialLinks::Load(dir.path(), links, error)) << error;
+    EXPECT_TRUE(SocialLinks::Load(disk, dir.path(), links, error)) << error;
     EXPECT_EQ(links.rateUrl, "https://r.example");
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/NativeFileStore.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/ContentRecords.h"
 #include "game/data/ContentTexts.h"
@@ -19,6 +20,8 @@
 #include "support/TempDir.h"
 
 namespace {
+
+backend::NativeFileStore disk;  // the real disk, as the game reads it
 
 // A content folder with a small English source and a German translation.
 struct TwoLanguages {
@@ -30,7 +33,7 @@ struct TwoLanguages {
     }
     TextTable Load(std::vector<std::string>& errors) const {
         TextTable table;
-        table.Load(dir.path(), errors);
+        table.Load(disk, dir.path(), errors);
         return table;
     }
 };
@@ -126,8 +129,8 @@ TEST(TextTableTest, TheShippedTablePassesInEveryLanguage) {
     TextTable table;
     std::vector<std::string> errors;
     ContentRecords records;
-    ASSERT_TRUE(ContentLoader::Load(testsupport::GameHarness::ShippedContent(), records, errors));
-    ASSERT_TRUE(table.Load(testsupport::GameHarness::ShippedContent(), errors));
+    ASSERT_TRUE(ContentLoader::Load(disk, testsupport::GameHarness::ShippedContent(), records, errors));
+    ASSERT_TRUE(table.Load(disk, testsupport::GameHarness::ShippedContent(), errors));
     ContentTexts::Register(records, table);
     table.Use("de");
     EXPECT_EQ(table.Upper(table.Get(TextTable::ContentKey("Mother Earth"))), "MUTTER ERDE") << "content texts are translated too";
@@ -179,7 +182,7 @@ TEST(TextTableTest, TheFirstLocaleVariableSetDecides) {
 TEST(TextTableTest, CapitalsFollowTheLanguage) {
     TextTable table;
     std::vector<std::string> errors;
-    ASSERT_TRUE(table.Load(testsupport::GameHarness::ShippedContent(), errors));
+    ASSERT_TRUE(table.Load(disk, testsupport::GameHarness::ShippedContent(), errors));
     const struct {
         const char* code;
         const char* text;
@@ -197,7 +200,7 @@ TEST(TextTableTest, CapitalsFollowTheLanguage) {
 TEST(TextTableTest, NumbersAndDatesAreWrittenAsEachLanguageDoes) {
     TextTable table;
     std::vector<std::string> errors;
-    ASSERT_TRUE(table.Load(testsupport::GameHarness::ShippedContent(), errors));
+    ASSERT_TRUE(table.Load(disk, testsupport::GameHarness::ShippedContent(), errors));
     const std::string nbsp = "\u00a0";
     const struct {
         const char* code;

@@ -20,6 +20,7 @@ public:
     int WriteAttempts() const { return writeAttempts_; }
 
     bool Exists(const std::string& path) const override { return inner_.Exists(path); }
+    Entry KindOf(const std::string& path) const override { return inner_.KindOf(path); }
     bool Delete(const std::string& path, std::string* error) override;
     std::optional<std::string> Read(const std::string& path, std::string* error) const override;
     bool WriteAtomic(const std::string& path, std::string_view data, std::string* error) override;

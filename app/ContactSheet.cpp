@@ -1,11 +1,12 @@
-#include "game/art/ContactSheet.h"
+#include "app/ContactSheet.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 
-namespace art {
+#include "backend/NativeFileStore.h"
+#include "engine/Image.h"
+#include "game/art/ArtLibrary.h"
 
 namespace {
 
@@ -87,13 +88,13 @@ void DrawSprite(Sheet& s, const engine::Image& img, int x0, int y0, int cellPx) 
     }
 }
 
-void PutU32(std::ofstream& out, std::uint32_t v) {
-    char b[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char((v >> 24) & 0xFF)};
-    out.write(b, 4);
+void PutU32(std::string& out, std::uint32_t v) {
+    const char b[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char((v >> 24) & 0xFF)};
+    out.append(b, 4);
 }
-void PutU16(std::ofstream& out, std::uint16_t v) {
-    char b[2] = {char(v & 0xFF), char((v >> 8) & 0xFF)};
-    out.write(b, 2);
+void PutU16(std::string& out, std::uint16_t v) {
+    const char b[2] = {char(v & 0xFF), char((v >> 8) & 0xFF)};
+    out.append(b, 2);
 }
 
 }  // namespace
@@ -113,14 +114,11 @@ bool ContactSheet::WriteBmp(const std::vector<engine::SpriteRef>& sprites, int c
         DrawLabel(s, cx, cy + cellPx + 2, sprites[i]->name, cellPx);
     }
 
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        error = "cannot open " + path + " for writing";
-        return false;
-    }
+    std::string out;
     int rowBytes = (s.width * 3 + 3) / 4 * 4;
     std::uint32_t dataSize = std::uint32_t(rowBytes) * std::uint32_t(s.height);
-    out.write("BM", 2);
+    out.reserve(54 + dataSize);
+    out.append("BM", 2);
     PutU32(out, 54 + dataSize);
     PutU32(out, 0);
     PutU32(out, 54);
@@ -143,14 +141,19 @@ bool ContactSheet::WriteBmp(const std::vector<engine::SpriteRef>& sprites, int c
             line[x * 3 + 1] = char(p[1]);
             line[x * 3 + 2] = char(p[0]);
         }
-        out.write(line.data(), rowBytes);
+        out.append(line.data(), size_t(rowBytes));
     }
-    out.flush();
-    if (!out) {
-        error = "failed while writing " + path;
-        return false;
-    }
-    return true;
+    // Whole or not at all: half a sheet would pass for sprites that failed to paint.
+    backend::NativeFileStore disk;
+    return disk.WriteAtomic(path, out, &error);
 }
 
-}  // namespace art
+bool ContactSheet::Write(const art::ArtLibrary& library, const std::string& path,
+                         const std::vector<std::string>& names, int cellPx, std::string& error) {
+    std::vector<engine::SpriteRef> chosen;
+    for (const std::string& name : names.empty() ? library.Names() : names) {
+        if (engine::SpriteRef s = library.Find(name)) chosen.push_back(s);
+    }
+    int columns = std::max(1, std::min<int>(int(chosen.size()), 2048 / (cellPx + 6)));
+    return WriteBmp(chosen, cellPx, columns, path, error);
+}

@@ -1,0 +1,2 @@
+// A game file that opens files itself: the layer check must fail on it.
+#include <fstream>
