@@ -17,6 +17,8 @@
 #include "app/WavWriter.h"
 #include "game/data/ContentTables.h"
 #include "app/RotationChart.h"
+#include "game/data/ContentTexts.h"
+#include "game/data/TextTable.h"
 #ifdef WHIRLWOOD_HAS_SDL
 #include "backend/sdl/SdlPngWriter.h"
 #endif
@@ -60,6 +62,18 @@ bool LoadRecords(const ContentTool::Options& options, ContentRecords& records, s
     if (errors.size() > ContentCheck::kMaxReportedViolations)
         err << "... and " << errors.size() - ContentCheck::kMaxReportedViolations << " more\n";
     return false;
+}
+
+// Every way the text table is broken: a language file that is missing or malformed, and every
+// key a translation lacks, adds or fills with other placeholders.
+std::vector<std::string> TextProblems(const std::string& dir, const ContentRecords& records) {
+    TextTable table;
+    std::vector<std::string> problems;
+    const bool loaded = table.Load(Disk(), dir, problems);
+    ContentTexts::Register(records, table);
+    if (loaded)
+        for (std::string& p : table.Check()) problems.push_back(std::move(p));
+    return problems;
 }
 
 // Every rule on the records and on the records against the tables, as "check" runs them.
@@ -243,15 +257,18 @@ int ContentTool::Check(const Options& options, std::ostream& out, std::ostream& 
     const std::vector<ContentCheck::Violation> violations =
         CheckAll(records, options.contentDir, {texts.level, texts.knife, texts.boss, texts.stage});
     for (const std::string& line : ContentCheck::Report(violations)) out << line << "\n";
-    if (!violations.empty()) {
-        err << violations.size() << (violations.size() == 1 ? " violation" : " violations") << " in "
-            << options.contentDir << "\n";
+    const std::vector<std::string> textProblems = TextProblems(options.contentDir, records);
+    for (const std::string& line : textProblems) out << line << "\n";
+    const size_t count = violations.size() + textProblems.size();
+    if (count != 0) {
+        err << count << (count == 1 ? " violation" : " violations") << " in " << options.contentDir << "\n";
         return kExitContentProblem;
     }
     out << "content OK: " << records.dataKnife.size() << " knives, " << records.pageScrolls.size() << " shop pages, "
         << records.dataBosses.size() << " skins, " << records.dataTarget.size() << " stage rows, "
         << records.dataItem.size() << " power-ups, " << records.dataLevel.size() << " levels, "
-        << records.dataChallenges.size() << " challenges (" << options.contentDir << ")\n";
+        << records.dataChallenges.size() << " challenges, " << TextTable::Codes().size() << " languages ("
+        << options.contentDir << ")\n";
     return kExitOk;
 }
 

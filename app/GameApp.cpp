@@ -21,11 +21,15 @@
 #include "app/WindowSessions.h"
 #include "backend/headless/HeadlessHost.h"
 #include "backend/NativeFileStore.h"
+#ifdef _WIN32
+#include "backend/win32/Win32Language.h"
+#endif
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Threads.h"
 #include "game/data/ContentFolder.h"
+#include "game/data/TextTable.h"
 #include "game/art/ArtLibrary.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/SceneAssets.h"
@@ -300,6 +304,16 @@ int GameApp::Run(int argc, char** argv) {
     GameScene::Options sceneOptions;
     sceneOptions.contentDir = ContentFolder::Locate(files, o.contentDir, ExecutablePath::Of(argv[0]));
     sceneOptions.debugKeys = o.debugKeys;
+    sceneOptions.language = o.language;
+    // NOTE: a headless run never reads the locale, so traces and screenshots of scripted
+    // runs come out the same on every machine.
+    sceneOptions.systemLanguage = o.systemLanguage;
+    if (sceneOptions.systemLanguage.empty() && !o.headless && o.screenshotFile.empty())
+#ifdef _WIN32
+        sceneOptions.systemLanguage = TextTable::MatchFirst(backend::Win32Language::UserLanguages());
+#else
+        sceneOptions.systemLanguage = TextTable::FromEnvironment();
+#endif
 #ifdef __EMSCRIPTEN__
     // A page cannot quit: stopping its loop would leave a frozen picture. Its player leaves it.
     sceneOptions.canQuit = false;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/FloatChars.h"
+#include "game/data/TextTable.h"
 
 namespace {
 
@@ -264,6 +265,19 @@ bool GameOptions::Parse(const std::vector<std::string>& args, GameOptions& o, st
             if (!next(v) || !ParseClock(v, o, error)) return false;
         } else if (arg == "--advance") {
             if (!next(v) || !ParseClockJumps(v, o, error)) return false;
+        } else if (arg == "--language") {
+            if (!next(v)) return false;
+            o.language = TextTable::Match(v);
+            if (o.language.empty()) {
+                std::string known;
+                for (const std::string& c : TextTable::Codes()) known += (known.empty() ? "" : ", ") + c;
+                error = "--language: no language \"" + v + "\" (one of " + known + ")";
+                return false;
+            }
+        } else if (arg == "--system-language") {
+            // The browser's list, most wanted first; tags the game does not speak are passed over.
+            if (!next(v)) return false;
+            o.systemLanguage = TextTable::MatchFirst(v);
         } else if (arg == "--content") {
             if (!next(o.contentDir) || !NonEmpty(arg, o.contentDir, "a folder", error)) return false;
         } else {
@@ -332,6 +346,11 @@ const char* GameOptions::Usage() {
            "                        else $XDG_DATA_HOME/whirlwood, else ~/.local/share/whirlwood)\n"
 #endif
            "  --content DIR         play the content in DIR instead of the shipped content\n"
+           "  --language CODE       play in this language (en, de, fr, es, it, pt_BR, pl, tr, ru,\n"
+           "                        uk); default: the one chosen in the settings, else the\n"
+           "                        system's (LC_ALL, LC_MESSAGES, LANG; English when headless)\n"
+           "  --system-language TAG,...  the system's languages, most wanted first, where the game\n"
+           "                        cannot read them itself (a page passes navigator.languages)\n"
            "  --fullscreen          start in fullscreen (window mode)\n"
            "  --autoplay            a bot plays (headless and in the window), on a copy of the\n"
            "                        data folder unless --data-dir is given\n"

@@ -34,6 +34,12 @@ struct GameOptions {
     bool verbose = false;  // the diagnostic lines on stderr too, not only warnings and errors
     std::optional<std::string> dataDir;
     std::string contentDir;
+    // --language: the language of this run, above the saved choice and the system's.
+    std::string language;
+    // --system-language: the first shipped language of the list the system asks for, where
+    // the game cannot read it itself (the page passes navigator.languages); below the saved
+    // choice. Empty when the list names none.
+    std::string systemLanguage;
     bool fullscreen = false;
     // Headless: the local time at start-up, and jumps of the clock (seconds) at given ticks.
     std::optional<engine::DateTime> clock;

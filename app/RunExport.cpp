@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "backend/NativeFileStore.h"
+#include "game/data/TextTable.h"
 
 namespace fs = std::filesystem;
 
@@ -50,12 +51,12 @@ std::string RunExport::ToUserFolder(const std::string& file, const RunClaim& cla
     std::string error;
     std::optional<std::string> bytes = files.Read(file, &error);
     const std::string folder = Folder();
-    if (!bytes) return "COULD NOT EXPORT: " + error;
-    if (folder.empty()) return "COULD NOT EXPORT: NO HOME FOLDER";
+    if (!bytes) return Tr("watch.export_failed", {{"why", error}});
+    if (folder.empty()) return Tr("watch.no_home");
     const std::string path = WriteInto(folder, RunFile::NameFor(claim.score, claim.date), *bytes, error);
-    if (path.empty()) return "COULD NOT EXPORT: " + error;
+    if (path.empty()) return Tr("watch.export_failed", {{"why", error}});
     const std::string home = HomeFolder();
     std::string shown = path;
     if (!home.empty() && shown.rfind(home, 0) == 0) shown = "~" + shown.substr(home.size());
-    return "SAVED " + shown;
+    return Tr("watch.saved", {{"file", shown}});
 }

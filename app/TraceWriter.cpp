@@ -25,6 +25,7 @@
 #include "game/screens/UIGamePlay.h"
 #include "game/shop/UIShop.h"
 #include "game/target/ControlTarget.h"
+#include "game/data/TextTable.h"
 
 bool TraceWriter::Open(const std::string& path, std::string& error) {
     path_ = path;
@@ -140,6 +141,7 @@ nlohmann::json TraceWriter::Snapshot(engine::Engine& engine, std::uint64_t tick,
     }
     if (gm) {
         j["score"] = gm->scoreKnife;
+        j["language"] = TextTable::Current().language();
         j["apples"] = gm->countApple;
         j["coins"] = gm->countDola;
         j["idKnifeSelect"] = gm->idKnifeSelect;

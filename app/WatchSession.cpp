@@ -4,6 +4,7 @@
 
 #include "app/GameOptions.h"
 #include "game/screens/UIWatchBar.h"
+#include "game/data/TextTable.h"
 
 namespace {
 constexpr int kNoticeTicks = 240;
@@ -46,7 +47,7 @@ void WatchSession::Steer(const engine::InputFrame& window) {
         case A::Skip: skipTicks_ += kSkipSeconds * 60; break;
         case A::Export:
             if (UIWatchBar::ins)
-                UIWatchBar::ins->Notice(exportRun ? exportRun(file_, claim_) : "THIS BUILD CANNOT EXPORT");
+                UIWatchBar::ins->Notice(exportRun ? exportRun(file_, claim_) : Tr("watch.cannot_export"));
             noticeTicks_ = kNoticeTicks;
             break;
         case A::None: break;

@@ -7,6 +7,7 @@
 #endif
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "game/data/TextTable.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIRecords.h"
 
@@ -16,7 +17,7 @@ namespace {
 // EXPORT in the page: the browser downloads the file.
 std::string Download(const std::string& file, const RunClaim& claim) {
     const std::string name = RunFile::NameFor(claim.score, claim.date);
-    return WebDownload::Offer(file, name) ? "DOWNLOADED " + name : "COULD NOT DOWNLOAD THE RUN";
+    return WebDownload::Offer(file, name) ? Tr("watch.downloaded", {{"file", name}}) : Tr("watch.download_failed");
 }
 #endif
 

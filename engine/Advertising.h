@@ -35,6 +35,10 @@ public:
     // The store pages the two calls above open, from the game's content; a service that
     // knows its own store pages may ignore them.
     virtual void SetStorePages(const std::string& /*rateUrl*/, const std::string& /*moreGamesUrl*/) {}
+    // Where a service that draws its own cards finds their texts in the player's language
+    // (by key: "ad.video"); asked each time a card is drawn, so a language switch shows at once.
+    using TextLookup = std::function<std::string(const std::string& key)>;
+    virtual void SetTextLookup(TextLookup /*lookup*/) {}
 };
 
 }  // namespace engine

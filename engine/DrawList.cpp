@@ -12,6 +12,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TextFit.h"
 #include "engine/UIImage.h"
 
 namespace engine {
@@ -143,8 +144,11 @@ struct UiWalk {
             c.kind = DrawCommand::Kind::Text;
             c.center = center;
             c.size = size;
-            c.text = txt->text;
-            c.lineHeight = txt->fontSize * r.scale.y * unitsPerCanvas;
+            // NOTE: the box is the rectangle's own size, scale left out: a text that grows in
+            // a scale animation is fitted once, at rest, and then grows as a whole.
+            const TextFit::Result fit = TextFit::Fit(txt->text, txt->fontSize, r.size.x, r.size.y, txt->bold);
+            c.text = fit.text;
+            c.lineHeight = fit.lineHeight * r.scale.y * unitsPerCanvas;
             c.align = txt->align;
             c.bold = txt->bold;
             c.shrinkToFit = txt->shrinkToFit;
@@ -190,7 +194,7 @@ void AddPressHint(Engine& engine, const UiWalk& walk, const FocusNavigator& nav,
     float u = walk.unitsPerCanvas;
     DrawCommand hint;
     hint.kind = DrawCommand::Kind::Text;
-    hint.text = "ENTER / " + KeyBindings::DisplayName(engine.bindings().For(Action::Throw).key);
+    hint.text = KeyBindings::DisplayName(Key::Enter) + " / " + KeyBindings::DisplayName(engine.bindings().For(Action::Throw).key);
     hint.center = walk.ToWorld(at);
     hint.size = {kPressHintSize.x * u, kPressHintSize.y * u};
     hint.lineHeight = 22 * u;

@@ -58,7 +58,18 @@ bool KeyBindings::IsFixed(Key key) {
     }
 }
 
+namespace {
+KeyBindings::NameLookup& Lookup() {
+    static KeyBindings::NameLookup lookup;
+    return lookup;
+}
+}  // namespace
+
+void KeyBindings::SetNameLookup(NameLookup lookup) { Lookup() = std::move(lookup); }
+
 std::string KeyBindings::DisplayName(Key key) {
+    if (Lookup())
+        if (std::string name = Lookup()(key); !name.empty()) return name;
     switch (key) {
         case Key::Space: return "SPACE";
         case Key::Escape: return "ESC";

@@ -41,6 +41,10 @@ public:
     static bool IsFixed(Key key);
     // The name a player reads: "SPACE", "ESC", "PAGE UP", "PAD A", "Q".
     static std::string DisplayName(Key key);
+    // The player's language's name for a key ("LEERTASTE"), or "" to keep the name above;
+    // DisplayName asks it first. Process-wide, like the language itself.
+    using NameLookup = std::function<std::string(Key)>;
+    static void SetNameLookup(NameLookup lookup);
 
     const Slot& For(Action action) const { return slots_[std::size_t(action)]; }
     // The key the game reads for `pressed`.

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -13,6 +15,11 @@ enum class TextAlign { Left, Center, Right };
 class UIText : public Component {
 public:
     std::string text;
+    // The text table key `text` was taken from; empty for a text set by code. A language
+    // switch shows every keyed text again from its key.
+    std::string textKey;
+    // Values for the key's "{name}" placeholders.
+    std::vector<std::pair<std::string, std::string>> textArgs;
     float fontSize = 48.0f;
     Color color = Color::White();
     TextAlign align = TextAlign::Center;

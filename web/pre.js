@@ -16,6 +16,12 @@
   var args = ['--content', '/content', '--data-dir', kDataDir];
   var seed = /[?&]seed=([0-9]{1,19})(?:&|$)/.exec(location.search);
   if (seed) args.push('--seed', seed[1]);
+  // The player's languages, most wanted first; the game takes the first it speaks (unless
+  // its settings hold a choice). Only tag characters pass.
+  var nav = typeof navigator !== 'undefined' ? navigator : {};
+  var languages = (nav.languages && nav.languages.length ? nav.languages : [nav.language || ''])
+      .filter(function (tag) { return typeof tag === 'string' && /^[A-Za-z0-9-]{1,35}$/.test(tag); });
+  if (languages.length) args.push('--system-language', languages.slice(0, 8).join(','));
   Module.arguments = args;
 
   // 'idb' once the stored saves are read back; 'memory' when the browser gives the page

@@ -148,7 +148,7 @@ void SdlAdvertising::CardDrawList(const engine::SpriteCatalog& sprites, engine::
     AddSprite(out, sprites, "ui_white", {0, 0}, {720, 1280}, Rgb(0x05070c, 0.88f));
     AddSprite(out, sprites, "ui_panel_popup", {0, 20}, {600, 760}, Rgb(0x1c2233));
     AddSprite(out, sprites, "ui_button", {-150, 330}, {220, 56}, Rgb(0xffc940));
-    AddText(out, "DEMO AD", {-150, 330}, 26, Rgb(0x1c2233), 220);
+    AddText(out, Text("ad.demo", "DEMO AD"), {-150, 330}, 26, Rgb(0x1c2233), 220);
 
     // The close button: dim until it may be used.
     bool closable = Closable();
@@ -161,16 +161,16 @@ void SdlAdvertising::CardDrawList(const engine::SpriteCatalog& sprites, engine::
     AddSprite(out, sprites, "ui_panel_score", {0, 130}, {520, 300}, Rgb(0x0c0f18));
     AddSprite(out, sprites, "ui_knife_icon", {0, 150}, {40, 160}, Rgb(0xffffff, 0.18f));
     bool video = card_ == Card::Video;
-    AddText(out, video ? "VIDEO" : "AD", {0, 130}, 72, Rgb(0xffffff, 0.9f), 500);
+    AddText(out, video ? Text("ad.video", "VIDEO") : Text("ad.ad", "AD"), {0, 130}, 72, Rgb(0xffffff, 0.9f), 500);
 #ifdef __EMSCRIPTEN__
-    AddText(out, "No ad network here:\nthis card stands in for one.", {0, 40}, 26, muted, 500);
+    AddText(out, Text("ad.stand_in_web", "No ad network here:\nthis card stands in for one."), {0, 40}, 26, muted, 500);
 #else
-    AddText(out, "The desktop has no ad network:\nthis card stands in for one.", {0, 40}, 26, muted, 500);
+    AddText(out, Text("ad.stand_in_desktop", "The desktop has no ad network:\nthis card stands in for one."), {0, 40}, 26, muted, 500);
 #endif
 
     if (video) {
-        AddText(out, "REWARDED VIDEO", {0, -90}, 44, gold);
-        AddText(out, "Watch to the end to earn the reward.\nClosing early (X, Esc, B) earns nothing.", {0, -160}, 26,
+        AddText(out, Text("ad.rewarded", "REWARDED VIDEO"), {0, -90}, 44, gold);
+        AddText(out, Text("ad.watch_to_end", "Watch to the end to earn the reward.\nClosing early (X, Esc, B) earns nothing."), {0, -160}, 26,
                 white, 540);
         double p = std::clamp(elapsed_ / kVideoSeconds, 0.0, 1.0);
         constexpr float kBarWidth = 480;
@@ -178,12 +178,19 @@ void SdlAdvertising::CardDrawList(const engine::SpriteCatalog& sprites, engine::
         float fill = std::max(28.0f, kBarWidth * float(p));
         AddSprite(out, sprites, "ui_button", {-kBarWidth / 2 + fill / 2, -250}, {fill, 28}, gold);
         int left = int(std::ceil(kVideoSeconds - elapsed_));
-        AddText(out, std::to_string(std::max(0, left)) + " s", {0, -300}, 30, muted);
+        AddText(out, Text("ad.seconds", "{s} s", std::max(0, left)), {0, -300}, 30, muted);
     } else {
-        AddText(out, "ADVERT", {0, -90}, 44, gold);
+        AddText(out, Text("ad.advert", "ADVERT"), {0, -90}, 44, gold);
         int left = int(std::ceil(kInterstitialSeconds - elapsed_));
-        AddText(out, "Closes by itself in " + std::to_string(std::max(0, left)) + " s", {0, -160}, 28, white);
+        AddText(out, Text("ad.closes_in", "Closes by itself in {s} s", std::max(0, left)), {0, -160}, 28, white);
     }
+}
+
+std::string SdlAdvertising::Text(const char* key, const char* english, int seconds) const {
+    std::string text = texts_ ? texts_(key) : english;
+    if (const size_t at = text.find("{s}"); seconds >= 0 && at != std::string::npos)
+        text.replace(at, 3, std::to_string(seconds));
+    return text;
 }
 
 void SdlAdvertising::Draw(SdlRenderer& renderer, const engine::SpriteCatalog& sprites,
@@ -208,8 +215,8 @@ void SdlAdvertising::BannerDrawList(const engine::SpriteCatalog& sprites, float 
     float h = out.viewHeight;
     AddSprite(out, sprites, "ui_white", {0, 0}, {720, h}, Rgb(0xeef0f5));
     AddSprite(out, sprites, "ui_button", {-300, 0}, {84, h * 0.6f}, Rgb(0xffc940));
-    AddText(out, "AD", {-300, 0}, h * 0.38f, Rgb(0x1c2233), 84);
-    AddText(out, "Ad banner: no ad network here", {50, 0}, h * 0.32f, Rgb(0x4a5268), 560);
+    AddText(out, Text("ad.ad", "AD"), {-300, 0}, h * 0.38f, Rgb(0x1c2233), 84);
+    AddText(out, Text("ad.banner", "Ad banner: no ad network here"), {50, 0}, h * 0.32f, Rgb(0x4a5268), 560);
 }
 
 }  // namespace backend

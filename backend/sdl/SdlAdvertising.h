@@ -69,7 +69,11 @@ public:
     static constexpr engine::Vec2 kCloseCenter{250, 330};
     static constexpr float kCloseHalf = 40;
 
+    void SetTextLookup(TextLookup lookup) override { texts_ = std::move(lookup); }
+
 private:
+    // The card text `key`, its "{s}" filled with `seconds` when given; `english` without a lookup.
+    std::string Text(const char* key, const char* english, int seconds = -1) const;
     void OpenStorePage(const std::string& url, const char* what);
 
     enum class Card { None, Video, Interstitial };
@@ -84,6 +88,7 @@ private:
     std::string rateUrl_;
     std::string moreGamesUrl_;
     SdlDevice browser_;
+    TextLookup texts_;
 };
 
 }  // namespace backend

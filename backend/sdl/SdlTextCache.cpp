@@ -7,6 +7,7 @@
 
 #include "backend/sdl/SdlFontFinder.h"
 #include "engine/Log.h"
+#include "engine/TextFit.h"
 
 namespace backend {
 namespace {
@@ -36,10 +37,25 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     const SdlFontFinder::Result& found = SdlFontFinder::Find();
     boldPath_ = found.boldPath;
     regularPath_ = found.regularPath;
-    if (!hasFont()) ReportMissingFont(found);
+    if (!hasFont()) {
+        ReportMissingFont(found);
+        return;
+    }
+    // Texts are fitted to their boxes with this font's own widths.
+    engine::TextFit::SetMeasurer([this](const std::string& line, bool bold) { return Measure(line, bold); });
+}
+
+float SdlTextCache::Measure(const std::string& line, bool bold) {
+    constexpr int kMeasurePixelSize = 64;
+    TTF_Font* font = FontFor(kMeasurePixelSize, bold);
+    int w = 0, h = 0;
+    if (!font || line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0)
+        return engine::TextFit::Estimate(line, bold);
+    return float(w) / float(kMeasurePixelSize);
 }
 
 SdlTextCache::~SdlTextCache() {
+    if (hasFont()) engine::TextFit::SetMeasurer({});
     for (auto& [key, e] : lines_) SDL_DestroyTexture(e.texture);
     lines_.clear();
     for (Font* f : {&boldFont_, &regularFont_})

@@ -63,6 +63,8 @@ private:
     using Key = std::tuple<std::string, int, bool>;
 
     _TTF_Font* FontFor(int renderSize, bool bold);
+    // A line's width in line heights, for fitting texts to their boxes.
+    float Measure(const std::string& line, bool bold);
 
     SDL_Renderer* renderer_;
     bool ttfReady_ = false;

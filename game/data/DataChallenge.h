@@ -6,6 +6,7 @@
 
 #include "game/data/DataBoss.h"
 #include "game/data/KnifeData.h"
+#include "game/data/TextTable.h"
 
 // One challenge ladder of ten boss rungs. `idBoss` and `knifeUnlock` point into the same
 // shared boss and knife records that GameManager holds.
@@ -21,10 +22,7 @@ struct DataChallenge {
     std::vector<int> idRolling;  // per rung: stage row whose rotateID the boss uses
     std::vector<int> exp;        // per rung: experience for the boss (before the multiplier)
 
-    // The name as the screens show it: in capitals, like the rest of the game's words.
-    std::string DisplayName() const {
-        std::string s = nameChallenge;
-        for (char& ch : s) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-        return s;
-    }
+    // The name as the screens show it: in the player's language, in capitals like the rest
+    // of the game's words.
+    std::string DisplayName() const { return TextTable::Current().Upper(ContentText(nameChallenge)); }
 };

@@ -18,6 +18,7 @@
 #include "game/data/RunState.h"
 #include "game/data/SaveMerge.h"
 #include "game/data/SaveSystem.h"
+#include "game/data/TextTable.h"
 
 float LevelSystem::GrownThreshold(float previous) {
     // Single precision on purpose: saved thresholds were computed this way, and rint
@@ -131,16 +132,16 @@ void LevelSystem::ActionLevelUp() {
     engine::Log::Info("level Up");
     std::string title;
     if (item.isUnlock) {
-        title = "POWER-UP UPGRADE";
+        title = "exp.power_up_upgrade";
         item.Upgrade();
     } else {
         item.isUnlock = true;
         item.ownedRate = item.baseRate;
-        title = "POWER-UP UNLOCK";
+        title = "exp.power_up_unlock";
     }
     if (view) {
         std::string sign = baseLevel == kPlusSignPowerUp ? "+" : "";
-        view->ShowPowerUp(title, sign + std::to_string(item.ownedRate) + item.description2);
+        view->ShowPowerUp(Tr(title), sign + std::to_string(item.ownedRate) + ContentText(item.description2));
     }
     powerUpsChanged.Emit();
     baseLevel += 1;

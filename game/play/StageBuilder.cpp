@@ -1,6 +1,5 @@
 #include "game/play/StageBuilder.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "game/audio/SoundName.h"
 #include "game/data/ContentCheck.h"
 #include "game/data/GameManager.h"
+#include "game/data/TextTable.h"
 #include "game/play/ControlApple.h"
 #include "game/play/ControlDola.h"
 #include "game/play/ControlGame.h"
@@ -39,11 +39,6 @@ bool IsAppleFreeSkin(int id) {
     for (int skin : SkinValues::kAppleFreeSkins)
         if (id == skin) return true;
     return false;
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 float AngleFromCentre(engine::Vec3 pos, engine::Vec3 centre) {
@@ -131,7 +126,7 @@ void StageBuilder::SpawnTarget(int stageRow) {
             a = e.random().Range(SkinValues::kFirstBossSkin, SkinValues::kLastBossSkin);
             const DataBoss& boss = *gm->dataBosses.at(a);
             g.idSkin = boss.id;
-            g.views->ShowStageTitle("BOSS " + Upper(boss.nameBoss));
+            g.views->ShowStageTitle(Tr("hud.boss_name", {{"boss", TextTable::Current().Upper(ContentText(boss.nameBoss))}}));
         } else {
             a = e.random().Range(SkinValues::kFirstOrdinarySkin, SkinValues::kLastOrdinarySkin);
             // Ordinary targets record their skin too, so the apple rule below always
@@ -156,7 +151,7 @@ void StageBuilder::SpawnTarget(int stageRow) {
         if (g.stageChallenge >= ChallengeValues::kBossStage) {
             const DataBoss& boss = *ladder.idBoss.at(s);
             g.idSkin = boss.id;
-            g.views->ShowStageTitle("BOSS " + Upper(boss.nameBoss));
+            g.views->ShowStageTitle(Tr("hud.boss_name", {{"boss", TextTable::Current().Upper(ContentText(boss.nameBoss))}}));
             ApplySkin(boss);
         } else {
             g.idSkin = gm->dataBosses.at(SkinValues::kChallengeSkin)->id;

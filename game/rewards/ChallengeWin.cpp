@@ -16,13 +16,9 @@
 #include "game/rewards/UIChallenge.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIGamePlay.h"
+#include "game/data/TextTable.h"
 
 namespace {
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The reward knife this win pays, or nullptr: a knife already owned or a used-up reward
 // list pays nothing (and never reads past the list).
@@ -34,13 +30,13 @@ const KnifeData* RewardKnife(const DataChallenge& c) {
 void FillWinPopup(PopupWinChallenge& win, engine::Engine& e, const DataChallenge& c, int rung) {
     if (win.txtTitle) win.txtTitle->text = c.DisplayName();
     if (win.imageChallenge) win.imageChallenge->sprite = e.sprites().Find(c.spiteChallenge);
-    if (win.txtComplete) win.txtComplete->text = "CHALLENGE " + std::to_string(rung + 1) + "\n" + " COMPLETE!";
+    ShowText(win.txtComplete, "challenge.complete", {{"rung", std::to_string(rung + 1)}});
 }
 
 void FillKnifePopup(PopupUnlockKnife& popup, engine::Engine& e, const DataChallenge& c, int rung, const KnifeData& k) {
     if (popup.nameBoss) {
         bool hasBoss = rung < int(c.idBoss.size()) && c.idBoss[rung];
-        popup.nameBoss->text = (hasBoss ? Upper(c.idBoss[rung]->nameBoss) : std::string("BOSS")) + " DEFEATED!";
+        ShowText(popup.nameBoss, hasBoss ? "challenge.boss_defeated" : "common.boss_defeated", {{"boss", hasBoss ? TextTable::Current().Upper(ContentText(c.idBoss[rung]->nameBoss)) : ""}});
     }
     if (popup.imageKnife) popup.imageKnife->sprite = e.sprites().Find(k.spriteKnife);
     popup.idUnlock = k.id;

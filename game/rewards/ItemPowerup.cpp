@@ -8,6 +8,7 @@
 #include "engine/UIText.h"
 #include "game/data/GameManager.h"
 #include "game/rewards/UIPowerUp.h"
+#include "game/data/TextTable.h"
 
 void ItemPowerup::CheckUnlock() {
     GameManager* gm = GameManager::ins;
@@ -20,7 +21,7 @@ void ItemPowerup::CheckUnlock() {
         engine::Log::Info("???");
         return;
     }
-    if (txtDescription) txtDescription->text = "POWER-UP " + std::to_string(id + 1);
+    ShowText(txtDescription, "powerup.n", {{"n", std::to_string(id + 1)}});
 }
 
 void ItemPowerup::PopupPower() {

@@ -13,7 +13,7 @@ class UIPowerUp;
 class ItemPowerup : public engine::Component {
 public:
     // What a locked card says when pressed: power-ups come with the levels.
-    static constexpr const char* kLockedHint = "LEVEL UP TO UNLOCK THIS POWER-UP";
+    static constexpr const char* kLockedHint = "powerup.locked_hint";  // a text table key
     int id = 0;  // set by UIPowerUp::InitItem
     engine::UIImage* imageItem = nullptr;
     engine::UIImage* imageItemLock = nullptr;

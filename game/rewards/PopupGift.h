@@ -40,7 +40,7 @@ public:
     static constexpr double kActivateButtonsSeconds = 0.55;
     // What the greyed gift says when pressed: a gift is earned away from the game, not by
     // waiting in it.
-    static constexpr const char* kClosedHint = "LEAVE THE GAME 2 MIN FOR A GIFT";
+    static constexpr const char* kClosedHint = "gift.closed_hint";  // a text table key
 
     // The apples a gift holds after `awaySeconds` away, 0 when none is ready (under two
     // minutes, or a negative span from a clock set back).

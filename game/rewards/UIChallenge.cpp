@@ -15,6 +15,7 @@
 #include "game/rewards/ChallengeWin.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIBackGround.h"
+#include "game/data/TextTable.h"
 
 std::string UIChallenge::RungTitle(const std::string& name, int levelBoss) {
     return name + " " + std::to_string(levelBoss + 1);
@@ -29,8 +30,8 @@ void UIChallenge::PaintPips(const std::vector<engine::UIImage*>& pips, int level
 
 std::string UIChallenge::RewardLine(const DataChallenge& c) {
     bool knivesLeft = c.idUnlock >= 0 && c.idUnlock < int(c.knifeUnlock.size());
-    if (!knivesLeft || c.levelUnlock < c.levelBoss || c.levelUnlock > ChallengeWin::kLastRung) return "EVERY KNIFE WON";
-    return "NEW KNIFE AT CHALLENGE " + std::to_string(c.levelUnlock + 1);
+    if (!knivesLeft || c.levelUnlock < c.levelBoss || c.levelUnlock > ChallengeWin::kLastRung) return Tr("challenge.every_knife");
+    return Tr("challenge.next_knife", {{"rung", std::to_string(c.levelUnlock + 1)}});
 }
 
 void UIChallenge::ShowChallenge() {
@@ -47,7 +48,7 @@ void UIChallenge::AnimShow() {
         if (i >= challenges.size()) continue;
         const DataChallenge& c = *challenges[i];
         if (i < txtStageChallenge.size() && txtStageChallenge[i])
-            txtStageChallenge[i]->text = "CHALLENGE " + std::to_string(c.levelBoss + 1);
+            ShowText(txtStageChallenge[i], "challenge.n", {{"rung", std::to_string(c.levelBoss + 1)}});
         if (i < txtName.size() && txtName[i]) txtName[i]->text = c.DisplayName();
         if (i < imageChallenge.size() && imageChallenge[i])
             imageChallenge[i]->sprite = engine().sprites().Find(c.spiteChallenge);

@@ -20,13 +20,9 @@
 #include "game/screens/PopupUI.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIAll.h"
+#include "game/data/TextTable.h"
 
 namespace {
-
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return s;
-}
 
 // Breaks a text into lines of at most `columns` characters at spaces (the popup's text
 // box does not wrap by itself).
@@ -35,7 +31,7 @@ std::string Wrap(const std::string& text, int columns) {
     std::string out, line, word;
     auto flush = [&] {
         if (word.empty()) return;
-        if (!line.empty() && int(line.size() + 1 + word.size()) > columns) {
+        if (!line.empty() && int(TextTable::Length(line) + 1 + TextTable::Length(word)) > columns) {
             out += (out.empty() ? "" : "\n") + line;
             line.clear();
         }
@@ -61,7 +57,7 @@ const std::vector<std::shared_ptr<DataItem>>& Records() {
 std::string UIPowerUp::ValueText(const DataItem& item, int role, bool plus) {
     std::string text = plus && role == kVideoApplesRole ? "+" : "";
     text += std::to_string(item.ownedRate);
-    text += item.description2;
+    text += ContentText(item.description2);
     return text;
 }
 
@@ -99,7 +95,7 @@ void UIPowerUp::InitItem() {
         expSlider->value = levels->currentExp;
     }
     // Shown counting from 1, as the experience card after a boss shows it.
-    if (txtLevel) txtLevel->text = "LEVEL " + std::to_string(level + 1);
+    ShowText(txtLevel, "common.level_n", {{"level", std::to_string(level + 1)}});
     const bool canUpgrade = level >= kUpgradeLevel;
     if (btnUngrage.size() > 0 && btnUngrage[0]) btnUngrage[0]->SetActive(canUpgrade);
     if (btnUngrage.size() > 1 && btnUngrage[1]) btnUngrage[1]->SetActive(!canUpgrade);
@@ -121,9 +117,9 @@ void UIPowerUp::OpenPopup(int id) {
     if (id < 0 || id >= int(records.size())) return;
     const DataItem& r = *records[id];
     if (UI::ins) UI::ins->Click();
-    if (description) description->text = Wrap(Upper(r.description), descriptionColumns);
+    if (description) description->text = Wrap(TextTable::Current().Upper(ContentText(r.description)), descriptionColumns);
     if (iconPower) iconPower->sprite = engine().sprites().Find(r.spriteItem);
-    if (namePower) namePower->text = Upper(r.nameItem);
+    if (namePower) namePower->text = TextTable::Current().Upper(ContentText(r.nameItem));
     if (ratePower) ratePower->text = ValueText(r, id, false);
     if (panelPopup) panelPopup->SetActive(true);
     if (popupPowerup) {

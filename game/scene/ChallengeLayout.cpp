@@ -35,7 +35,7 @@ constexpr float kTextWidth = 320;
 constexpr float kRungTextContrast = 4.5f;
 const engine::Color kCardFaces[kCards] = {Palette::kGreen, Palette::kOrange, Palette::kBlue, Palette::kPurple};
 
-engine::UIText* LeftText(UiKit& kit, engine::GameObject* parent, const std::string& name, const std::string& text,
+engine::UIText* LeftText(UiKit& kit, engine::GameObject* parent, const std::string& name, const UiLabel& text,
                          engine::Vec2 pos, float size, engine::Color color, float width) {
     // Left-aligned texts are placed by their centre: shift by half the width.
     auto* t = kit.builder().Text(parent, name, text, {pos.x + width / 2, pos.y}, size, color, engine::TextAlign::Left,
@@ -64,7 +64,7 @@ void BuildCard(UiKit& kit, engine::GameObject* root, UIChallenge* screen, int i)
         b.Image(face, "imageChallenge", art::ChallengeArt::Name(i), {left + 100, 0}, {kPictureSize, kPictureSize}));
     screen->txtName.push_back(
         LeftText(kit, face, "txtName", "", {kTextX, 50}, TypeScale::kBody + 6, Palette::kCream, kTextWidth));
-    screen->txtStageChallenge.push_back(LeftText(kit, face, "txtStageChallenge", "CHALLENGE 1", {kTextX, 8},
+    screen->txtStageChallenge.push_back(LeftText(kit, face, "txtStageChallenge", L("challenge.n", {{"rung", "1"}}), {kTextX, 8},
                                                  TypeScale::kCaption, uistyle::ReadableShade(look.face, kRungTextContrast),
                                                  kTextWidth));
     screen->txtReward.push_back(LeftText(kit, face, "txtReward", "", {kTextX, -28}, TypeScale::kSmall - 2,
@@ -85,9 +85,9 @@ void BuildCard(UiKit& kit, engine::GameObject* root, UIChallenge* screen, int i)
 }  // namespace
 
 UIChallenge* ChallengeLayout::Build(UiKit& kit, engine::GameObject* parent) {
-    auto* root = kit.ScreenFrame(parent, "UIChallenge", "CHALLENGES", Palette::kOrange, [] { UI::ins->home->ShowHome(); });
+    auto* root = kit.ScreenFrame(parent, "UIChallenge", L("challenge.title"), Palette::kOrange, [] { UI::ins->home->ShowHome(); });
     auto* screen = root->AddComponent<UIChallenge>();
-    kit.Title(root, "Hint", "FIVE TARGETS A CHALLENGE  ·  BEAT THE BOSS", {0, 422}, TypeScale::kCaption, Palette::kMuted, 640);
+    kit.Title(root, "Hint", L("challenge.hint"), {0, 422}, TypeScale::kCaption, Palette::kMuted, 640);
     for (int i = 0; i < kCards; ++i) BuildCard(kit, root, screen, i);
     root->SetActive(false);
     return screen;

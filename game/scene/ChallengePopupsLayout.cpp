@@ -35,7 +35,7 @@ void Glow(UiKit& kit, engine::GameObject* parent, engine::Vec2 pos, float size, 
 }  // namespace
 
 PopupWinChallenge* ChallengePopupsLayout::BuildWinChallenge(UiKit& kit, engine::GameObject* parent) {
-    UiKit::Popup frame = kit.PopupFrame(parent, "PopupWinChallenge", "CHALLENGE", kWinPanel, Palette::kOrange);
+    UiKit::Popup frame = kit.PopupFrame(parent, "PopupWinChallenge", L("challenge.win_title"), kWinPanel, Palette::kOrange);
     auto* popup = frame.root->AddComponent<PopupWinChallenge>();
     frame.root->AddComponent<engine::InputGuard>();
     engine::GameObject* panel = frame.panel;
@@ -47,29 +47,29 @@ PopupWinChallenge* ChallengePopupsLayout::BuildWinChallenge(UiKit& kit, engine::
     Glow(kit, panel, {0, 150}, 360, Palette::kGold);
     b.Image(panel, "Rays", "challenge_flare", {0, 150}, {380, 380}, uistyle::WithAlpha(Palette::kGold, 0.35f));
     popup->imageChallenge = b.Image(panel, "imageChallenge", art::ChallengeArt::Name(0), {0, 150}, {kPictureSize, kPictureSize});
-    popup->txtComplete = kit.Title(panel, "txtComplete", "CHALLENGE 1\n COMPLETE!", {0, -60}, TypeScale::kHeading,
+    popup->txtComplete = kit.Title(panel, "txtComplete", L("challenge.complete", {{"rung", "1"}}), {0, -60}, TypeScale::kHeading,
                                    Palette::kGold, 540);
 
-    auto* next = kit.Button(panel, "btnNext", UiKit::RoleLook("icon_play", "NEXT", Palette::kGreen, {400, 110}),
+    auto* next = kit.Button(panel, "btnNext", UiKit::RoleLook("icon_play", L("common.next"), Palette::kGreen, {400, 110}),
                             {0, -175}, [popup] { popup->NextChallenge(); });
     next->defaultFocus = true;
     popup->btnNext = next;
     popup->nextLook = b.Group(&next->gameObject());
-    kit.Button(panel, "btnHome", UiKit::RoleLook("icon_home", "HOME", Palette::kBlue, {300, 90}), {0, -290},
+    kit.Button(panel, "btnHome", UiKit::RoleLook("icon_home", L("common.home"), Palette::kBlue, {300, 90}), {0, -290},
                [popup] { popup->Home(); });
     frame.root->SetActive(false);
     return popup;
 }
 
 PopupUnlockKnife* ChallengePopupsLayout::BuildUnlockKnife(UiKit& kit, engine::GameObject* parent) {
-    UiKit::Popup frame = kit.PopupFrame(parent, "PopupUnlockKnife", "NEW KNIFE!", kKnifePanel, Palette::kPurple);
+    UiKit::Popup frame = kit.PopupFrame(parent, "PopupUnlockKnife", L("challenge.new_knife"), kKnifePanel, Palette::kPurple);
     auto* popup = frame.root->AddComponent<PopupUnlockKnife>();
     frame.root->AddComponent<engine::InputGuard>();
     engine::GameObject* panel = frame.panel;
     popup->bg = RectOf(panel);
 
     UiBuilder& b = kit.builder();
-    popup->nameBoss = kit.Title(panel, "nameBoss", "BOSS DEFEATED!", {0, 270}, TypeScale::kBody, Palette::kCream, 540);
+    popup->nameBoss = kit.Title(panel, "nameBoss", L("common.boss_defeated"), {0, 270}, TypeScale::kBody, Palette::kCream, 540);
     Glow(kit, panel, {0, 60}, 380, Palette::kPurple);
     auto* flare = b.Image(panel, "imageFlare", "challenge_flare", {0, 60}, {440, 440}, uistyle::WithAlpha(Palette::kGold, 0.45f));
     popup->imageFlare = &flare->gameObject().transform;
@@ -77,12 +77,12 @@ PopupUnlockKnife* ChallengePopupsLayout::BuildUnlockKnife(UiKit& kit, engine::Ga
     popup->imageFlare1 = &flare1->gameObject().transform;
     popup->imageKnife = b.Image(panel, "imageKnife", "knife_0", {0, 60}, kRewardKnifeSize);
     popup->imageKnife->preserveAspect = true;
-    kit.Badge(panel, "Won", "YOURS TO KEEP", {0, -130}, Palette::kOrange);
+    kit.Badge(panel, "Won", L("challenge.yours"), {0, -130}, Palette::kOrange);
 
-    auto* equip = kit.Button(panel, "btnEquip", UiKit::RoleLook("icon_shop", "EQUIP", Palette::kGreen, {400, 110}),
+    auto* equip = kit.Button(panel, "btnEquip", UiKit::RoleLook("icon_shop", L("challenge.equip"), Palette::kGreen, {400, 110}),
                              {0, -220}, [popup] { popup->Equip(); });
     equip->defaultFocus = true;
-    auto noThanks = UiKit::RoleLook("", "NO THANKS", Palette::kSlate, {320, 84});
+    auto noThanks = UiKit::RoleLook("", L("common.no_thanks"), Palette::kSlate, {320, 84});
     noThanks.fontSize = TypeScale::kBody;
     kit.Button(panel, "btnNoThanks", noThanks, {0, -330}, [popup] { popup->NoThanks(); });
     frame.root->SetActive(false);

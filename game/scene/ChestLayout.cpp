@@ -89,8 +89,8 @@ UIChest* ChestLayout::Build(UiKit& kit, engine::GameObject* parent) {
     b.Image(root, "Backdrop", "ui_white", {0, -90}, {720, 1180}, kBackdrop)->raycastTarget = true;
     b.Image(root, "Halo", "reward_glow", {0, kCoinRowY + 10}, {520, 520}, uistyle::WithAlpha(engine::Color::White(), 0.35f));
     // No way back: the visit ends with the choice buttons.
-    kit.ScreenFrame(root, "Frame", "CHESTS", Palette::kOrange, nullptr);
-    b.Text(root, "Hint", "EVERY COIN OPENS ONE CHEST", {0, 436}, TypeScale::kCaption, Palette::kMuted);
+    kit.ScreenFrame(root, "Frame", L("chest.title"), Palette::kOrange, nullptr);
+    b.Text(root, "Hint", L("chest.hint"), {0, 436}, TypeScale::kCaption, Palette::kMuted);
     for (int i = 0; i < 3; ++i) {
         b.Image(root, "coinSlot" + std::to_string(i), "ui_dot", {(i - 1) * 86.0f, kCoinRowY}, {78, 78},
                 Palette::kShadow);
@@ -99,12 +99,12 @@ UIChest* ChestLayout::Build(UiKit& kit, engine::GameObject* parent) {
     }
     for (int i = 0; i < kColumns * kRows; ++i) chest->giftChests.push_back(BuildChest(b, root, chest, i));
 
-    auto video = UiKit::RoleLook("icon_video", "3 MORE COINS", Palette::kGreen, {500, 112});
+    auto video = UiKit::RoleLook("icon_video", L("chest.more_coins"), Palette::kGreen, {500, 112});
     chest->btn.push_back(ChoiceButton(kit, root, "btnChestVideo", video, {0, -462}, [chest] { chest->WatchVideo(); }));
-    auto noThanks = UiKit::RoleLook("", "NO THANKS", Palette::kSlate, {300, 80});
+    auto noThanks = UiKit::RoleLook("", L("common.no_thanks"), Palette::kSlate, {300, 80});
     noThanks.fontSize = TypeScale::kCaption + 4;
     chest->btn.push_back(ChoiceButton(kit, root, "btnChestNoThanks", noThanks, {0, -580}, [chest] { chest->NoThanks(); }));
-    auto next = UiKit::RoleLook("icon_play", "CONTINUE", Palette::kGreen, {440, 112});
+    auto next = UiKit::RoleLook("icon_play", L("common.continue"), Palette::kGreen, {440, 112});
     chest->btnNext = ChoiceButton(kit, root, "btnChestNext", next, {0, -480}, [chest] { chest->Next(); });
     root->SetActive(false);
     return chest;

@@ -36,15 +36,15 @@ ControlsPage* ControlsLayout::Build(UiKit& kit, engine::GameObject* popupRoot, e
     auto* panel = kit.Panel(popupRoot, "ControlsPanel", {0, 0}, kPanelSize);
     auto* ribbon = kit.Box(panel, "Ribbon", {0, kPanelSize.y / 2}, {kPanelSize.x * 0.72f, 96}, Palette::kTeal, 28);
     kit.Box(ribbon, "RibbonShine", {0, 16}, {kPanelSize.x * 0.72f - 20, 34}, {1, 1, 1, 0.15f}, 16);
-    kit.Title(ribbon, "Title", "CONTROLS", {0, 0}, TypeScale::kHeading, Palette::kCream, kPanelSize.x * 0.7f);
+    kit.Title(ribbon, "Title", L("controls.title"), {0, 0}, TypeScale::kHeading, Palette::kCream, kPanelSize.x * 0.7f);
     auto* page = panel->AddComponent<ControlsPage>();
     page->settingsPanel = settingsPanel;
     float y = kFirstRowY;
     for (Action action : kRows) {
         const std::string name = engine::KeyBindings::ActionName(action);
         auto* row = kit.Box(panel, name + "Row", {0, y}, kRowSize, Palette::kPanelInset, 24);
-        b.Text(row, "Caption", ControlsPage::Caption(action), {-138, 0}, TypeScale::kCaption, Palette::kCream,
-               engine::TextAlign::Left, 240);
+        b.Text(row, "Caption", L(ControlsPage::CaptionKey(action)), {-143, 0}, TypeScale::kCaption, Palette::kCream,
+               engine::TextAlign::Left, 230);
         // The key chip is the button: press it, then the new key.
         auto look = UiKit::RoleLook("", "", Palette::kSlate, kKeySize);
         auto* chip = kit.Button(row, "btnBind" + name, look, {kKeyX, 0}, [page, action] { page->Listen(action); });
@@ -56,12 +56,12 @@ ControlsPage* ControlsLayout::Build(UiKit& kit, engine::GameObject* popupRoot, e
         page->rows.push_back({action, keys});
         y -= kRowStep;
     }
-    page->message = kit.Title(panel, "txtMessage", ControlsPage::kHint, {0, kMessageY}, TypeScale::kSmall,
+    page->message = kit.Title(panel, "txtMessage", L("controls.hint"), {0, kMessageY}, TypeScale::kSmall,
                               Palette::kCream, kPanelSize.x - 40);
     // Two buttons of one size; the reset's long label on two lines at the same size as BACK.
-    kit.Button(panel, "btnBack", UiKit::RoleLook("icon_back", "BACK", Palette::kSlate, kFooterButton),
+    kit.Button(panel, "btnBack", UiKit::RoleLook("icon_back", L("common.back"), Palette::kSlate, kFooterButton),
                {-kFooterGap / 2, kButtonsY}, [page] { page->Back(); });
-    auto reset = UiKit::RoleLook("", "RESET TO\nDEFAULTS", Palette::kOrange, kFooterButton);
+    auto reset = UiKit::RoleLook("", L("controls.reset"), Palette::kOrange, kFooterButton);
     reset.fontSize = TypeScale::kCaption + 2;
     kit.Button(panel, "btnResetControls", reset, {kFooterGap / 2, kButtonsY}, [page] { page->ResetDefaults(); });
     panel->AddComponent<EntryMotion>()->kind = EntryMotion::Kind::Pop;

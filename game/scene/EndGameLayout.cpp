@@ -25,15 +25,15 @@ constexpr float kRoundDiameter = 112;
 void BuildHeader(UiKit& kit, engine::GameObject* root) {
     auto* ribbon = kit.Box(root, "Header", {0, 500}, {520, 110}, Palette::kRed, 32);
     kit.Box(ribbon, "HeaderShine", {0, 20}, {500, 38}, {1, 1, 1, 0.15f}, 18);
-    kit.Title(ribbon, "Title", "GAME OVER", {0, 0}, TypeScale::kHeading + 8, Palette::kCream, 500);
+    kit.Title(ribbon, "Title", L("end.title"), {0, 0}, TypeScale::kHeading + 8, Palette::kCream, 500);
 }
 
 void BuildScore(UiKit& kit, engine::GameObject* root, UIEndGame* end) {
     auto* score = kit.Panel(root, "imageScore", kGroupPos, kGroupSize);
-    kit.builder().Text(score, "Caption", "SCORE", {0, 140}, TypeScale::kBody, Palette::kMuted);
+    kit.builder().Text(score, "Caption", L("common.score"), {0, 140}, TypeScale::kBody, Palette::kMuted);
     end->txtScore = kit.Title(score, "txtScore", "0", {0, 40}, TypeScale::kLogo + 40, Palette::kCream, 520);
     auto* stage = kit.Box(score, "StageRow", {0, -120}, {340, 84}, Palette::kPanelInset, 42);
-    end->txtStage = kit.Title(stage, "txtStage", "STAGE 1", {0, 0}, TypeScale::kHeading - 8, Palette::kGold, 330);
+    end->txtStage = kit.Title(stage, "txtStage", L("common.stage_n", {{"stage", "1"}}), {0, 0}, TypeScale::kHeading - 8, Palette::kGold, 330);
     end->imageScore = score->GetComponent<engine::RectTransform>();
 
     // The badge leans on the panel's corner, like a sticker.
@@ -41,7 +41,7 @@ void BuildScore(UiKit& kit, engine::GameObject* root, UIEndGame* end) {
     kit.Box(best, "Base", {0, -5}, {250, 72}, uistyle::Darker(Palette::kGold, 0.6f), 36);
     kit.Box(best, "Face", {0, 0}, {250, 72}, Palette::kGold, 36);
     kit.builder().Image(best, "Crown", "icon_challenge", {-90, 0}, {40, 40}, Palette::kInk);
-    kit.Title(best, "Label", "NEW BEST!", {22, 0}, TypeScale::kCaption, Palette::kInk, 180)->shadowColor.a = 0;
+    kit.Title(best, "Label", L("common.new_best"), {22, 0}, TypeScale::kCaption, Palette::kInk, 180)->shadowColor.a = 0;
     best->transform.localRotation = -10;
     end->imageBest = best;
 }
@@ -57,16 +57,16 @@ void BuildFailedChallenge(UiKit& kit, engine::GameObject* root, UIEndGame* end) 
 }
 
 void BuildButtons(UiKit& kit, engine::GameObject* root, UIEndGame* end) {
-    auto play = UiKit::RoleLook("icon_play", "PLAY AGAIN", Palette::kGreen, {480, 124});
+    auto play = UiKit::RoleLook("icon_play", L("end.play_again"), Palette::kGreen, {480, 124});
     kit.Button(root, "btnRestart", play, {0, kPlayY}, [end] { end->Restart(); })->defaultFocus = true;
-    kit.Button(root, "btnMoreApple", UiKit::RoleLook("icon_video", "FREE APPLES", Palette::kBlue, {480, 104}),
+    kit.Button(root, "btnMoreApple", UiKit::RoleLook("icon_video", L("settings.free_apples"), Palette::kBlue, {480, 104}),
                {0, kAppleY}, [end] { end->MoreApple(); });
     kit.IconButton(root, "btnHome", "icon_home", Palette::kSlate, {-kRoundGap, kRoundRowY}, kRoundDiameter,
-                   [end] { end->Home(); }, "HOME");
+                   [end] { end->Home(); }, L("common.home"));
     kit.IconButton(root, "btnKnifeShop", "icon_shop", Palette::kOrange, {0, kRoundRowY}, kRoundDiameter,
-                   [end] { end->KnifeShop(); }, "SHOP");
+                   [end] { end->KnifeShop(); }, L("end.shop"));
     kit.IconButton(root, "btnGetMoreKnife", "icon_gift", Palette::kPurple, {kRoundGap, kRoundRowY}, kRoundDiameter,
-                   [end] { end->GetMoreKnife(); }, "GET KNIVES");
+                   [end] { end->GetMoreKnife(); }, L("end.get_knives"));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/FileStore.h"
+#include "engine/KeyBindings.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Slider.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
@@ -13,11 +16,14 @@
 #include "game/data/ContentCheck.h"
 #include "game/data/ContentFolder.h"
 #include "game/data/ContentLoader.h"
+#include "game/data/ContentTexts.h"
 #include "game/data/GameManager.h"
 #include "game/data/LevelSystem.h"
 #include "game/data/RecordBook.h"
 #include "game/play/ScreenShake.h"
 #include "game/data/SocialLinks.h"
+#include "game/data/Keys.h"
+#include "game/data/TextTable.h"
 #include "game/play/ControlGame.h"
 #include "game/play/PoolApple.h"
 #include "game/play/PoolDola.h"
@@ -35,6 +41,7 @@
 #include "game/scene/UiKit.h"
 #include "game/scene/WatchBarLayout.h"
 #include "game/screens/ExpPopup.h"
+#include "game/screens/KeyHint.h"
 #include "game/screens/PlayScreens.h"
 #include "game/screens/PopupUI.h"
 #include "game/screens/SettingPopup.h"
@@ -168,11 +175,33 @@ void WireLevelSystem(LevelSystem& levels, ExpPopup* popup) {
     }
 }
 
+// Reads the text table and picks the language: this run's, the player's saved choice, the
+// system's, English. A broken translation is logged and falls back to English text by text.
+bool LoadTexts(engine::Engine& e, const GameScene::Options& options, const ContentRecords& records,
+               std::string& error) {
+    TextTable& table = TextTable::Current();
+    std::vector<std::string> problems;
+    const bool ok = table.Load(e.content(), options.contentDir, problems);
+    ContentTexts::Register(records, table);
+    for (const std::string& p : table.loaded() ? table.Check() : std::vector<std::string>{}) problems.push_back(p);
+    for (const std::string& p : problems) engine::Log::Error(p);
+    if (!ok) {
+        error = problems.empty() ? "cannot read the texts in " + options.contentDir : problems.front();
+        return false;
+    }
+    std::string code = options.language;
+    if (code.empty()) code = e.prefs().GetString(Keys::Language);
+    if (code.empty()) code = options.systemLanguage;
+    table.Use(code);
+    return true;
+}
+
 }  // namespace
 
 bool GameScene::Build(engine::Engine& e, const Options& options, std::string& error) {
     ContentRecords records;
     if (!LoadContent(e.content(), options.contentDir, records, error)) return false;
+    if (!LoadTexts(e, options, records, error)) return false;
     SocialLinks links;
     if (!SocialLinks::Load(e.content(), options.contentDir, links, error)) return false;
     const SceneAssets& assets = SceneAssets::Get();
@@ -198,6 +227,8 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     settings->groupUrl = links.groupUrl;
     settings->pageUrl = links.pageUrl;
     e.ads().SetStorePages(links.rateUrl, links.moreGamesUrl);
+    e.ads().SetTextLookup([](const std::string& key) { return Tr(key); });
+    engine::KeyBindings::SetNameLookup(&KeyHint::KeyText);
     WireLevelSystem(*levels, screens.popups ? screens.popups->expPopup : nullptr);
     // Last, so everything the game made before stands as it does without the bar.
     if (options.watchBar) WatchBarLayout::Build(e);

@@ -15,6 +15,10 @@ public:
         // False where the app cannot end itself (a web page: its player leaves it). The pause
         // card then offers no quit, and back on the home screen stays there.
         bool canQuit = true;
+        // The language of this run (--language); empty: the saved choice, else `systemLanguage`,
+        // else English.
+        std::string language;
+        std::string systemLanguage;
         bool watchBar = false;   // a run being watched: its bar over everything
     };
     // False, with a message naming the file and what is wrong, when the content cannot be

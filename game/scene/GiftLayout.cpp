@@ -76,7 +76,7 @@ void BuildClaimAnimation(UiKit& kit, engine::GameObject* panel, PopupGift* gift)
 }
 
 // A claim button: its caption at the left, the amount and an apple at the right.
-engine::Button* ClaimButton(UiKit& kit, engine::GameObject* panel, const std::string& name, const std::string& caption,
+engine::Button* ClaimButton(UiKit& kit, engine::GameObject* panel, const std::string& name, const UiLabel& caption,
                             const std::string& icon, engine::Color face, float y, std::function<void()> onClick,
                             const std::string& amountName, engine::UIText** amount) {
     UiKit::ButtonLook look = UiKit::RoleLook(icon, caption, face, kClaimSize);
@@ -100,8 +100,8 @@ engine::Button* ClaimButton(UiKit& kit, engine::GameObject* panel, const std::st
 
 void BuildPopup(UiKit& kit, engine::GameObject* window, PopupGift* gift) {
     BuildClaimAnimation(kit, window, gift);
-    kit.Title(window, "Subtitle", "APPLES FOR YOUR TIME AWAY", {0, -30}, TypeScale::kCaption, Palette::kMuted, 540);
-    auto* claim = ClaimButton(kit, window, "btnClaim", "CLAIM", "icon_gift", Palette::kGreen, kClaimY,
+    kit.Title(window, "Subtitle", L("gift.subtitle"), {0, -30}, TypeScale::kCaption, Palette::kMuted, 540);
+    auto* claim = ClaimButton(kit, window, "btnClaim", L("gift.claim"), "icon_gift", Palette::kGreen, kClaimY,
                               [gift] { gift->StartClaim(); }, "txtCountApple", &gift->txtCountApple);
     auto* x3 = ClaimButton(kit, window, "btnClaimX3", "X3", "icon_video", Palette::kBlue, kClaimX3Y,
                            [gift] { gift->StartClaimX3(); }, "txtCountAppleX3", &gift->txtCountAppleX3);
@@ -114,7 +114,7 @@ void BuildPopup(UiKit& kit, engine::GameObject* window, PopupGift* gift) {
     auto* more = kit.builder().Rect(window, "moreAppleObj", {0, -22}, {460, 96});
     kit.Box(more, "Base", {0, -5}, {460, 92}, uistyle::Darker(Palette::kOrange, 0.6f), 46);
     kit.Box(more, "Face", {0, 0}, {460, 92}, Palette::kOrange, 46);
-    kit.Title(more, "Caption", "DOUBLE GIFT!", {0, 0}, TypeScale::kHeading, Palette::kCream, 440);
+    kit.Title(more, "Caption", L("gift.double"), {0, 0}, TypeScale::kHeading, Palette::kCream, 440);
     more->SetActive(false);
     gift->moreAppleObj = more;
 
@@ -129,14 +129,14 @@ engine::GameObject* ClosedLook(UiKit& kit, engine::GameObject* slot, float diame
     auto* look = kit.builder().Rect(slot, "giftClosed", {0, 0}, {diameter, diameter});
     look->AddComponent<engine::Button>()->onClick = [] {
         if (UI::ins) UI::ins->Click();
-        Toast::Say(PopupGift::kClosedHint);
+        Toast::Say(Tr(PopupGift::kClosedHint));
     };
     const int r = int(diameter / 2);
     const engine::Color face = uistyle::Darker(Palette::kSlate, 0.8f);
     kit.Box(look, "Base", {0, -5}, {diameter, diameter}, uistyle::Darker(face, 0.62f), r);
     kit.Box(look, "Face", {0, 5}, {diameter, diameter}, face, r);
     kit.builder().Image(look, "Icon", "icon_gift", {0, 5}, {diameter * 0.56f, diameter * 0.56f}, Palette::kMuted);
-    kit.Title(look, "Caption", "SOON", {0, -diameter / 2 - 32}, TypeScale::kSmall, Palette::kMuted, diameter + 60);
+    kit.Title(look, "Caption", L("gift.soon"), {0, -diameter / 2 - 32}, TypeScale::kSmall, Palette::kMuted, diameter + 60);
     return look;
 }
 
@@ -171,7 +171,7 @@ PopupGift* GiftLayout::Build(UiKit& kit, engine::GameObject* parent, UIHome* hom
     // the popup the player sees is `panel`.
     auto* root = kit.builder().Fill(parent, "PopupGift");
     auto* gift = root->AddComponent<PopupGift>();
-    UiKit::Popup frame = kit.PopupFrame(root, "GiftWindow", "FREE GIFT", kPanelSize, Palette::kTeal);
+    UiKit::Popup frame = kit.PopupFrame(root, "GiftWindow", L("gift.title"), kPanelSize, Palette::kTeal);
     gift->panel = frame.root;
     BuildPopup(kit, frame.panel, gift);
     if (home) BuildHomeSigns(kit, home, gift);

@@ -41,9 +41,9 @@ void BuildLogo(UiKit& kit, engine::GameObject* root, UIHome* home) {
     kit.Box(art, "Plank", {0, -6}, {520, 150}, uistyle::Darker(Palette::kWood, 0.55f), 40);
     kit.Box(art, "PlankFace", {0, 0}, {520, 150}, Palette::kWood, 40);
     kit.Box(art, "PlankGrain", {0, 30}, {480, 40}, {1, 1, 1, 0.10f}, 20);
-    auto* title = kit.Title(art, "Title", "WHIRLWOOD", {0, 4}, TypeScale::kLogo * 0.8f, Palette::kGold, 470);
+    auto* title = kit.Title(art, "Title", L("home.title"), {0, 4}, TypeScale::kLogo * 0.8f, Palette::kGold, 470);
     title->shadowOffset = {0, -7};
-    kit.Badge(art, "Tagline", "THROW  ·  STICK  ·  SURVIVE", {0, -90}, Palette::kRed);
+    kit.Badge(art, "Tagline", L("home.tagline"), {0, -90}, Palette::kRed);
     home->logo = logo->GetComponent<engine::RectTransform>();
 }
 
@@ -63,17 +63,17 @@ void BuildBest(UiKit& kit, engine::GameObject* root, UIHome* home) {
     // Each figure has its own side of the divider and is drawn smaller when it outgrows it.
     auto* card = kit.Box(root, "BestCard", {0, -92}, {560, 84}, uistyle::WithAlpha(Palette::kPanelInset, 0.85f), 42);
     kit.builder().Image(card, "Crown", "icon_challenge", {-242, 0}, {44, 44}, Palette::kGold);
-    home->txtHighScore = kit.Title(card, "txtHighScore", "SCORE 0", {-95, 0}, TypeScale::kBody, Palette::kCream, 230);
+    home->txtHighScore = kit.Title(card, "txtHighScore", L("home.best_score", {{"score", "0"}}), {-95, 0}, TypeScale::kBody, Palette::kCream, 230);
     kit.builder().Image(card, "Divider", "ui_white", {35, 0}, {4, 48}, uistyle::WithAlpha(Palette::kMuted, 0.4f));
-    home->txtHighStage = kit.Title(card, "txtHighStage", "STAGE 1", {157, 0}, TypeScale::kBody, Palette::kGold, 210);
+    home->txtHighStage = kit.Title(card, "txtHighStage", L("common.stage_n", {{"stage", "1"}}), {157, 0}, TypeScale::kBody, Palette::kGold, 210);
 }
 
 void BuildPlayRow(UiKit& kit, engine::GameObject* root, UIHome* home) {
-    auto play = UiKit::RoleLook("icon_play", "PLAY", Palette::kGreen, {300, 120});
+    auto play = UiKit::RoleLook("icon_play", L("home.play"), Palette::kGreen, {300, 120});
     play.fontSize = TypeScale::kButton + 8;
     auto* btnPlay = kit.Button(root, "btnPlay", play, home->playLeftIn, [home] { home->PlayGame(); });
     btnPlay->defaultFocus = true;
-    auto ladder = UiKit::RoleLook("icon_challenge", "CHALLENGES", Palette::kOrange, {300, 120});
+    auto ladder = UiKit::RoleLook("icon_challenge", L("home.ladder"), Palette::kOrange, {300, 120});
     auto* btnChallenge = kit.Button(root, "btnChallenge", ladder, home->playRightIn, [] {
         if (UI::ins->challenge) UI::ins->challenge->ShowChallenge();
     });
@@ -84,24 +84,24 @@ void BuildBottomRow(UiKit& kit, engine::GameObject* root, UIHome* home) {
     struct Entry {
         const char* name;
         const char* icon;
-        const char* caption;
+        UiLabel caption;
         engine::Color face;
         std::function<void()> action;
     };
     const Entry entries[] = {
-        {"btnShop", "icon_shop", "KNIVES", Palette::kBlue, [] { if (UI::ins->shop) UI::ins->shop->ShowShop(); }},
-        {"btnPowerUp", "icon_power", "POWER", Palette::kPurple,
+        {"btnShop", "icon_shop", L("shop.title"), Palette::kBlue, [] { if (UI::ins->shop) UI::ins->shop->ShowShop(); }},
+        {"btnPowerUp", "icon_power", L("home.power"), Palette::kPurple,
          [] { if (UI::ins->powerUp) UI::ins->powerUp->ShowPower(); }},
-        {"btnGift", "icon_gift", "GIFT", Palette::kTeal,
+        {"btnGift", "icon_gift", L("home.gift"), Palette::kTeal,
          [] { if (PopupUI::ins && PopupUI::ins->gift) PopupUI::ins->gift->ShowGift(); }},
-        {"btnSetting", "icon_settings", "SETTINGS", Palette::kSlate,
+        {"btnSetting", "icon_settings", L("home.settings"), Palette::kSlate,
          [] { if (PopupUI::ins && PopupUI::ins->settingPopup) PopupUI::ins->settingPopup->ShowSetting(); }},
-        {"btnLeaderBoard", "icon_leaderboard", "RANKS", Palette::kRed, [] { UI::ins->ShowLeaderBoard(); }},
+        {"btnLeaderBoard", "icon_leaderboard", L("home.ranks"), Palette::kRed, [] { UI::ins->ShowLeaderBoard(); }},
     };
     float x = -kBottomRowGap * 2;
     for (const Entry& e : entries) {
         auto* button = kit.IconButton(root, e.name, e.icon, e.face, {x, kBottomRowY}, kBottomButtonDiameter, e.action,
-                                      e.caption);
+                                      e.caption, kBottomRowGap - 8);
         home->botGroup.push_back(RectOf(button));
         home->posBegin.push_back({x, kBottomHiddenY});
         home->posEnd.push_back({x, kBottomRowY});

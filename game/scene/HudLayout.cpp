@@ -40,7 +40,7 @@ constexpr engine::Vec2 kKnifeIconSize{14, 44};
 engine::RectTransform* RectOf(engine::GameObject* obj) { return obj->GetComponent<engine::RectTransform>(); }
 
 // A ribbon across the screen with a caption on it: the banners and captions of the HUD.
-engine::GameObject* Ribbon(UiKit& kit, engine::GameObject* parent, const std::string& name, const std::string& text,
+engine::GameObject* Ribbon(UiKit& kit, engine::GameObject* parent, const std::string& name, const UiLabel& text,
                            float y, engine::Color color, float fontSize) {
     auto* root = kit.builder().Rect(parent, name, {0, y}, {720, fontSize * 1.7f});
     kit.Box(root, "Band", {0, -5}, {620, fontSize * 1.5f}, uistyle::Darker(color, 0.55f), 24);
@@ -56,7 +56,7 @@ void BuildTop(UiKit& kit, engine::GameObject* root, UIGamePlay* hud) {
     hud->txtScoreKnife->align = engine::TextAlign::Left;
     kit.Box(root, "StagePlate", {0, kStageCaptionY}, kStagePlateSize, uistyle::WithAlpha(Palette::kPanelInset, 0.7f),
             int(kStagePlateSize.y / 2));
-    hud->txtStage = kit.Title(root, "txtStage", "STAGE 1", {0, kStageCaptionY}, TypeScale::kBody, Palette::kGold,
+    hud->txtStage = kit.Title(root, "txtStage", L("common.stage_n", {{"stage", "1"}}), {0, kStageCaptionY}, TypeScale::kBody, Palette::kGold,
                               kStagePlateSize.x - 30);
     // Five dots: four stages and the boss, whose dot is larger and red.
     for (int i = 0; i < 5; ++i) {
@@ -89,13 +89,13 @@ void BuildKnifeColumn(UiKit& kit, engine::GameObject* root, UIGamePlay* hud) {
 }
 
 void BuildBanners(UiKit& kit, engine::GameObject* root, UIGamePlay* hud) {
-    hud->txtDefeat = kit.builder().Group(Ribbon(kit, root, "txtDefeat", "DEFEAT", kCaptionY, Palette::kRed, 72), 0);
+    hud->txtDefeat = kit.builder().Group(Ribbon(kit, root, "txtDefeat", L("hud.defeat"), kCaptionY, Palette::kRed, 72), 0);
     hud->txtNextBoss =
-        kit.builder().Group(Ribbon(kit, root, "txtNextBoss", "NEXT: BOSS", kCaptionY, Palette::kPurple, 60), 0);
+        kit.builder().Group(Ribbon(kit, root, "txtNextBoss", L("hud.next_boss"), kCaptionY, Palette::kPurple, 60), 0);
     hud->txtNextStage =
-        kit.builder().Group(Ribbon(kit, root, "txtNextStage", "NEXT STAGE", kCaptionY, Palette::kBlue, 60), 0);
-    hud->secondChange = Ribbon(kit, root, "secondChange", "SECOND CHANCE!", kBannerY, Palette::kGreen, 60);
-    hud->extraContinue = Ribbon(kit, root, "extraContinue", "EXTRA CONTINUE!", kBannerY, Palette::kTeal, 60);
+        kit.builder().Group(Ribbon(kit, root, "txtNextStage", L("hud.next_stage"), kCaptionY, Palette::kBlue, 60), 0);
+    hud->secondChange = Ribbon(kit, root, "secondChange", L("hud.second_chance"), kBannerY, Palette::kGreen, 60);
+    hud->extraContinue = Ribbon(kit, root, "extraContinue", L("hud.extra_continue"), kBannerY, Palette::kTeal, 60);
     hud->secondChange->SetActive(false);
     hud->extraContinue->SetActive(false);
 
@@ -109,7 +109,7 @@ void BuildBanners(UiKit& kit, engine::GameObject* root, UIGamePlay* hud) {
     kit.Box(fight, "Plate", {0, -8}, {600, 130}, uistyle::Darker(Palette::kRed, 0.5f), 34);
     kit.Box(fight, "PlateFace", {0, 0}, {600, 130}, Palette::kRed, 34);
     kit.Box(fight, "PlateShine", {0, 32}, {580, 46}, {1, 1, 1, 0.16f}, 20);
-    auto* title = kit.Title(fight, "Lettering", "BOSS FIGHT!", {0, 2}, TypeScale::kTitle, Palette::kGold, 580);
+    auto* title = kit.Title(fight, "Lettering", L("hud.boss_fight"), {0, 2}, TypeScale::kTitle, Palette::kGold, 580);
     title->shadowOffset = {0, -7};
     hud->imageBossFight = RectOf(fight);
 }
@@ -123,7 +123,7 @@ void BuildThrowHint(UiKit& kit, engine::GameObject* root) {
                            uistyle::WithAlpha(Palette::kCream, 0.85f), 640);
     auto* hint = root->AddComponent<KeyHint>();
     hint->text = text;
-    hint->format = "TAP OR PRESS {Throw} TO THROW";
+    hint->formatKey = "hud.throw_hint";
     hint->visibleWhile = [] {
         return GameManager::ins && ControlGame::ins && ControlGame::ins->gameStatus == GameStatus::Play &&
                GameManager::ins->scoreKnife == 0;

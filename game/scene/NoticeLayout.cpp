@@ -6,6 +6,7 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "game/art/UiShapes.h"
+#include "game/data/TextTable.h"
 #include "game/scene/UiStyle.h"
 #include "game/scene/UiBuilder.h"
 #include "game/screens/NoticeFloat.h"
@@ -35,7 +36,7 @@ engine::Template NoticeLayout::NotEnough() {
                 auto* trt = textObj->AddComponent<engine::RectTransform>();
                 trt->sizeDelta = {420, 60};
                 auto* text = textObj->AddComponent<engine::UIText>();
-                text->text = "NOT ENOUGH APPLES";
+                ShowText(text, "notice.not_enough");
                 text->fontSize = uistyle::TypeScale::kCaption + 4;
                 text->color = Palette::kCream;
                 text->shadowColor = uistyle::WithAlpha(Palette::kInk, 0.5f);

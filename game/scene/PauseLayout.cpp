@@ -18,21 +18,21 @@ constexpr float kRow = 120;
 
 PauseCard* PauseLayout::Build(UiKit& kit, engine::GameObject* parent, bool canQuit) {
     const float extra = canQuit ? kRow : 0;
-    UiKit::Popup popup = kit.PopupFrame(parent, "PauseCard", "PAUSED", {480, 420 + extra}, Palette::kSlate);
+    UiKit::Popup popup = kit.PopupFrame(parent, "PauseCard", L("pause.title"), {480, 420 + extra}, Palette::kSlate);
     auto* card = popup.root->AddComponent<PauseCard>();
     const float top = 40 + extra / 2;
-    auto* resume = kit.Button(popup.panel, "btnResume", UiKit::RoleLook("icon_play", "RESUME", Palette::kGreen, {340, 110}),
+    auto* resume = kit.Button(popup.panel, "btnResume", UiKit::RoleLook("icon_play", L("pause.resume"), Palette::kGreen, {340, 110}),
                               {0, top}, [card] { card->Resume(); });
     resume->defaultFocus = true;
-    kit.Button(popup.panel, "btnHome", UiKit::RoleLook("icon_home", "HOME", Palette::kBlue, {340, 96}), {0, top - 130},
+    kit.Button(popup.panel, "btnHome", UiKit::RoleLook("icon_home", L("common.home"), Palette::kBlue, {340, 96}), {0, top - 130},
                [card] { card->Home(); });
     if (canQuit)
-        kit.Button(popup.panel, "btnQuit", UiKit::RoleLook("icon_close", "QUIT GAME", Palette::kRed, {340, 96}),
+        kit.Button(popup.panel, "btnQuit", UiKit::RoleLook("icon_close", L("pause.quit"), Palette::kRed, {340, 96}),
                    {0, top - 130 - kRow}, [card] { card->QuitGame(); });
     auto* hint = popup.root->AddComponent<KeyHint>();
     hint->text = kit.Title(popup.panel, "txtResumeHint", "", {0, top - 222 - extra}, uistyle::TypeScale::kSmall,
                            Palette::kMuted, 440);
-    hint->format = "{Pause} OR {Back} TO GO ON";
+    hint->formatKey = "pause.hint";
     popup.root->SetActive(false);
     return card;
 }

@@ -49,7 +49,7 @@ void BuildHeader(UiKit& kit, engine::GameObject* root, UIPowerUp* screen) {
     UiBuilder& b = kit.builder();
     auto* header = b.Rect(root, "groupHeader", {0, 398}, {720, 80});
     kit.Box(header, "Strip", {0, 0}, {660, 64}, Palette::kPanelInset, 32);
-    screen->txtLevel = b.Text(header, "txtLevel", "LEVEL 1", {-214, 0}, TypeScale::kCaption + 2, Palette::kCream,
+    screen->txtLevel = b.Text(header, "txtLevel", L("common.level_n", {{"level", "1"}}), {-214, 0}, TypeScale::kCaption + 2, Palette::kCream,
                               engine::TextAlign::Center, 190);
     auto* bar = b.Rect(header, "expSlider", {90, 0}, {400, 26});
     kit.Box(bar, "Back", {0, 0}, {400, 26}, uistyle::Hex(0x0b0e1a), 13);
@@ -76,7 +76,7 @@ ItemPowerup* BuildCard(UiBuilder& b, engine::GameObject* grid, UIPowerUp* screen
     item->imageItemLock = b.Image(card, "imageItemLock", "ui_lock", {0, 28}, {64, 75});
     // A locked card says how it opens: it is the lock's button (shown with the lock).
     auto* lockButton = item->imageItemLock->gameObject().AddComponent<engine::Button>();
-    lockButton->onClick = [] { Toast::Say(ItemPowerup::kLockedHint); };
+    lockButton->onClick = [] { Toast::Say(Tr(ItemPowerup::kLockedHint)); };
     item->txtDescription = b.Text(card, "txtDescription", "", {0, -82}, TypeScale::kCaption, Palette::kCream,
                                   engine::TextAlign::Center, kCardSize.x - 20);
     // The whole card opens the detail popup once the power-up is unlocked.
@@ -91,13 +91,13 @@ ItemPowerup* BuildCard(UiBuilder& b, engine::GameObject* grid, UIPowerUp* screen
 void BuildFooter(UiKit& kit, engine::GameObject* root, UIPowerUp* screen) {
     UiBuilder& b = kit.builder();
     auto* footer = b.Rect(root, "groupFooter", {0, -500}, {720, 200});
-    auto look = UiKit::RoleLook("icon_power", "UPGRADE", Palette::kGreen, {480, 112});
-    look.caption = "A RANDOM POWER-UP FOR " + std::to_string(UIPowerUp::kUpgradeCost) + " APPLES";
+    auto look = UiKit::RoleLook("icon_power", L("powerup.upgrade"), Palette::kGreen, {480, 112});
+    look.caption = L("powerup.random_for", {{"apples", std::to_string(UIPowerUp::kUpgradeCost)}});
     auto* upgrade = kit.Button(footer, "btnUpgrade", look, {0, 20}, [screen] { screen->Upgrade(); });
     // The locked look is no button: focus and taps pass it by.
     auto* locked = kit.Box(footer, "btnUpgradeLocked", {0, 20}, {480, 112}, Palette::kSlate, 30);
     b.Image(locked, "Lock", "ui_lock", {-192, 2}, {44, 52});
-    b.Text(locked, "Label", "UPGRADES AT LEVEL " + std::to_string(UIPowerUp::kUpgradeLevel + 1), {28, 0},
+    b.Text(locked, "Label", L("powerup.upgrades_at", {{"level", std::to_string(UIPowerUp::kUpgradeLevel + 1)}}), {28, 0},
            TypeScale::kCaption, Palette::kMuted, engine::TextAlign::Center, 380);
     screen->btnUngrage = {&upgrade->gameObject(), locked};
     Group(screen, footer, {0, -kSlideFrom * 0.5f});
@@ -105,7 +105,7 @@ void BuildFooter(UiKit& kit, engine::GameObject* root, UIPowerUp* screen) {
 
 void BuildPopup(UiKit& kit, engine::GameObject* root, UIPowerUp* screen) {
     UiBuilder& b = kit.builder();
-    UiKit::Popup frame = kit.PopupFrame(root, "panelPopup", "POWER-UP", {580, 620}, Palette::kPurple);
+    UiKit::Popup frame = kit.PopupFrame(root, "panelPopup", L("powerup.popup_title"), {580, 620}, Palette::kPurple);
     engine::GameObject* popup = frame.panel;
     RectOf(popup)->anchoredPosition = {0, 20};
     Pop(&b.Image(popup, "Glow", "reward_glow", {0, 150}, {300, 300})->gameObject(), 30, 0.6f);
@@ -115,7 +115,7 @@ void BuildPopup(UiKit& kit, engine::GameObject* root, UIPowerUp* screen) {
                                engine::TextAlign::Center, 540);
     screen->description = b.Text(popup, "description", "", {0, -124}, TypeScale::kCaption, Palette::kMuted,
                                  engine::TextAlign::Center, 520);
-    kit.Button(popup, "btnClose", UiKit::RoleLook("", "OK", Palette::kBlue, {240, 90}), {0, -250},
+    kit.Button(popup, "btnClose", UiKit::RoleLook("", L("common.ok"), Palette::kBlue, {240, 90}), {0, -250},
                [screen] { screen->HidePopup(); });
     screen->popupPowerup = RectOf(popup);
     auto* panel = frame.root;
@@ -132,7 +132,7 @@ UIPowerUp* PowerUpLayout::Build(UiKit& kit, engine::GameObject* parent) {
     auto* screen = root->AddComponent<UIPowerUp>();
     // The top strip stays clear for the apple counter above.
     b.Image(root, "Backdrop", "ui_white", {0, -65}, {720, 1230}, kBackdrop)->raycastTarget = true;
-    kit.ScreenFrame(root, "Frame", "POWER-UPS", Palette::kPurple, [] {
+    kit.ScreenFrame(root, "Frame", L("powerup.title"), Palette::kPurple, [] {
         if (UI::ins) UI::ins->ChangeUI(MenuUI::Home);
     });
     BuildHeader(kit, root, screen);

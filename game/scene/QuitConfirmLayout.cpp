@@ -19,17 +19,17 @@ constexpr float kButtonsY = -50;
 }  // namespace
 
 QuitConfirm* QuitConfirmLayout::Build(UiKit& kit, engine::GameObject* parent) {
-    UiKit::Popup popup = kit.PopupFrame(parent, "QuitConfirm", "QUIT WHIRLWOOD?", kPanelSize, Palette::kRed);
+    UiKit::Popup popup = kit.PopupFrame(parent, "QuitConfirm", L("quit.title"), kPanelSize, Palette::kRed);
     auto* confirm = popup.root->AddComponent<QuitConfirm>();
     if (engine::GameObject* ribbon = popup.panel->FindChild("Ribbon"))
         if (engine::GameObject* title = ribbon->FindChild("Title")) title->GetComponent<engine::UIText>()->fontSize = kTitleSize;
-    kit.builder().Text(popup.panel, "txtQuestion", "YOUR PROGRESS IS SAVED", {0, 60}, uistyle::TypeScale::kCaption,
+    kit.builder().Text(popup.panel, "txtQuestion", L("quit.saved"), {0, 60}, uistyle::TypeScale::kCaption,
                        Palette::kMuted);
     // Enter quits (the player asked to); Esc or No stays.
-    kit.Button(popup.panel, "btnYes", UiKit::RoleLook("", "YES", Palette::kRed, kButtonSize), {-kButtonGap / 2, kButtonsY},
+    kit.Button(popup.panel, "btnYes", UiKit::RoleLook("", L("common.yes"), Palette::kRed, kButtonSize), {-kButtonGap / 2, kButtonsY},
                [confirm] { confirm->Yes(); })
         ->defaultFocus = true;
-    kit.Button(popup.panel, "btnNo", UiKit::RoleLook("", "NO", Palette::kGreen, kButtonSize), {kButtonGap / 2, kButtonsY},
+    kit.Button(popup.panel, "btnNo", UiKit::RoleLook("", L("common.no"), Palette::kGreen, kButtonSize), {kButtonGap / 2, kButtonsY},
                [confirm] { confirm->No(); });
     popup.root->SetActive(false);
     return confirm;

@@ -47,7 +47,7 @@ engine::UIImage* Child(engine::Button* b, const char* name) {
 
 void BuildTabs(UiKit& kit, engine::GameObject* root, UIRecords* records) {
     const char* names[] = {"btnTabRuns", "btnTabLadders", "btnTabLifetime"};
-    const char* labels[] = {"BEST RUNS", "CHALLENGES", "LIFETIME"};
+    const UiLabel labels[] = {L("records.best_runs"), L("records.ladders"), L("records.lifetime")};
     for (int i = 0; i < 3; ++i) {
         auto look = UiKit::RoleLook("", labels[i], Palette::kSlate, kTabSize);
         look.fontSize = TypeScale::kCaption;
@@ -60,7 +60,7 @@ void BuildTabs(UiKit& kit, engine::GameObject* root, UIRecords* records) {
     }
 }
 
-engine::UIText* Label(UiKit& kit, engine::GameObject* parent, const std::string& name, const std::string& text,
+engine::UIText* Label(UiKit& kit, engine::GameObject* parent, const std::string& name, const UiLabel& text,
                       float x, float y, float size, engine::Color color, float width) {
     return kit.builder().Text(parent, name, text, {x, y}, size, color, engine::TextAlign::Center, width);
 }
@@ -69,11 +69,11 @@ void BuildRuns(UiKit& kit, engine::GameObject* page, UIRecords* records) {
     UiBuilder& b = kit.builder();
     const float headerSize = TypeScale::kSmall;
     Label(kit, page, "HeadRank", "#", kRankX, kRunsHeaderY, headerSize, Palette::kMuted, 60);
-    Label(kit, page, "HeadKnife", "KNIFE", kKnifeX, kRunsHeaderY, headerSize, Palette::kMuted, 120);
-    Label(kit, page, "HeadScore", "SCORE", kScoreX, kRunsHeaderY, headerSize, Palette::kMuted, 140);
-    Label(kit, page, "HeadStage", "STAGE", kStageX, kRunsHeaderY, headerSize, Palette::kMuted, 120);
-    Label(kit, page, "HeadDate", "DATE", kDateX, kRunsHeaderY, headerSize, Palette::kMuted, kDateWidth);
-    Label(kit, page, "HeadWatch", "WATCH", kWatchX, kRunsHeaderY, headerSize, Palette::kMuted, 90);
+    Label(kit, page, "HeadKnife", L("records.knife"), kKnifeX, kRunsHeaderY, headerSize, Palette::kMuted, 120);
+    Label(kit, page, "HeadScore", L("common.score"), kScoreX, kRunsHeaderY, headerSize, Palette::kMuted, 140);
+    Label(kit, page, "HeadStage", L("common.stage"), kStageX, kRunsHeaderY, headerSize, Palette::kMuted, 120);
+    Label(kit, page, "HeadDate", L("records.date"), kDateX, kRunsHeaderY, headerSize, Palette::kMuted, kDateWidth);
+    Label(kit, page, "HeadWatch", L("records.watch"), kWatchX, kRunsHeaderY, headerSize, Palette::kMuted, 90);
     for (int i = 0; i < 10; ++i) {
         UIRecords::RunRow row;
         const float y = kFirstRowY - kRowStep * float(i);
@@ -100,7 +100,7 @@ void BuildRuns(UiKit& kit, engine::GameObject* page, UIRecords* records) {
             auto* best = b.Rect(row.row, "imageBest", {190, 38}, {150, 44});
             kit.Box(best, "Base", {0, -3}, {150, 40}, uistyle::Darker(Palette::kGold, 0.6f), 20);
             kit.Box(best, "Face", {0, 0}, {150, 40}, Palette::kGold, 20);
-            kit.Title(best, "Label", "NEW BEST!", {0, 0}, TypeScale::kSmall - 2, Palette::kInk, 140)->shadowColor.a = 0;
+            kit.Title(best, "Label", L("common.new_best"), {0, 0}, TypeScale::kSmall - 2, Palette::kInk, 140)->shadowColor.a = 0;
             best->transform.localRotation = 6;
             best->SetActive(false);
             row.best = best;
@@ -109,8 +109,8 @@ void BuildRuns(UiKit& kit, engine::GameObject* page, UIRecords* records) {
     }
     auto* empty = b.Rect(page, "NoRuns", {0, 60}, {600, 300});
     b.Image(empty, "Icon", "icon_leaderboard", {0, 70}, {140, 140}, uistyle::WithAlpha(Palette::kMuted, 0.5f));
-    kit.Title(empty, "Text", "NO RUNS YET", {0, -40}, TypeScale::kHeading - 8, Palette::kCream, 560);
-    kit.Title(empty, "Hint", "PLAY A RUN AND IT LANDS HERE", {0, -100}, TypeScale::kCaption, Palette::kMuted, 560);
+    kit.Title(empty, "Text", L("records.no_runs"), {0, -40}, TypeScale::kHeading - 8, Palette::kCream, 560);
+    kit.Title(empty, "Hint", L("records.no_runs_hint"), {0, -100}, TypeScale::kCaption, Palette::kMuted, 560);
     records->noRuns = empty;
 }
 
@@ -126,7 +126,7 @@ void BuildLadders(UiKit& kit, engine::GameObject* page, UIRecords* records) {
         row.name = kit.Title(row.row, "txtName", "", {70, 45}, TypeScale::kBody, Palette::kCream, 400);
         auto* rung = kit.Box(row.row, "RungPlate", {70, -12}, {300, 50}, uistyle::WithAlpha(Palette::kOrange, 0.9f), 25);
         row.rung = kit.Title(rung, "txtRung", "", {0, 0}, TypeScale::kCaption, Palette::kCream, 290);
-        Label(kit, row.row, "FastestCaption", "FASTEST WIN", -10, -60, TypeScale::kSmall, Palette::kMuted, 200);
+        Label(kit, row.row, "FastestCaption", L("records.fastest_win"), -10, -60, TypeScale::kSmall, Palette::kMuted, 200);
         row.fastest = Label(kit, row.row, "txtFastest", "", 170, -60, TypeScale::kCaption, Palette::kGold, 200);
         records->ladderRows.push_back(row);
     }
@@ -143,7 +143,7 @@ void BuildLifetime(UiKit& kit, engine::GameObject* page, UIRecords* records) {
                              Palette::kPanelInset, 30);
         kit.Box(card, "Accent", {0, 78}, {260, 8}, accents[i], 4);
         records->figures.push_back(kit.Title(card, "txtValue", "0", {0, 14}, TypeScale::kHeading, accents[i], 280));
-        kit.builder().Text(card, "Caption", name, {0, -52}, TypeScale::kSmall, Palette::kMuted,
+        kit.builder().Text(card, "Caption", L(std::string("records.figure.") + name), {0, -52}, TypeScale::kSmall, Palette::kMuted,
                            engine::TextAlign::Center, 280);
         ++i;
     }
@@ -152,7 +152,7 @@ void BuildLifetime(UiKit& kit, engine::GameObject* page, UIRecords* records) {
 }  // namespace
 
 UIRecords* RecordsLayout::Build(UiKit& kit, engine::GameObject* parent) {
-    auto* root = kit.ScreenFrame(parent, "UIRecords", "RECORDS", Palette::kRed, nullptr);
+    auto* root = kit.ScreenFrame(parent, "UIRecords", L("records.title"), Palette::kRed, nullptr);
     auto* records = root->AddComponent<UIRecords>();
     kit.IconButton(root, "btnBack", "icon_back", Palette::kSlate, {-290, UiKit::kScreenHeaderY}, 96, [records] { records->Back(); });
     BuildTabs(kit, root, records);

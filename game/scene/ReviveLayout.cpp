@@ -47,21 +47,21 @@ void BuildCountdown(UiKit& kit, engine::GameObject* panel, Revive* revive) {
 }  // namespace
 
 Revive* ReviveLayout::Build(UiKit& kit, engine::GameObject* parent) {
-    UiKit::Popup frame = kit.PopupFrame(parent, "Revive", "CONTINUE?", kPanelSize, Palette::kGreen);
+    UiKit::Popup frame = kit.PopupFrame(parent, "Revive", L("revive.title"), kPanelSize, Palette::kGreen);
     auto* revive = frame.root->AddComponent<Revive>();
     frame.root->AddComponent<engine::InputGuard>();
     engine::GameObject* panel = frame.panel;
     frame.panel->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 20};
-    kit.builder().Text(panel, "Caption", "YOUR SCORE", {0, 240}, TypeScale::kCaption, Palette::kMuted);
+    kit.builder().Text(panel, "Caption", L("revive.your_score"), {0, 240}, TypeScale::kCaption, Palette::kMuted);
     revive->txtScoreKnife = kit.Title(panel, "txtScoreKnife", "0", {0, 165}, TypeScale::kLogo, Palette::kCream, 520);
     BuildCountdown(kit, panel, revive);
 
-    auto watch = UiKit::RoleLook("icon_video", "REVIVE", Palette::kGreen, {420, 120});
+    auto watch = UiKit::RoleLook("icon_video", L("revive.watch"), Palette::kGreen, {420, 120});
     watch.fontSize = TypeScale::kButton + 4;
     kit.Button(panel, "btnContinue", watch, {0, -120}, [revive] { revive->Continue(); })->defaultFocus = true;
-    kit.builder().Text(panel, "ContinueHint", "WATCH A VIDEO, KEEP YOUR RUN", {0, -208}, TypeScale::kSmall,
+    kit.builder().Text(panel, "ContinueHint", L("revive.hint"), {0, -208}, TypeScale::kSmall,
                        Palette::kMuted);
-    auto decline = UiKit::RoleLook("", "NO THANKS", Palette::kSlate, {280, 76});
+    auto decline = UiKit::RoleLook("", L("common.no_thanks"), Palette::kSlate, {280, 76});
     decline.fontSize = TypeScale::kCaption + 4;
     auto* noThanks = kit.Button(panel, "btnNoThanks", decline, {0, -280}, [revive] { revive->Nothanks(); });
     revive->btnNoThanks = &noThanks->gameObject();

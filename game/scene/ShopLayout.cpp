@@ -104,7 +104,7 @@ void BuildTop(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
     b.Group(&shop->btnBack->gameObject());
     auto* header = kit.Box(bg, "Header", kHeaderPos, {260, 84}, Palette::kBlue, 28);
     kit.Box(header, "HeaderShine", {0, 15}, {240, 30}, {1, 1, 1, 0.15f}, 15);
-    kit.Title(header, "Title", "KNIVES", {0, 0}, TypeScale::kHeading - 8, Palette::kCream, 240);
+    kit.Title(header, "Title", L("shop.title"), {0, 0}, TypeScale::kHeading - 8, Palette::kCream, 240);
     auto* apples = kit.Box(bg, "Apples", kApplesPos, {176, 64}, uistyle::WithAlpha(Palette::kPanelInset, 0.9f), 32);
     b.Image(apples, "AppleIcon", "apple", {58, 2}, {50, 50});
     shop->txtApple = kit.Title(apples, "txtApple", "0", {-22, 0}, TypeScale::kBody, Palette::kCream, 120);
@@ -134,18 +134,18 @@ void BuildCounter(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
     auto look = UiKit::RoleLook("", "", Palette::kSlate, {236, 64});
     auto* useAll = kit.Button(bg, "btnUseAll", look, kCounterPos + Vec2{8, 0}, [shop] { shop->UseAllKnife(); });
     auto* face = FaceOf(useAll);
-    kit.Title(face, "Label", "USE ALL", {-38, 0}, TypeScale::kCaption - 2, Palette::kCream, 150);
+    kit.Title(face, "Label", L("shop.use_all"), {-38, 0}, TypeScale::kCaption - 2, Palette::kCream, 150);
     auto* on = kit.Box(face, "on", {72, 0}, {72, 42}, Palette::kGreen, 21);
-    kit.Title(on, "Label", "ON", {0, 0}, TypeScale::kSmall, Palette::kCream, 72);
+    kit.Title(on, "Label", L("common.on"), {0, 0}, TypeScale::kSmall, Palette::kCream, 72);
     auto* off = kit.Box(face, "off", {72, 0}, {72, 42}, kSwitchOff, 21);
-    kit.Title(off, "Label", "OFF", {0, 0}, TypeScale::kSmall, Palette::kMuted, 72);
+    kit.Title(off, "Label", L("common.off"), {0, 0}, TypeScale::kSmall, Palette::kMuted, 72);
     shop->txtUseAll = &useAll->gameObject();
     shop->useAllKnife = {on, off};
     shop->txtUseAll->SetActive(false);
 }
 
 void BuildWatch(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
-    auto* watch = kit.Button(bg, "btnWatch", UiKit::RoleLook("icon_video", "FREE", Palette::kBlue, {210, 76}), kWatchPos,
+    auto* watch = kit.Button(bg, "btnWatch", UiKit::RoleLook("icon_video", L("shop.free"), Palette::kBlue, {210, 76}), kWatchPos,
                              [shop] { shop->WatchVideo(); });
     // The reward, stuck on the button's corner like a sticker.
     kit.builder().Image(FaceOf(watch), "Apple", "apple", {98, 34}, {44, 44});
@@ -179,7 +179,7 @@ void BuildBottom(UiKit& kit, engine::GameObject* bg, UIShop* shop) {
     auto* random = kit.Button(group, "btnUnlockRandom", UiKit::RoleLook("", "", Palette::kGreen, kRandomSize), {},
                               [shop] { shop->UnlockRandom(); });
     auto* face = FaceOf(random);
-    kit.Title(face, "Caption", "RANDOM", {-78, 0}, TypeScale::kButton - 6, Palette::kCream, 220);
+    kit.Title(face, "Caption", L("shop.random"), {-78, 0}, TypeScale::kButton - 6, Palette::kCream, 220);
     b.Image(face, "Apple", "apple", {68, 2}, {46, 46});
     shop->txtCostUnlockRandom = b.Text(face, "txtCostUnlockRandom", "0", {150, 0}, TypeScale::kButton - 6,
                                        Palette::kCream, engine::TextAlign::Left, 110);
@@ -246,7 +246,7 @@ void ShopLayout::BuildPages(UiKit& kit, UIShop& shop, const std::vector<PageScro
         // A page without knives of its own shows the knives owned from the start.
         if (pages[i].idKnifeMin == -1) {
             shop.extraKnifePanels.push_back(page);
-            kit.Title(page, "Hint", "MORE KNIVES WAIT IN CHESTS\nAND IN THE CHALLENGES", {0, -150},
+            kit.Title(page, "Hint", L("shop.more_knives"), {0, -150},
                       TypeScale::kCaption, Palette::kMuted);
         }
     }

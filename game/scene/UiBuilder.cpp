@@ -31,18 +31,20 @@ engine::UIImage* UiBuilder::Image(engine::GameObject* parent, const std::string&
     return img;
 }
 
-engine::UIText* UiBuilder::Text(engine::GameObject* parent, const std::string& name, const std::string& text,
+engine::UIText* UiBuilder::Text(engine::GameObject* parent, const std::string& name, const UiLabel& text,
                                 engine::Vec2 pos, float fontSize, engine::Color color, engine::TextAlign align,
                                 float width) {
     auto* t = Rect(parent, name, pos, {width, fontSize * 1.3f})->AddComponent<engine::UIText>();
-    t->text = text;
+    t->text = text.text;
+    t->textKey = text.key;
+    t->textArgs = text.args;
     t->fontSize = fontSize;
     t->color = color;
     t->align = align;
     return t;
 }
 
-engine::Button* UiBuilder::Button(engine::GameObject* parent, const std::string& name, const std::string& label,
+engine::Button* UiBuilder::Button(engine::GameObject* parent, const std::string& name, const UiLabel& label,
                                   engine::Vec2 pos, engine::Vec2 size, engine::Color color,
                                   std::function<void()> onClick) {
     auto* obj = Rect(parent, name, pos, size);

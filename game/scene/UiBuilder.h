@@ -4,6 +4,7 @@
 
 #include "engine/Math.h"
 #include "engine/UIText.h"
+#include "game/scene/UiLabel.h"
 
 namespace engine {
 class Button;
@@ -26,10 +27,10 @@ public:
     engine::GameObject* Fill(engine::GameObject* parent, const std::string& name);
     engine::UIImage* Image(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                            engine::Vec2 pos, engine::Vec2 size, engine::Color color = engine::Color::White());
-    engine::UIText* Text(engine::GameObject* parent, const std::string& name, const std::string& text,
+    engine::UIText* Text(engine::GameObject* parent, const std::string& name, const UiLabel& text,
                          engine::Vec2 pos, float fontSize, engine::Color color = engine::Color::White(),
                          engine::TextAlign align = engine::TextAlign::Center, float width = 680);
-    engine::Button* Button(engine::GameObject* parent, const std::string& name, const std::string& label,
+    engine::Button* Button(engine::GameObject* parent, const std::string& name, const UiLabel& label,
                            engine::Vec2 pos, engine::Vec2 size, engine::Color color, std::function<void()> onClick);
     engine::CanvasGroup* Group(engine::GameObject* obj, float alpha = 1.0f);
 

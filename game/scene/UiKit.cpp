@@ -66,7 +66,7 @@ engine::Button* UiKit::Button(engine::GameObject* parent, const std::string& nam
     }
     if (!look.caption.empty())
         Title(root, name + "Caption", look.caption, {0, -size.y / 2 - depth - 22}, TypeScale::kSmall,
-              Palette::kCream, size.x + 60);
+              Palette::kCream, look.captionWidth > 0 ? look.captionWidth : size.x + 60);
     auto* button = root->AddComponent<engine::Button>();
     button->round = look.round;
     button->onClick = [fn = std::move(onClick), sound = look.clickSound] {
@@ -84,17 +84,19 @@ engine::Button* UiKit::Button(engine::GameObject* parent, const std::string& nam
 
 engine::Button* UiKit::IconButton(engine::GameObject* parent, const std::string& name, const std::string& icon,
                                   engine::Color face, engine::Vec2 pos, float diameter,
-                                  std::function<void()> onClick, const std::string& caption) {
+                                  std::function<void()> onClick, const UiLabel& caption,
+                                  float captionWidth) {
     ButtonLook look;
     look.icon = icon;
     look.face = face;
     look.size = {diameter, diameter};
     look.round = true;
     look.caption = caption;
+    look.captionWidth = captionWidth;
     return Button(parent, name, look, pos, std::move(onClick));
 }
 
-UiKit::ButtonLook UiKit::RoleLook(const std::string& icon, const std::string& label, engine::Color face,
+UiKit::ButtonLook UiKit::RoleLook(const std::string& icon, const UiLabel& label, engine::Color face,
                                   engine::Vec2 size) {
     ButtonLook look;
     look.icon = icon;
@@ -114,7 +116,7 @@ engine::GameObject* UiKit::Panel(engine::GameObject* parent, const std::string& 
     return root;
 }
 
-engine::GameObject* UiKit::Badge(engine::GameObject* parent, const std::string& name, const std::string& text,
+engine::GameObject* UiKit::Badge(engine::GameObject* parent, const std::string& name, const UiLabel& text,
                                  engine::Vec2 pos, engine::Color color) {
     float w = std::max(56.0f, float(text.size()) * TypeScale::kSmall * 0.7f + 28);
     auto* root = builder_.Rect(parent, name, pos, {w, 40});
@@ -124,7 +126,7 @@ engine::GameObject* UiKit::Badge(engine::GameObject* parent, const std::string& 
     return root;
 }
 
-engine::UIText* UiKit::Title(engine::GameObject* parent, const std::string& name, const std::string& text,
+engine::UIText* UiKit::Title(engine::GameObject* parent, const std::string& name, const UiLabel& text,
                              engine::Vec2 pos, float fontSize, engine::Color color, float width) {
     auto* t = builder_.Text(parent, name, text, pos, fontSize, color, engine::TextAlign::Center, width);
     t->shadowColor = uistyle::WithAlpha(Palette::kInk, 0.6f * color.a);
@@ -133,7 +135,7 @@ engine::UIText* UiKit::Title(engine::GameObject* parent, const std::string& name
     return t;
 }
 
-UiKit::Popup UiKit::PopupFrame(engine::GameObject* parent, const std::string& name, const std::string& title,
+UiKit::Popup UiKit::PopupFrame(engine::GameObject* parent, const std::string& name, const UiLabel& title,
                                engine::Vec2 size, engine::Color accent) {
     Popup p;
     p.root = builder_.Fill(parent, name);
@@ -146,7 +148,7 @@ UiKit::Popup UiKit::PopupFrame(engine::GameObject* parent, const std::string& na
     return p;
 }
 
-engine::GameObject* UiKit::ScreenFrame(engine::GameObject* parent, const std::string& name, const std::string& title,
+engine::GameObject* UiKit::ScreenFrame(engine::GameObject* parent, const std::string& name, const UiLabel& title,
                                        engine::Color accent, std::function<void()> back) {
     auto* root = builder_.Fill(parent, name);
     auto* ribbon = Box(root, "Header", {0, kScreenHeaderY}, {460, 96}, accent, 30);

@@ -25,13 +25,14 @@ public:
     engine::Engine& engine() { return engine_; }
 
     struct ButtonLook {
-        std::string label;      // may be empty (an icon button)
+        UiLabel label;            // may be empty (an icon button)
         std::string icon;       // a role icon ("icon_play"...), may be empty
         engine::Color face = uistyle::Palette::kGreen;
         engine::Vec2 size{300, 110};
         float fontSize = uistyle::TypeScale::kButton;
         bool round = false;     // a disc (size.x is its diameter)
-        std::string caption;    // a small text under a round button
+        UiLabel caption;          // a small text under a round button
+        float captionWidth = 0;   // its box; 0: the button's width and 60 more
         // The button plays "Click" itself; a handler that plays it on its own turns this off.
         bool clickSound = true;
     };
@@ -40,7 +41,7 @@ public:
     // A round icon button of the given diameter.
     engine::Button* IconButton(engine::GameObject* parent, const std::string& name, const std::string& icon,
                                engine::Color face, engine::Vec2 pos, float diameter, std::function<void()> onClick,
-                               const std::string& caption = "");
+                               const UiLabel& caption = "", float captionWidth = 0);
 
     // A rounded box of the given colour with a shadow under it; returns the box.
     engine::GameObject* Panel(engine::GameObject* parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
@@ -48,10 +49,10 @@ public:
     // A plain rounded box (no shadow), e.g. an inset or a ribbon.
     engine::GameObject* Box(engine::GameObject* parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
                             engine::Color color, int radius);
-    engine::GameObject* Badge(engine::GameObject* parent, const std::string& name, const std::string& text,
+    engine::GameObject* Badge(engine::GameObject* parent, const std::string& name, const UiLabel& text,
                               engine::Vec2 pos, engine::Color color);
     // A text with a dark drop shadow.
-    engine::UIText* Title(engine::GameObject* parent, const std::string& name, const std::string& text, engine::Vec2 pos,
+    engine::UIText* Title(engine::GameObject* parent, const std::string& name, const UiLabel& text, engine::Vec2 pos,
                           float fontSize, engine::Color color = uistyle::Palette::kCream, float width = 680);
 
     // A popup: a full-screen shade that catches clicks, a panel with a title ribbon.
@@ -59,18 +60,18 @@ public:
         engine::GameObject* root = nullptr;   // the popup's object (put its component here)
         engine::GameObject* panel = nullptr;  // where its content goes
     };
-    Popup PopupFrame(engine::GameObject* parent, const std::string& name, const std::string& title, engine::Vec2 size,
+    Popup PopupFrame(engine::GameObject* parent, const std::string& name, const UiLabel& title, engine::Vec2 size,
                      engine::Color accent);
 
     // A full screen with a header: the title on a ribbon, and a back button at the top
     // left when back is given. The ribbon sits just under the apple counter and the coin
     // slots, which stay in the top right corner over every screen.
     static constexpr float kScreenHeaderY = 500;
-    engine::GameObject* ScreenFrame(engine::GameObject* parent, const std::string& name, const std::string& title,
+    engine::GameObject* ScreenFrame(engine::GameObject* parent, const std::string& name, const UiLabel& title,
                                     engine::Color accent, std::function<void()> back);
 
     // The button look for each role.
-    static ButtonLook RoleLook(const std::string& icon, const std::string& label, engine::Color face,
+    static ButtonLook RoleLook(const std::string& icon, const UiLabel& label, engine::Color face,
                                engine::Vec2 size);
 
 private:

@@ -3,13 +3,14 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/UIText.h"
+#include "game/data/TextTable.h"
 
 using engine::Action;
 using engine::Key;
 using engine::KeyBindings;
 
 void ControlsPage::OnEnable() {
-    if (message) message->text = kHint;
+    ShowText(message, "controls.hint");
     Refresh();
 }
 
@@ -19,15 +20,20 @@ void ControlsPage::OnDisable() {
 }
 
 std::string ControlsPage::Caption(Action action) {
+    const std::string key = CaptionKey(action);
+    return key.empty() ? "" : Tr(key);
+}
+
+std::string ControlsPage::CaptionKey(Action action) {
     switch (action) {
-        case Action::Throw: return "THROW";
-        case Action::Back: return "BACK";
-        case Action::Pause: return "PAUSE";
-        case Action::Mute: return "MUTE";
-        case Action::Fullscreen: return "FULLSCREEN";
-        case Action::Screenshot: return "SCREENSHOT";
-        case Action::PageLeft: return "SHOP LEFT";
-        case Action::PageRight: return "SHOP RIGHT";
+        case Action::Throw: return "controls.action.throw";
+        case Action::Back: return "controls.action.back";
+        case Action::Pause: return "controls.action.pause";
+        case Action::Mute: return "controls.action.mute";
+        case Action::Fullscreen: return "controls.action.fullscreen";
+        case Action::Screenshot: return "controls.action.screenshot";
+        case Action::PageLeft: return "controls.action.shop_left";
+        case Action::PageRight: return "controls.action.shop_right";
     }
     return "";
 }
@@ -42,8 +48,8 @@ std::string ControlsPage::KeysText(const KeyBindings::Slot& slot) {
 void ControlsPage::Listen(Action action) {
     Refresh();
     for (Row& row : rows)
-        if (row.action == action && row.keys) row.keys->text = "PRESS A KEY…";
-    if (message) message->text = "PRESS A KEY OR A BUTTON FOR " + Caption(action);
+        if (row.action == action && row.keys) ShowText(row.keys, "controls.press_key");
+    ShowText(message, "controls.press_for", {{"action", Caption(action)}});
     engine().bindings().BeginCapture([this, action](Key key) { Chosen(action, key); });
 }
 
@@ -51,7 +57,7 @@ void ControlsPage::Chosen(Action action, Key key) {
     KeyBindings& bindings = engine().bindings();
     if (key == Key::Unknown) {
         // A tap elsewhere: nothing chosen.
-        if (message) message->text = kHint;
+        ShowText(message, "controls.hint");
         Refresh();
         return;
     }
@@ -61,21 +67,21 @@ void ControlsPage::Chosen(Action action, Key key) {
     switch (bindings.Bind(action, key, &holder)) {
         case KeyBindings::Result::Bound:
             bindings.Save(engine().prefs());
-            if (message) message->text = Caption(action) + " IS NOW " + name;
+            ShowText(message, "controls.is_now", {{"action", Caption(action)}, {"key", name}});
             break;
         case KeyBindings::Result::Added:
             bindings.Save(engine().prefs());
-            if (message) message->text = name + " ADDED FOR " + Caption(action);
+            ShowText(message, "controls.added", {{"key", name}, {"action", Caption(action)}});
             break;
         case KeyBindings::Result::Replaced:
             bindings.Save(engine().prefs());
-            if (message) message->text = name + " REPLACES " + added + " FOR " + Caption(action);
+            ShowText(message, "controls.replaces", {{"key", name}, {"old", added}, {"action", Caption(action)}});
             break;
         case KeyBindings::Result::InUse:
-            if (message) message->text = name + " IS ALREADY USED FOR " + Caption(holder);
+            ShowText(message, "controls.already_used", {{"key", name}, {"action", Caption(holder)}});
             break;
         case KeyBindings::Result::Fixed:
-            if (message) message->text = name + " IS KEPT FOR THE MENUS";
+            ShowText(message, "controls.kept", {{"key", name}});
             break;
     }
     Refresh();
@@ -85,7 +91,7 @@ void ControlsPage::ResetDefaults() {
     engine().bindings().CancelCapture();
     engine().bindings().ResetDefaults();
     engine().bindings().Save(engine().prefs());
-    if (message) message->text = "EVERY ACTION HAS ITS FIRST KEYS AGAIN, NO ADDED ONES";
+    ShowText(message, "controls.reset_done");
     Refresh();
 }
 

@@ -25,7 +25,6 @@ public:
     engine::UIText* message = nullptr;             // what the last choice did
     engine::GameObject* settingsPanel = nullptr;   // the page it came from
 
-    static constexpr const char* kHint = "TAP AN ACTION, THEN PRESS A KEY\nTO ADD OR A BUTTON FOR THE PAD";
 
     void OnEnable() override;
     void OnDisable() override;
@@ -35,6 +34,8 @@ public:
     void Back();
 
     static std::string Caption(engine::Action action);
+    // The text table key of Caption.
+    static std::string CaptionKey(engine::Action action);
     static std::string KeysText(const engine::KeyBindings::Slot& slot);
 
 private:

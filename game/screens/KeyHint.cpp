@@ -3,6 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/KeyBindings.h"
 #include "engine/UIText.h"
+#include "game/data/TextTable.h"
+
+std::string KeyHint::KeyText(engine::Key key) {
+    const std::string textKey = std::string("key.") + engine::KeyName(key);
+    return TextTable::Current().Has(textKey) ? Tr(textKey) : "";
+}
 
 std::string KeyHint::Fill(const std::string& format, const engine::KeyBindings& bindings) {
     struct Slot {
@@ -24,5 +30,5 @@ void KeyHint::Update() {
     if (!text) return;
     const bool visible = !visibleWhile || visibleWhile();
     if (text->enabled() != visible) text->SetEnabled(visible);
-    if (visible) text->text = Fill(format, engine().bindings());
+    if (visible) text->text = Fill(formatKey.empty() ? format : Tr(formatKey), engine().bindings());
 }

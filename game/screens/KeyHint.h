@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Input.h"
 
 namespace engine {
 class KeyBindings;
@@ -16,6 +17,8 @@ class KeyHint : public engine::Component {
 public:
     engine::UIText* text = nullptr;  // scene values
     std::string format;
+    // When set, `format` is this text table key's text in the language in use.
+    std::string formatKey;
     std::function<bool()> visibleWhile;
 
     void Update() override;
@@ -23,4 +26,8 @@ public:
 
     // `format` with the placeholders filled in from these bindings.
     static std::string Fill(const std::string& format, const engine::KeyBindings& bindings);
+    // A key's name as the player's language writes it ("LEERTASTE"): the text table's
+    // "key.<name>", or "" where it has none (the engine's name stands: "F12", "PAD A").
+    // The scene installs it as the engine's key name lookup.
+    static std::string KeyText(engine::Key key);
 };

@@ -1,5 +1,9 @@
 #include "game/screens/SettingPopup.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/Advertising.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Device.h"
@@ -11,6 +15,7 @@
 #include "game/audio/SoundName.h"
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
+#include "game/data/TextTable.h"
 #include "game/screens/ControlsPage.h"
 #include "game/data/MenuPopup.h"
 #include "game/data/Motion.h"
@@ -141,6 +146,16 @@ void SettingPopup::ReducedMotion() {
     const bool on = prefs.GetInt(Keys::ReducedMotion, 0) != 1;
     ShowLook(reducedMotion, on);
     prefs.SetInt(Keys::ReducedMotion, on ? 1 : 0);
+}
+
+void SettingPopup::NextLanguage() {
+    TextTable& table = TextTable::Current();
+    const std::vector<std::string>& codes = TextTable::Codes();
+    auto at = std::find(codes.begin(), codes.end(), table.language());
+    const std::string next = at == codes.end() || at + 1 == codes.end() ? codes.front() : *(at + 1);
+    table.Use(next);
+    engine().prefs().SetString(Keys::Language, next);
+    RelocalizeScene(engine().scene());
 }
 
 void SettingPopup::ShowControls() {

@@ -47,6 +47,9 @@ public:
     void LeftHand();
     void ReducedMotion();
     void ShowControls();
+    // Switches to the next shipped language at once (every keyed text shows again) and keeps
+    // the choice in the preferences.
+    void NextLanguage();
 
     void MoreGame();
     void RateGame();

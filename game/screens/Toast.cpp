@@ -4,11 +4,23 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/UIText.h"
+#include "game/data/TextTable.h"
+
+namespace {
+
+// The platform's answers in the player's language; another line shows as it came.
+std::string NoticeText(const std::string& line) {
+    if (line == "SCREENSHOT SAVED") return Tr("notice.screenshot_saved");
+    if (line == "SCREENSHOT NOT SAVED") return Tr("notice.screenshot_not_saved");
+    return line;
+}
+
+}  // namespace
 
 void Toast::Awake() {
     ins = this;
     // The platform's own answers (a screenshot written) come through the engine.
-    engine().onNotice = [this](const std::string& line) { Show(line); };
+    engine().onNotice = [this](const std::string& line) { Show(NoticeText(line)); };
     if (panel) panel->SetActive(false);
 }
 

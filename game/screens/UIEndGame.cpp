@@ -20,6 +20,7 @@
 #include "game/screens/UI.h"
 #include "game/screens/UIHome.h"
 #include "game/shop/UIShop.h"
+#include "game/data/TextTable.h"
 
 void UIEndGame::Awake() {
     if (imageScore) scoreHome_ = imageScore->anchoredPosition;
@@ -49,12 +50,12 @@ void UIEndGame::ShowEndGame() {
             logoChallenge->SetNativeSize();
         }
         if (txtFailed)
-            txtFailed->text = c.DisplayName() + "\n" + " CHALLENGE " + std::to_string(c.levelBoss + 1) + " FAILED!";
+            ShowText(txtFailed, "end.challenge_failed", {{"name", c.DisplayName()}, {"rung", std::to_string(c.levelBoss + 1)}});
         if (imageScore) imageScore->gameObject().SetActive(false);
         if (imageFailedChallenge) imageFailedChallenge->gameObject().SetActive(true);
     } else {
-        if (txtScore) txtScore->text = std::to_string(gm->scoreKnife);
-        if (txtStage) txtStage->text = "STAGE " + std::to_string(game->countStage + 1);
+        ShowLiteral(txtScore, TextTable::Current().Number(gm->scoreKnife));
+        ShowText(txtStage, "common.stage_n", {{"stage", std::to_string(game->countStage + 1)}});
         if (imageScore) {
             imageScore->gameObject().SetActive(true);
             if (Motion::Reduced(engine())) {

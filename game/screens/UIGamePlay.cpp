@@ -23,6 +23,7 @@
 #include "game/screens/Revive.h"
 #include "game/screens/UI.h"
 #include "game/data/Motion.h"
+#include "game/data/TextTable.h"
 
 namespace {
 constexpr float kDotSeconds = 0.2f;
@@ -90,9 +91,9 @@ void UIGamePlay::SpawnCountKnife() {
     if (txtStage) {
         // A challenge run is captioned by its rung, which the challenge screen keeps.
         if (game->modePlay == ModePlay::Challenge && UI::ins->challenge)
-            txtStage->text = UI::ins->challenge->nameChallenge;
+            ShowLiteral(txtStage, UI::ins->challenge->nameChallenge);
         else
-            txtStage->text = "STAGE " + std::to_string(game->countStage + 1);
+            ShowText(txtStage, "common.stage_n", {{"stage", std::to_string(game->countStage + 1)}});
     }
     listKnifeIcon.clear();
     if (!PoolCountKnife::pool) return;

@@ -15,6 +15,7 @@
 #include "game/screens/UI.h"
 #include "game/screens/UIAll.h"
 #include "game/screens/UIBackGround.h"
+#include "game/data/TextTable.h"
 
 void UIHome::ShowHome() {
     UI::ins->ChangeUI(MenuUI::Home);
@@ -68,8 +69,8 @@ void UIHome::Show(bool value) {
     if (UI::ins->all) UI::ins->all->Show(true);
     // The store, not the player state: it holds what the last run wrote.
     engine::Preferences& prefs = engine().prefs();
-    if (txtHighScore) txtHighScore->text = "SCORE " + std::to_string(prefs.GetInt(Keys::HighScore, 0));
-    if (txtHighStage) txtHighStage->text = "STAGE " + std::to_string(prefs.GetInt(Keys::HighStage, 1));
+    ShowText(txtHighScore, "home.best_score", {{"score", TextTable::Current().Number(prefs.GetInt(Keys::HighScore, 0))}});
+    ShowText(txtHighStage, "common.stage_n", {{"stage", std::to_string(prefs.GetInt(Keys::HighStage, 1))}});
 }
 
 void UIHome::HideHome(std::function<void()> action) {

@@ -15,6 +15,7 @@
 #include "game/screens/Toast.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIHome.h"
+#include "game/data/TextTable.h"
 
 void UINavigation::Awake() {
     engine().navigator().onBack = [this] { Back(); };
@@ -28,7 +29,7 @@ void UINavigation::ToggleSound() {
     SettingPopup* settings = PopupUI::ins ? PopupUI::ins->settingPopup : nullptr;
     if (!settings) return;
     settings->Sound();
-    Toast::Say(engine().prefs().GetInt(Keys::Sound, 1) == 1 ? "SOUND ON" : "SOUND OFF");
+    Toast::Say(Tr(engine().prefs().GetInt(Keys::Sound, 1) == 1 ? "toast.sound_on" : "toast.sound_off"));
 }
 
 void UINavigation::OnDestroy() {

@@ -16,13 +16,12 @@
 #include "game/data/RunFile.h"
 #include "game/data/GameManager.h"
 #include "game/data/RecordBook.h"
+#include "game/data/TextTable.h"
 #include "game/scene/UiStyle.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIHome.h"
 
 namespace {
-constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 }  // namespace
 
 void UIRecords::Show(bool value) {
@@ -79,7 +78,7 @@ void UIRecords::RefreshRuns() {
         }
         const RunRecord& run = book->data().runs[i];
         if (row.rank) row.rank->text = std::to_string(i + 1);
-        if (row.score) row.score->text = std::to_string(run.score);
+        if (row.score) row.score->text = TextTable::Current().Number(run.score);
         if (row.stage) row.stage->text = std::to_string(run.stage);
         if (row.date) row.date->text = DayText(run.date);
         if (row.knife && gm) {
@@ -152,8 +151,8 @@ void UIRecords::RefreshLadders() {
             row.logo->color = logo ? engine::Color::White() : uistyle::Palette::kGold;
         }
         if (row.rung)
-            row.rung->text = c.levelBoss >= rungs ? "COMPLETE"
-                                                  : "CHALLENGE " + std::to_string(c.levelBoss + 1) + " / " + std::to_string(rungs);
+            row.rung->text = c.levelBoss >= rungs ? Tr("records.complete")
+                                                  : Tr("records.rung", {{"rung", std::to_string(c.levelBoss + 1)}, {"rungs", std::to_string(rungs)}});
         if (row.fastest) row.fastest->text = WinTime(book ? book->FastestWin(int(i)) : 0);
     }
 }
@@ -162,10 +161,11 @@ void UIRecords::RefreshLifetime() {
     const RecordBook* book = RecordBook::ins;
     if (!book) return;
     const SaveRecords& d = book->data();
-    const std::string values[] = {std::to_string(d.runsPlayed),   std::to_string(d.knivesThrown),
-                                  std::to_string(d.knivesLanded), std::to_string(book->LandingRate()) + "%",
-                                  std::to_string(d.applesEarned), std::to_string(d.applesSpent),
-                                  std::to_string(d.bossesBeaten), d.bestStage > 0 ? std::to_string(d.bestStage) : "—"};
+    const TextTable& t = TextTable::Current();
+    const std::string values[] = {t.Number(d.runsPlayed),   t.Number(d.knivesThrown),
+                                  t.Number(d.knivesLanded), Tr("format.percent", {{"n", std::to_string(book->LandingRate())}}),
+                                  t.Number(d.applesEarned), t.Number(d.applesSpent),
+                                  t.Number(d.bossesBeaten), d.bestStage > 0 ? t.Number(d.bestStage) : "—"};
     for (std::size_t i = 0; i < figures.size() && i < std::size(values); ++i)
         if (figures[i]) figures[i]->text = values[i];
 }
@@ -173,7 +173,7 @@ void UIRecords::RefreshLifetime() {
 std::string UIRecords::DayText(const std::string& stored) {
     std::optional<engine::DateTime> when = engine::DateTime::Parse(stored);
     if (!when) return stored;
-    return std::to_string(when->day) + " " + kMonths[when->month - 1] + " " + std::to_string(when->year);
+    return TextTable::Current().Date(when->year, when->month, when->day);
 }
 
 std::string UIRecords::WinTime(float seconds) {

@@ -47,9 +47,10 @@ public:
     engine::GameObject* noRuns = nullptr;        // shown while no run is recorded
     std::vector<LadderRow> ladderRows;
     std::vector<engine::UIText*> figures;        // the lifetime values, in kFigureNames order
-    static constexpr const char* kFigureNames[] = {"RUNS PLAYED",    "KNIVES THROWN", "KNIVES LANDED",
-                                                   "LANDING RATE",   "APPLES EARNED", "APPLES SPENT",
-                                                   "BOSSES BEATEN",  "BEST STAGE"};
+    // The figures' caption keys ("records.figure.<name>" in the text table).
+    static constexpr const char* kFigureNames[] = {"runs_played",   "knives_thrown", "knives_landed",
+                                                   "landing_rate",  "apples_earned", "apples_spent",
+                                                   "bosses_beaten", "best_stage"};
 
     // Told when the player asks to watch a run: the path of its replay. The platform
     // plays it (the window on a private copy of its data); unset, WATCH says it cannot.

@@ -10,6 +10,7 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "game/screens/UIRecords.h"
+#include "game/data/TextTable.h"
 
 void UIWatchBar::Awake() { ins = this; }
 
@@ -26,14 +27,14 @@ UIWatchBar::Action UIWatchBar::ActionAt(engine::Vec2 p) const {
 }
 
 void UIWatchBar::SetRun(int score, const std::string& date) {
-    if (caption) caption->text = "SCORE " + std::to_string(score) + "  \xC2\xB7  " + UIRecords::DayText(date);
+    ShowText(caption, "watch.caption", {{"score", TextTable::Current().Number(score)}, {"date", UIRecords::DayText(date)}});
 }
 
 void UIWatchBar::Present(const State& s) {
     if (playIcon) playIcon->sprite = engine().sprites().Find(s.playing && !s.ended ? "icon_pause" : "icon_play");
     if (speedText) speedText->text = std::to_string(s.speed) + "X";
     if (timeText)
-        timeText->text = s.ended ? "END  " + Clock(s.runSeconds) : Clock(s.playedSeconds) + " / " + Clock(s.runSeconds);
+        timeText->text = s.ended ? Tr("watch.end", {{"time", Clock(s.runSeconds)}}) : Clock(s.playedSeconds) + " / " + Clock(s.runSeconds);
     if (progressFill) {
         const double part = s.runSeconds > 0 ? std::clamp(s.playedSeconds / s.runSeconds, 0.0, 1.0) : 0.0;
         if (auto* rt = progressFill->GetComponent<engine::RectTransform>()) {

@@ -12,6 +12,7 @@
 #include "game/screens/Toast.h"
 #include "game/screens/UI.h"
 #include "game/shop/UIShop.h"
+#include "game/data/TextTable.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void ShopKnifeItem::CheckCost() {
     };
     switch (typeKnife) {
         case TypeKnife::Video:
-            text(shop->txtVideo, cost <= 0 ? "UNLOCK" : std::to_string(cost) + " LEFT");
+            text(shop->txtVideo, cost <= 0 ? Tr("shop.unlock") : Tr("shop.videos_left", {{"count", std::to_string(cost)}}));
             SetShown(shop->btnApple, false);
             SetShown(shop->btnVideo, true);
             break;
@@ -78,7 +79,7 @@ void ShopKnifeItem::CheckCost() {
     SetShown(shop->objOrigin, won);
     // A knife that is won, not sold, says how to win it, in its place and on the notice line.
     if (won) {
-        const char* how = typeKnife == TypeKnife::Chest ? kChestHint : kChallengeHint;
+        const std::string how = Tr(typeKnife == TypeKnife::Chest ? kChestHint : kChallengeHint);
         text(shop->txtOrigin, how);
         Toast::Say(how);
     }

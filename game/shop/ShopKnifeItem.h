@@ -13,8 +13,8 @@ class UIImage;
 class ShopKnifeItem : public engine::Component {
 public:
     // How a locked knife that is not sold is won.
-    static constexpr const char* kChestHint = "WIN IT IN A CHEST";
-    static constexpr const char* kChallengeHint = "WIN IT IN THE CHALLENGES";
+    static constexpr const char* kChestHint = "shop.win_in_chest";  // text table keys
+    static constexpr const char* kChallengeHint = "shop.win_in_challenges";
     int id = 0;
     int cost = 0;  // Apple: price in apples; Video: videos still to watch
     bool unlock = false;

@@ -22,6 +22,7 @@
 #include "engine/UIText.h"
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
+#include "game/data/TextTable.h"
 #include "game/play/PoolKnifeShop.h"
 #include "game/data/MenuUI.h"
 #include "game/screens/PopupUI.h"
@@ -270,7 +271,7 @@ void UIShop::UpdateListKinfe() {
     int pageIndex = CurrentPage();
     if (pageIndex < 0 || pageIndex >= int(pageScrolls.size())) return;
     const PageScroll& p = pageScrolls[pageIndex];
-    SetText(namePage, p.namePage);
+    SetText(namePage, ContentText(p.namePage));
     knifeInPage.clear();
     knifeUnlockInPage.clear();
     knifeNotUnlockInPage.clear();
@@ -422,7 +423,7 @@ void UIShop::OnVideoUnlock(ShopKnifeItem* item, bool success) {
         UpdateCountKnife();
     } else {
         engine::Log::Info("Video");
-        if (item == knifeSelect) SetText(txtVideo, std::to_string(item->cost) + " LEFT");
+        if (item == knifeSelect) SetText(txtVideo, Tr("shop.videos_left", {{"count", std::to_string(item->cost)}}));
     }
     gm->SaveKnifes();
 }

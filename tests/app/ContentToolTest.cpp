@@ -10,6 +10,7 @@
 
 #include "game/art/AppIcon.h"
 #include "game/data/ContentLoader.h"
+#include "game/data/TextTable.h"
 #include "support/TempDir.h"
 #ifdef WHIRLWOOD_HAS_SDL
 #include <SDL_image.h>
@@ -45,7 +46,7 @@ struct ShippedCopy {
     testsupport::TempDir dir;
     ShippedCopy() {
         for (const auto& entry : fs::directory_iterator(WHIRLWOOD_SOURCE_CONTENT_DIR))
-            fs::copy_file(entry.path(), fs::path(dir.path()) / entry.path().filename());
+            fs::copy(entry.path(), fs::path(dir.path()) / entry.path().filename(), fs::copy_options::recursive);
     }
     fs::path File(const std::string& name) const { return fs::path(dir.path()) / name; }
     void Replace(const std::string& name, const std::string& from, const std::string& to) {
@@ -94,8 +95,34 @@ TEST(ContentToolTest, CheckFlagsATableChangeUntilItIsImported) {
         << stale.out;
     EXPECT_EQ(RunTool({"import", "--content", copy.dir.path()}).code, 0);
     EXPECT_NE(ReadFile(copy.File("bosses.json")).find("\"nameBoss\": \"Lady Lathe\""), std::string::npos);
+    // A new name needs its translations before the content passes.
+    EXPECT_NE(RunTool({"check", "--content", copy.dir.path()}).out.find("de.po: key \"content.Lady Lathe\" is missing"),
+              std::string::npos);
+    for (const std::string& code : TextTable::Codes())
+        if (code != TextTable::kSource)
+            copy.Replace("lang/" + code + ".po", "msgctxt \"content.Magma Core\"\nmsgid \"Magma Core\"",
+                         "msgctxt \"content.Lady Lathe\"\nmsgid \"Lady Lathe\"");
     const RunResult fresh = RunTool({"check", "--content", copy.dir.path()});
     EXPECT_EQ(fresh.code, 0) << fresh.out;
+}
+
+// A translator's three slips, each named with its file and key; the English source stays
+// the measure.
+TEST(ContentToolTest, CheckFailsOnABrokenTranslation) {
+    ShippedCopy copy;
+    copy.Replace("lang/de.po", "msgctxt \"home.play\"\nmsgid \"PLAY\"\nmsgstr \"SPIELEN\"\n", "");
+    copy.Replace("lang/ru.po", "msgstr \"ОЧКИ {score}\"", "msgstr \"ОЧКИ\"");
+    copy.Replace("lang/fr.po", "msgstr \"NIVEAU {level}\"", "msgstr \"NIVEAU {level} {stage}\"");
+    std::ofstream(copy.File("lang/pl.po"), std::ios::app) << "\nmsgctxt \"home.plya\"\nmsgid \"PLAY\"\nmsgstr \"GRAJ\"\n";
+    const RunResult result = RunTool({"check", "--content", copy.dir.path()});
+    EXPECT_EQ(result.code, 1);
+    const std::string lang = copy.dir.path() + "/lang/";
+    for (const std::string& line : {lang + "de.po: key \"home.play\" is missing",
+                                    lang + "ru.po: key \"home.best_score\" drops the placeholder {score}",
+                                    lang + "fr.po: key \"common.level_n\" adds the placeholder {stage}",
+                                    lang + "pl.po: unknown key \"home.plya\""})
+        EXPECT_NE(result.out.find(line), std::string::npos) << line << "\n" << result.out;
+    EXPECT_NE(result.err.find("4 violations"), std::string::npos) << result.err;
 }
 
 TEST(ContentToolTest, ImportStopsAtABrokenRowAndWritesNothing) {

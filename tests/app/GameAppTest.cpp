@@ -387,3 +387,30 @@ TEST(GameApp, ReducedMotionChangesOnlyWhatTheEyeSees) {
     EXPECT_GT(plainBounce, 0.0) << "a landing knife bounces the target";
     EXPECT_EQ(calmMotion, 0.0);
 }
+
+namespace {
+
+// The language each run of the command line plays in, read from its first trace line.
+std::string TraceLanguage(const std::vector<std::string>& extra) {
+    testsupport::TempDir dir;
+    std::vector<std::string> args = {"--headless", "--ticks", "1", "--data-dir", dir.path(), "--trace",
+                                     dir.File("t.jsonl")};
+    args.insert(args.end(), extra.begin(), extra.end());
+    Result r = RunGame(args);
+    if (r.code != 0) return "exit " + std::to_string(r.code) + ": " + r.err;
+    std::ifstream in(dir.File("t.jsonl"));
+    std::string line;
+    std::getline(in, line);
+    return nlohmann::json::parse(line)["language"];
+}
+
+TEST(GameApp, TheTraceNamesTheLanguageChosenOnTheCommandLine) {
+    EXPECT_EQ(TraceLanguage({}), "en") << "headless runs ignore the locale";
+    EXPECT_EQ(TraceLanguage({"--language", "de_DE.UTF-8"}), "de");
+    EXPECT_EQ(TraceLanguage({"--system-language", "ja,pt-BR,fr"}), "pt_BR") << "the first one the game speaks";
+    EXPECT_EQ(TraceLanguage({"--system-language", "ja,zh"}), "en");
+    EXPECT_EQ(TraceLanguage({"--system-language", "ru", "--language", "uk"}), "uk");
+    EXPECT_EQ(TraceLanguage({"--language", "xx"}).rfind("exit 2", 0), 0u);
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "backend/NativeFileStore.h"
@@ -19,6 +20,7 @@
 #include "engine/KeyBindings.h"
 #include "engine/Preferences.h"
 #include "engine/RectTransform.h"
+#include "engine/TextFit.h"
 #include "engine/Transform.h"
 #include "engine/UIText.h"
 #include "game/data/DataBoss.h"
@@ -27,6 +29,7 @@
 #include "game/data/GameManager.h"
 #include "game/data/Keys.h"
 #include "game/data/SaveCheck.h"
+#include "game/data/TextTable.h"
 #include "game/play/ControlGame.h"
 #include "game/play/ScaleBG.h"
 #include "game/target/ControlTarget.h"
@@ -205,36 +208,51 @@ const State kStates[] = {
      }},
 };
 
-class LayoutCheckTest : public ::testing::TestWithParam<State> {};
+// Each state in each language: a translation is checked like the English.
+class LayoutCheckTest : public ::testing::TestWithParam<std::tuple<State, std::string>> {
+protected:
+    const State& state() const { return std::get<0>(GetParam()); }
+    const std::string& language() const { return std::get<1>(GetParam()); }
+};
 
 TEST_P(LayoutCheckTest, NothingOverlapsOrLeavesItsPlace) {
     static backend::SdlTextMeasure font;
     if (!font.ready()) GTEST_SKIP() << "no font to measure with";
+    // Texts are fitted with the font they are measured with, as the window does.
+    engine::TextFit::SetMeasurer([](const std::string& line, bool bold) {
+        constexpr float kSize = 100;
+        return font.Width(line, kSize, bold) / kSize;
+    });
     testsupport::TempDir dir;
     const engine::DateTime now{2026, 12, 24, 9, 0, 0, 0};
-    if (GetParam().awaySeconds > 0) {
+    {
         backend::NativeFileStore files;
-        engine::Preferences(files, dir.path()).SetString(Keys::Offline, now.AddSeconds(-GetParam().awaySeconds).ToString());
+        engine::Preferences prefs(files, dir.path());
+        prefs.SetString(Keys::Language, language());
+        if (state().awaySeconds > 0)
+            prefs.SetString(Keys::Offline, now.AddSeconds(-state().awaySeconds).ToString());
     }
     GameHarness h(1, dir.path(), "", now);
     LongestValues(h);
-    GetParam().open(h);
+    state().open(h);
     h.RunSeconds(1.5);  // every entrance has finished
     std::vector<LayoutCheck::KeepOut> keepOut;
-    if (GetParam().field) keepOut.push_back(TargetReach(h));
+    if (state().field) keepOut.push_back(TargetReach(h));
     LayoutCheck check([](const std::string& line, float size, bool bold) { return font.Width(line, size, bold); });
     std::vector<std::string> problems = check.Problems(h.engine(), keepOut);
+    engine::TextFit::SetMeasurer({});
     std::string all;
     for (const std::string& p : problems) all += "\n  " + p;
-    EXPECT_TRUE(problems.empty()) << GetParam().name << ":" << all;
+    EXPECT_TRUE(problems.empty()) << state().name << " (" << language() << "):" << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, LayoutCheckTest, ::testing::ValuesIn(kStates),
-                         [](const ::testing::TestParamInfo<State>& info) {
+INSTANTIATE_TEST_SUITE_P(EveryScreen, LayoutCheckTest,
+                         ::testing::Combine(::testing::ValuesIn(kStates), ::testing::ValuesIn(TextTable::Codes())),
+                         [](const ::testing::TestParamInfo<std::tuple<State, std::string>>& info) {
                              std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
+                             for (const char* c = std::get<0>(info.param).name; *c; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
+                             return name + "_" + std::get<1>(info.param);
                          });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "game/data/TextTable.h"
 #include "game/rewards/ItemPowerup.h"
 #include "game/rewards/PopupGift.h"
 #include "game/rewards/UIPowerUp.h"
@@ -23,7 +24,7 @@ TEST(Toast, EveryQuietActionSaysWhatItDid) {
     const struct {
         const char* what;
         std::function<void(GameHarness&)> act;
-        std::string said;
+        std::string said;  // a text table key, or the literal shown
     } cases[] = {
         {"the greyed gift", [](GameHarness& h) { ASSERT_TRUE(h.Tap("giftClosed")); }, PopupGift::kClosedHint},
         {"a locked power-up",
@@ -33,7 +34,7 @@ TEST(Toast, EveryQuietActionSaysWhatItDid) {
              ASSERT_TRUE(h.Tap("itemPower5/imageItemLock"));
          },
          ItemPowerup::kLockedHint},
-        {"a screenshot written", [](GameHarness& h) { h.engine().Notice("SCREENSHOT SAVED"); }, "SCREENSHOT SAVED"},
+        {"a screenshot written", [](GameHarness& h) { h.engine().Notice("SCREENSHOT SAVED"); }, "notice.screenshot_saved"},
         {"a chest knife in the shop",
          [](GameHarness& h) {
              UI::ins->shop->Shop();
@@ -47,7 +48,7 @@ TEST(Toast, EveryQuietActionSaysWhatItDid) {
         GameHarness h;
         h.RunSeconds(0.6);
         c.act(h);
-        EXPECT_EQ(Toast::ins->Showing(), c.said);
+        EXPECT_EQ(Toast::ins->Showing(), TextTable::Current().Has(c.said) ? Tr(c.said) : c.said);
     }
 }
 

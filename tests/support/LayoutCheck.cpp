@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/TextFit.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 
@@ -97,10 +98,13 @@ private:
     Box TextBox(const engine::UIText& text, const engine::RectTransform& rt) const {
         engine::RectTransform::Rect r = rt.CanvasRect();
         Box rect = RectBox(rt);
-        const float lineHeight = text.fontSize * std::fabs(r.scale.y);
+        // The text as it is drawn: shrunk, or broken onto two lines, to fit its box.
+        const engine::TextFit::Result fit =
+            engine::TextFit::Fit(text.text, text.fontSize, r.size.x, r.size.y, text.bold);
+        const float lineHeight = fit.lineHeight * std::fabs(r.scale.y);
         float width = 0, inkHeight = lineHeight * LayoutCheck::kInkHeight;
         int lines = 0;
-        std::istringstream in(text.text);
+        std::istringstream in(fit.text);
         for (std::string line; std::getline(in, line); ++lines) {
             float w = measure_(line, lineHeight, text.bold);
             // A line drawn smaller to fit its rectangle, as the renderer does.

@@ -12,7 +12,8 @@ class Engine;
 namespace testsupport {
 
 // What the player sees of one screen or popup, checked against its own layout: texts
-// measured with the window's real font, buttons as their rectangles. It reports
+// measured with the window's real font and fitted to their boxes as they are drawn
+// (engine::TextFit, whose measurer should be the same font), buttons as their rectangles. It reports
 //   - a text or a button leaving the 720 x 1280 canvas;
 //   - a text leaving the box it sits on (the plank, ribbon, card or button face drawn
 //     under its centre);
