@@ -43,10 +43,13 @@ def play(command, work, run):
         sys.exit("FAIL: %s exited with %d:\n%s" % (command[-1], done.returncode, done.stdout[-2000:].decode(errors="replace")))
     with open(trace, "rb") as f:
         lines = f.read().split(b"\n")
+    # Every file the run left, folders too (records/ keeps the best runs' replays).
     saves = {}
-    for name in sorted(os.listdir(data)):
-        with open(os.path.join(data, name), "rb") as f:
-            saves[name] = f.read()
+    for folder, _, files in os.walk(data):
+        for name in files:
+            path = os.path.join(folder, name)
+            with open(path, "rb") as f:
+                saves[os.path.relpath(path, data).replace(os.sep, "/")] = f.read()
     return lines, saves
 
 
