@@ -154,7 +154,7 @@ for size in 16 24 32 48 64 128 192 256 512; do
     fail "no ${size}x${size} icon"
 done
 exec_line=$(grep '^Exec=' /usr/share/applications/whirlwood.desktop)
-[ "$exec_line" = "Exec=/usr/games/whirlwood" ] || fail "the desktop entry runs '$exec_line'"
+[ "$exec_line" = "Exec=/usr/games/whirlwood %f" ] || fail "the desktop entry runs '$exec_line'"
 window_check /usr/games/whirlwood
 zcat /usr/share/man/man6/whirlwood.6.gz | grep -q -- 'autoplay' || fail "the manual page lacks the options"
 play /usr/games
