@@ -29,13 +29,10 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # One stage skip (debug key S) every 25 seconds of game time.
 skips=$(seq -s, 1500 1500 "$ticks" | sed 's/[0-9]*/&:S/g')
 
-failed=0
-for seed in "${seeds[@]}"; do
-  data="$work/data-$seed"
-  log="$work/soak-$seed.log"
-  "$game" --headless --autoplay --debug-keys --seed "$seed" --ticks "$ticks" --data-dir "$data" \
-    ${skips:+--key "$skips"} 2>"$log" &
-  pid=$!
+# Samples the resident memory of process $1 into rss[] four times a second until it ends,
+# and leaves its exit status in $code.
+sample_until_done() {
+  local pid=$1 kib
   rss=()
   while kill -0 "$pid" 2>/dev/null; do
     kib=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
@@ -44,6 +41,16 @@ for seed in "${seeds[@]}"; do
   done
   code=0
   wait "$pid" || code=$?
+}
+
+failed=0
+for seed in "${seeds[@]}"; do
+  data="$work/data-$seed"
+  log="$work/soak-$seed.log"
+  "$game" --headless --autoplay --debug-keys --seed "$seed" --ticks "$ticks" --data-dir "$data" \
+    ${skips:+--key "$skips"} 2>"$log" &
+  pid=$!
+  sample_until_done "$pid"
   if [ "$code" -ne 0 ] || grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log"; then
     echo "soak seed $seed: FAILED (exit $code)"
     grep -m20 -E 'ERROR|runtime error|#[0-9]+ ' "$log" || tail -20 "$log"
@@ -86,14 +93,7 @@ if [ -x "$plain" ]; then
   long=3000000
   "$plain" --headless --autoplay --debug-keys --seed 1 --ticks "$long" --data-dir "$work/data-long" 2>/dev/null &
   pid=$!
-  rss=()
-  while kill -0 "$pid" 2>/dev/null; do
-    kib=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
-    [ -n "$kib" ] && rss+=("$kib")
-    sleep 0.25
-  done
-  code=0
-  wait "$pid" || code=$?
+  sample_until_done "$pid"
   n=${#rss[@]}
   if [ "$code" -ne 0 ]; then
     echo "memory run: FAILED (exit $code)"

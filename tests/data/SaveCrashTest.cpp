@@ -5,27 +5,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <random>
 #include <string>
 #include <thread>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 #include "backend/NativeFileStore.h"
 #include "game/data/SaveIventory.h"
 #include "game/data/SaveKnife.h"
 #include "game/data/SaveSystem.h"
+#include "support/KillableChild.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -76,9 +66,9 @@ struct Announce {
     int step;
 };
 
-// The child: carries on from what is on disk, announces each save with `announce` before
-// making it, and saves until it is killed.
-[[noreturn]] void SaveUntilKilled(const std::string& dir, const std::function<bool(const Announce&)>& announce) {
+// The child: carries on from what is on disk, tells the test of each save before making
+// it, and saves until it is killed.
+void SaveUntilKilled(const std::string& dir) {
     backend::NativeFileStore disk;
     SaveSystem saves(disk);
     const std::string inventory = dir + "/iventory.fun";
@@ -89,10 +79,10 @@ struct Announce {
     for (;;) {
         ++step;
         Announce a{0, step};
-        if (!announce(a)) std::_Exit(3);
+        if (!testsupport::KillableChild::Tell(&a, sizeof a)) return;
         saves.SaveData(InventoryAt(step), inventory);
         a.file = 1;
-        if (!announce(a)) std::_Exit(3);
+        if (!testsupport::KillableChild::Tell(&a, sizeof a)) return;
         saves.SaveData(KnivesAt(step), knife);
     }
 }
@@ -102,108 +92,18 @@ struct Announce {
 // cannot fork): skipped unless that copy is started for it.
 TEST(SaveCrashTest, DISABLED_SaverUntilKilled) {
     const char* dir = std::getenv("WHIRLWOOD_TEST_SAVE_DIR");
-    const char* pipe = std::getenv("WHIRLWOOD_TEST_SAVE_ANNOUNCE");
-    if (!dir || !pipe) GTEST_SKIP() << "only as the child of AKillAtAnyMomentLeavesTheOldOrTheNewRecordComplete";
-    HANDLE out = reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(std::strtoull(pipe, nullptr, 10)));
-    SaveUntilKilled(dir, [out](const Announce& a) {
-        DWORD written = 0;
-        return ::WriteFile(out, &a, sizeof a, &written, nullptr) && written == sizeof a;
-    });
+    if (!dir) GTEST_SKIP() << "only as the child of AKillAtAnyMomentLeavesTheOldOrTheNewRecordComplete";
+    SaveUntilKilled(dir);
 }
 #endif
 
-// A child process that saves into `dir` until it is killed without warning, announcing
-// each save on a pipe first.
-class KilledSaver {
-public:
-    explicit KilledSaver(const std::string& dir) {
-#ifdef _WIN32
-        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-        HANDLE write = nullptr;
-        if (!::CreatePipe(&read_, &write, &inherit, 0)) return;
-        ::SetHandleInformation(read_, HANDLE_FLAG_INHERIT, 0);
-        ::SetEnvironmentVariableA("WHIRLWOOD_TEST_SAVE_DIR", dir.c_str());
-        ::SetEnvironmentVariableA("WHIRLWOOD_TEST_SAVE_ANNOUNCE",
-                                  std::to_string(reinterpret_cast<std::uintptr_t>(write)).c_str());
-        char self[MAX_PATH];
-        ::GetModuleFileNameA(nullptr, self, MAX_PATH);
-        std::string command = std::string("\"") + self +
-                              "\" --gtest_filter=SaveCrashTest.DISABLED_SaverUntilKilled --gtest_also_run_disabled_tests";
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        started_ = ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                                    nullptr, &startup, &process_);
-        // Only the child's copy of the write end is left: the pipe ends when the child does.
-        ::CloseHandle(write);
-        ::SetEnvironmentVariableA("WHIRLWOOD_TEST_SAVE_DIR", nullptr);
-        ::SetEnvironmentVariableA("WHIRLWOOD_TEST_SAVE_ANNOUNCE", nullptr);
-#else
-        int ends[2];
-        if (::pipe(ends) != 0) return;
-        child_ = ::fork();
-        if (child_ == 0) {
-            ::close(ends[0]);
-            SaveUntilKilled(dir, [fd = ends[1]](const Announce& a) { return ::write(fd, &a, sizeof a) == sizeof a; });
-        }
-        ::close(ends[1]);
-        read_ = ends[0];
-        started_ = child_ > 0;
-#endif
-    }
-    KilledSaver(const KilledSaver&) = delete;
-    KilledSaver& operator=(const KilledSaver&) = delete;
-    ~KilledSaver() {
-        Kill();
-#ifdef _WIN32
-        if (read_) ::CloseHandle(read_);
-#else
-        if (read_ >= 0) ::close(read_);
-#endif
-    }
-
-    bool started() const { return started_; }
-
-    // The next announcement; false once the child is gone and all it said is read.
-    bool Next(Announce& a) {
-#ifdef _WIN32
-        DWORD got = 0;
-        return ::ReadFile(read_, &a, sizeof a, &got, nullptr) && got == sizeof a;
-#else
-        return ::read(read_, &a, sizeof a) == ssize_t(sizeof a);
-#endif
-    }
-
-    // Kills the child where it is; true when it was still saving until then.
-    bool Kill() {
-        if (!started_) return false;
-        started_ = false;
-#ifdef _WIN32
-        ::TerminateProcess(process_.hProcess, kKilledCode);
-        ::WaitForSingleObject(process_.hProcess, INFINITE);
-        DWORD code = 0;
-        ::GetExitCodeProcess(process_.hProcess, &code);
-        ::CloseHandle(process_.hProcess);
-        ::CloseHandle(process_.hThread);
-        return code == kKilledCode;
-#else
-        ::kill(child_, SIGKILL);
-        int status = 0;
-        ::waitpid(child_, &status, 0);
-        return WIFSIGNALED(status);
-#endif
-    }
-
-private:
-    bool started_ = false;
-#ifdef _WIN32
-    static constexpr DWORD kKilledCode = 99;
-    HANDLE read_ = nullptr;
-    PROCESS_INFORMATION process_{};
-#else
-    int read_ = -1;
-    pid_t child_ = -1;
-#endif
-};
+// A child process that saves into `dir` until it is killed without warning.
+testsupport::KillableChild::Plan SaverIn(const std::string& dir) {
+    return {[dir] { SaveUntilKilled(dir); },
+            "SaveCrashTest.DISABLED_SaverUntilKilled",
+            {{"WHIRLWOOD_TEST_SAVE_DIR", dir}},
+            true};
+}
 
 // How long one step of the child (both saves) takes on this disk.
 int StepMicroseconds() {
@@ -250,15 +150,15 @@ TEST(SaveCrashTest, AKillAtAnyMomentLeavesTheOldOrTheNewRecordComplete) {
     // Per file, the steps it has held in order, 0 standing for "no file yet".
     std::vector<int> held[2] = {{0}, {0}};
     for (int kill = 0; kill < kKills; ++kill) {
-        KilledSaver child(dir.path());
+        testsupport::KillableChild child(SaverIn(dir.path()));
         ASSERT_TRUE(child.started());
         std::vector<int> announced[2];
         Announce a{};
-        ASSERT_TRUE(child.Next(a)) << "the child started saving";
+        ASSERT_TRUE(child.Hear(&a, sizeof a)) << "the child started saving";
         announced[a.file].push_back(a.step);
         std::this_thread::sleep_for(std::chrono::microseconds(wait(random)));
         ASSERT_TRUE(child.Kill()) << "the child was still saving when killed";
-        while (child.Next(a)) announced[a.file].push_back(a.step);
+        while (child.Hear(&a, sizeof a)) announced[a.file].push_back(a.step);
 
         for (int f = 0; f < 2; ++f) {
             SCOPED_TRACE("kill " + std::to_string(kill) + ", " + paths[f]);

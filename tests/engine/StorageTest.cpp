@@ -12,17 +12,14 @@
 
 #include <thread>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 #include "backend/NativeFileStore.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "support/KillableChild.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -167,11 +164,10 @@ bool IsCompleteVersion(const std::string& content, long* number) {
 }
 
 // Writes versions from `first` on into `path` until the process is killed.
-[[noreturn]] void WriteUntilKilled(const std::string& path, long first) {
+void WriteUntilKilled(const std::string& path, long first) {
     backend::NativeFileStore files;
-    for (long number = first;; ++number) {
-        if (!files.WriteAtomic(path, Version(number), nullptr)) std::_Exit(3);
-    }
+    for (long number = first;; ++number)
+        if (!files.WriteAtomic(path, Version(number), nullptr)) return;
 }
 
 #ifdef _WIN32
@@ -186,61 +182,11 @@ TEST(StorageTest, DISABLED_WriterUntilKilled) {
 #endif
 
 // A process that writes versions into a file until it is killed without warning.
-class KilledWriter {
-public:
-    KilledWriter(const std::string& path, long first) {
-#ifdef _WIN32
-        ::SetEnvironmentVariableA("WHIRLWOOD_TEST_WRITER_FILE", path.c_str());
-        ::SetEnvironmentVariableA("WHIRLWOOD_TEST_WRITER_FIRST", std::to_string(first).c_str());
-        char self[MAX_PATH];
-        ::GetModuleFileNameA(nullptr, self, MAX_PATH);
-        std::string command = std::string("\"") + self +
-                              "\" --gtest_filter=StorageTest.DISABLED_WriterUntilKilled --gtest_also_run_disabled_tests";
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        started_ = ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                                    nullptr, &startup, &process_);
-#else
-        child_ = ::fork();
-        if (child_ == 0) WriteUntilKilled(path, first);
-        started_ = child_ > 0;
-#endif
-    }
-    KilledWriter(const KilledWriter&) = delete;
-    KilledWriter& operator=(const KilledWriter&) = delete;
-    ~KilledWriter() { Kill(); }
-
-    bool started() const { return started_; }
-
-    // Kills the writer where it is; true when it was still writing until then.
-    bool Kill() {
-        if (!started_) return false;
-        started_ = false;
-#ifdef _WIN32
-        ::TerminateProcess(process_.hProcess, kKilledCode);
-        ::WaitForSingleObject(process_.hProcess, INFINITE);
-        DWORD code = 0;
-        ::GetExitCodeProcess(process_.hProcess, &code);
-        ::CloseHandle(process_.hProcess);
-        ::CloseHandle(process_.hThread);
-        return code == kKilledCode;
-#else
-        ::kill(child_, SIGKILL);
-        int status = 0;
-        ::waitpid(child_, &status, 0);
-        return WIFSIGNALED(status);
-#endif
-    }
-
-private:
-    bool started_ = false;
-#ifdef _WIN32
-    static constexpr DWORD kKilledCode = 99;
-    PROCESS_INFORMATION process_{};
-#else
-    pid_t child_ = -1;
-#endif
-};
+testsupport::KillableChild::Plan WriterOf(const std::string& path, long first) {
+    return {[path, first] { WriteUntilKilled(path, first); },
+            "StorageTest.DISABLED_WriterUntilKilled",
+            {{"WHIRLWOOD_TEST_WRITER_FILE", path}, {"WHIRLWOOD_TEST_WRITER_FIRST", std::to_string(first)}}};
+}
 
 TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
     TempDir folder;
@@ -254,7 +200,7 @@ TEST(StorageTest, KillingAWriterAtAnyMomentLeavesOneCompleteVersion) {
     int roundsWithProgress = 0;
     for (int round = 1; round <= kRounds; ++round) {
         const long firstNumber = round * kNumbersPerRound;
-        KilledWriter writer(path, firstNumber);
+        testsupport::KillableChild writer(WriterOf(path, firstNumber));
         ASSERT_TRUE(writer.started());
         // Read while the child writes: a reader, too, must only ever see whole versions.
         // The last round waits until the child has finished a write, so the test cannot
