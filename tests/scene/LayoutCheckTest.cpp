@@ -27,6 +27,8 @@
 #include "game/data/ContentCheck.h"
 #include "game/data/DataChallenge.h"
 #include "game/data/GameManager.h"
+#include "game/data/DataItem.h"
+#include "game/data/LevelSystem.h"
 #include "game/data/Keys.h"
 #include "game/data/SaveCheck.h"
 #include "game/data/TextTable.h"
@@ -34,6 +36,9 @@
 #include "game/play/ScaleBG.h"
 #include "game/target/ControlTarget.h"
 #include "game/rewards/UIChallenge.h"
+#include "game/rewards/UIPowerUp.h"
+#include "game/screens/ExpPopup.h"
+#include "game/screens/UIRecords.h"
 #include "game/screens/PopupUI.h"
 #include "game/shop/UIShop.h"
 #include "game/screens/SettingPopup.h"
@@ -125,6 +130,37 @@ void Run(GameHarness& h) {
     UI::ins->gamePlay->SpawnCountKnife();
 }
 
+// The detail popup of power-up `id`, every power-up unlocked.
+std::function<void(GameHarness&)> PowerUpDetail(int id) {
+    return [id](GameHarness& h) {
+        for (auto& item : h.manager().dataItem) item->isUnlock = true;
+        UI::ins->powerUp->ShowPower();
+        h.RunSeconds(1);
+        EXPECT_TRUE(h.Tap("btnPowerInfo" + std::to_string(id)));
+    };
+}
+
+// The level-up panel over a beaten boss, granting an upgrade of power-up `id`.
+std::function<void(GameHarness&)> LevelUp(int id) {
+    return [id](GameHarness& h) {
+        Run(h);
+        h.RunSeconds(1);
+        h.manager().dataItem.at(id)->isUnlock = true;
+        LevelSystem::ins->baseLevel = id;
+        LevelSystem::ins->expPopup->ShowExp(true);
+        LevelSystem::ins->ActionLevelUp();
+        EXPECT_TRUE(LevelSystem::ins->expPopup->levelUp->activeSelf());
+    };
+}
+
+std::function<void(GameHarness&)> RecordsPage(UIRecords::Page page) {
+    return [page](GameHarness& h) {
+        UI::ins->ChangeUI(MenuUI::Records);
+        h.RunSeconds(1);
+        UI::ins->records->ShowPage(page);
+    };
+}
+
 const State kStates[] = {
     {"home", Home},
     {"settings", [](GameHarness& h) { Popup(h, MenuPopup::Setting); }},
@@ -148,6 +184,20 @@ const State kStates[] = {
     {"chest", [](GameHarness&) { UI::ins->ChangeUI(MenuUI::Chest); }},
     {"challenges", [](GameHarness&) { UI::ins->challenge->ShowChallenge(); }},
     {"records", [](GameHarness&) { UI::ins->ChangeUI(MenuUI::Records); }},
+    {"records, ladders", RecordsPage(UIRecords::Page::Ladders)},
+    {"records, lifetime", RecordsPage(UIRecords::Page::Lifetime)},
+    {"power-up 1", PowerUpDetail(0)},
+    {"power-up 2", PowerUpDetail(1)},
+    {"power-up 3", PowerUpDetail(2)},
+    {"power-up 4", PowerUpDetail(3)},
+    {"power-up 5", PowerUpDetail(4)},
+    {"power-up 6", PowerUpDetail(5)},
+    {"level-up 1", LevelUp(0)},
+    {"level-up 2", LevelUp(1)},
+    {"level-up 3", LevelUp(2)},
+    {"level-up 4", LevelUp(3)},
+    {"level-up 5", LevelUp(4)},
+    {"level-up 6", LevelUp(5)},
     {"run", Run, true},
     {"boss stage",
      [](GameHarness& h) {
