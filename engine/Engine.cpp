@@ -32,7 +32,10 @@ void Engine::Tick(const InputFrame& arrived) {
     DeliverAppEvents(input);
     if (input.pointerPressed && DispatchClick(*this, input.pointerCanvas)) input_.TakePress();
     navigator_.HandleInput(*this, input_);
-    if (paused_) return;
+    if (paused_) {
+        if (whilePaused) whilePaused();
+        return;
+    }
     // 2. Start of components created since the last tick.
     scene_->RunStarts();
     // 3. Physics: move bodies, report new overlaps.

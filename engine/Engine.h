@@ -90,6 +90,9 @@ public:
     // stands still under a pause card whose buttons still work. Ticks keep counting.
     void SetPaused(bool paused) { paused_ = paused; }
     bool paused() const { return paused_; }
+    // Called once a tick while paused, after the input phase: for what must still move over
+    // the pause card (a notice fading out). One user; nothing when unset.
+    std::function<void()> whilePaused;
 
     // A short line for the player from the platform (a screenshot written), shown by
     // whatever the game set here; nothing when it set nothing.

@@ -21,12 +21,15 @@ void Toast::Awake() {
     ins = this;
     // The platform's own answers (a screenshot written) come through the engine.
     engine().onNotice = [this](const std::string& line) { Show(NoticeText(line)); };
+    // A line said over the pause card fades there too.
+    engine().whilePaused = [this] { Update(); };
     if (panel) panel->SetActive(false);
 }
 
 void Toast::OnDestroy() {
     if (ins == this) ins = nullptr;
     engine().onNotice = nullptr;
+    engine().whilePaused = nullptr;
 }
 
 void Toast::Say(const std::string& line) {

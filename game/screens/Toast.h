@@ -13,9 +13,7 @@ class UIText;
 // A short line over everything that answers an action with no screen of its own
 // ("SOUND OFF", "SCREENSHOT SAVED", how to unlock what was tapped). A new line replaces
 // the one showing. It lives on an object that is always active and shows its panel.
-//
-// NOTE: it counts engine ticks, which go on under the pause card, but fades in Update,
-// which does not: a line said on the pause card stays until the game goes on.
+// It counts engine ticks, which go on under the pause card, and fades there too.
 class Toast : public engine::Component {
 public:
     static inline Toast* ins = nullptr;

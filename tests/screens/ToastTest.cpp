@@ -52,4 +52,17 @@ TEST(Toast, EveryQuietActionSaysWhatItDid) {
     }
 }
 
+TEST(Toast, ALineSaidOverThePauseCardFadesThere) {
+    GameHarness h;
+    h.StartRun();
+    h.Key(engine::Key::Escape);
+    ASSERT_TRUE(h.engine().paused());
+    h.engine().Notice("SCREENSHOT SAVED");
+    h.Run(1);
+    EXPECT_EQ(Toast::ins->Showing(), Tr("notice.screenshot_saved"));
+    h.RunSeconds(Toast::kShowSeconds + 0.1);
+    EXPECT_TRUE(h.engine().paused()) << "still on the pause card";
+    EXPECT_EQ(Toast::ins->Showing(), "");
+}
+
 }  // namespace
