@@ -9,9 +9,10 @@
 namespace {
 constexpr int kNoticeTicks = 240;
 
-bool Pressed(const engine::InputFrame& f, std::initializer_list<engine::Key> keys) {
+// Keys as the player's bindings read them: a key added to an action works as its own.
+bool Pressed(const engine::KeyBindings& bindings, const engine::InputFrame& f, std::initializer_list<engine::Key> keys) {
     for (engine::Key k : f.keysPressed)
-        if (std::find(keys.begin(), keys.end(), k) != keys.end()) return true;
+        if (std::find(keys.begin(), keys.end(), bindings.Translate(k)) != keys.end()) return true;
     return false;
 }
 }  // namespace
@@ -30,16 +31,16 @@ bool WatchSession::Prepare(const std::string& file, const std::string& contentDi
     return true;
 }
 
-void WatchSession::Steer(const engine::InputFrame& window) {
+void WatchSession::Steer(const engine::KeyBindings& keys, const engine::InputFrame& window) {
     using A = UIWatchBar::Action;
     A action = A::None;
     if (window.pointerPressed && UIWatchBar::ins) action = UIWatchBar::ins->ActionAt(window.pointerCanvas);
     using K = engine::Key;
-    if (Pressed(window, {K::Escape, K::PadB, K::B})) action = A::Back;
-    else if (Pressed(window, {K::Space, K::Enter, K::PadA, K::P})) action = A::PlayPause;
-    else if (Pressed(window, {K::Right, K::PadR, K::PageDown})) action = A::Skip;
-    else if (Pressed(window, {K::Up, K::PadY})) action = A::Speed;
-    else if (Pressed(window, {K::E, K::PadX})) action = A::Export;
+    if (Pressed(keys, window, {K::Escape, K::PadB, K::B})) action = A::Back;
+    else if (Pressed(keys, window, {K::Space, K::Enter, K::PadA, K::P})) action = A::PlayPause;
+    else if (Pressed(keys, window, {K::Right, K::PadR, K::PageDown})) action = A::Skip;
+    else if (Pressed(keys, window, {K::Up, K::PadY})) action = A::Speed;
+    else if (Pressed(keys, window, {K::E, K::PadX})) action = A::Export;
     switch (action) {
         case A::Back: back_ = true; break;
         case A::PlayPause: playing_ = !playing_; break;
@@ -55,7 +56,7 @@ void WatchSession::Steer(const engine::InputFrame& window) {
 }
 
 int WatchSession::Pace(engine::Engine& engine, const engine::InputFrame& window) {
-    Steer(window);
+    Steer(engine.bindings(), window);
     Present(engine);
     const std::uint64_t tick = engine.tickCount();
     if (tick + 1 < claim_.firstTick)

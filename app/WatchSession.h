@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/SessionHooks.h"
+#include "engine/KeyBindings.h"
 #include "game/data/RunFile.h"
 
 // A run's file being watched: its session played again on a private copy of its start data,
@@ -42,7 +43,7 @@ public:
     std::function<std::string(const std::string& file, const RunClaim& claim)> exportRun;
 
 private:
-    void Steer(const engine::InputFrame& window);
+    void Steer(const engine::KeyBindings& keys, const engine::InputFrame& window);
     void Present(engine::Engine& engine);
 
     SessionHooks hooks_;

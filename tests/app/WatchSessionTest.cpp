@@ -84,6 +84,9 @@ TEST_F(Watching, TheBarSteersTheRunAndTheRunEndsAsItWasPlayed) {
     EXPECT_EQ(Key(engine::Key::Space), 0) << "paused";
     EXPECT_EQ(Step(), 0);
     EXPECT_EQ(TapBar(UIWatchBar::Action::PlayPause), 4) << "playing again at 4x";
+    host->engine().bindings().Bind(engine::Action::Throw, engine::Key::Q);
+    EXPECT_EQ(Key(engine::Key::Q), 0) << "a key the player added to throwing pauses as Space does";
+    EXPECT_EQ(Key(engine::Key::Space), 4);
     EXPECT_EQ(TapBar(UIWatchBar::Action::Speed), 1);
     const std::uint64_t before = Tick();
     EXPECT_EQ(Key(engine::Key::Right), int(std::min<std::uint64_t>(600, watch.finalTick() - before))) << "10 s ahead";
