@@ -25,21 +25,10 @@ set(WHIRLWOOD_THREADS OFF CACHE BOOL "" FORCE)
 # The C++ library's coroutine types are still the experimental ones (engine/CoroutineSupport.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
-# The libraries are built once from Debian's source packages into a cache keyed by their
-# versions (web/build-deps.sh); the configure step runs it and reuses what it finds.
-set(WHIRLWOOD_WEB_DEPS "$ENV{WHIRLWOOD_WEB_DEPS}" CACHE PATH "Folder that caches the browser build's libraries")
-if(NOT WHIRLWOOD_WEB_DEPS)
-  set(WHIRLWOOD_WEB_DEPS "$ENV{HOME}/.cache/whirlwood-web")
-endif()
-execute_process(
-  COMMAND bash ${CMAKE_SOURCE_DIR}/web/build-deps.sh ${WHIRLWOOD_WEB_DEPS}
-  OUTPUT_VARIABLE depsOut RESULT_VARIABLE depsResult)
-if(NOT depsResult EQUAL 0)
-  message(FATAL_ERROR "web/build-deps.sh failed (see above)")
-endif()
-string(STRIP "${depsOut}" depsOut)
-string(REGEX REPLACE ".*\n" "" WHIRLWOOD_WEB_PREFIX "${depsOut}")
-message(STATUS "browser libraries: ${WHIRLWOOD_WEB_PREFIX}")
+# The libraries, built once from Debian's source packages and cached by version.
+include(cmake/CachedLibraries.cmake)
+whirlwood_cached_libraries(SCRIPT web/build-deps.sh CACHE WHIRLWOOD_WEB_DEPS FOLDER whirlwood-web LABEL "browser"
+                           PREFIX WHIRLWOOD_WEB_PREFIX)
 
 # nlohmann-json is header-only: Debian's copy, searched after emscripten's own headers so
 # that none of the host's C library headers shadow them.

@@ -1,21 +1,10 @@
 # Settings of the Windows build (MinGW-w64, cross-compiled with windows/mingw-w64.cmake).
 # Included from the top-level CMakeLists when the target is Windows.
 
-# The libraries are built once from Debian's source packages into a cache keyed by their
-# versions (windows/build-deps.sh); the configure step runs it and reuses what it finds.
-set(WHIRLWOOD_WINDOWS_DEPS "$ENV{WHIRLWOOD_WINDOWS_DEPS}" CACHE PATH "Folder that caches the Windows build's libraries")
-if(NOT WHIRLWOOD_WINDOWS_DEPS)
-  set(WHIRLWOOD_WINDOWS_DEPS "$ENV{HOME}/.cache/whirlwood-windows")
-endif()
-execute_process(
-  COMMAND bash ${CMAKE_SOURCE_DIR}/windows/build-deps.sh ${WHIRLWOOD_WINDOWS_DEPS}
-  OUTPUT_VARIABLE depsOut RESULT_VARIABLE depsResult)
-if(NOT depsResult EQUAL 0)
-  message(FATAL_ERROR "windows/build-deps.sh failed (see above)")
-endif()
-string(STRIP "${depsOut}" depsOut)
-string(REGEX REPLACE ".*\n" "" WHIRLWOOD_WINDOWS_PREFIX "${depsOut}")
-message(STATUS "Windows libraries: ${WHIRLWOOD_WINDOWS_PREFIX}")
+# The libraries, built once from Debian's source packages and cached by version.
+include(cmake/CachedLibraries.cmake)
+whirlwood_cached_libraries(SCRIPT windows/build-deps.sh CACHE WHIRLWOOD_WINDOWS_DEPS FOLDER whirlwood-windows LABEL "Windows"
+                           PREFIX WHIRLWOOD_WINDOWS_PREFIX)
 list(PREPEND CMAKE_FIND_ROOT_PATH ${WHIRLWOOD_WINDOWS_PREFIX})
 list(PREPEND CMAKE_PREFIX_PATH ${WHIRLWOOD_WINDOWS_PREFIX})
 
