@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Sequence.h"
 #include "engine/Template.h"
+#include "game/data/ContentCheck.h"
 #include "game/data/GameStatus.h"
 #include "game/data/ModePlay.h"
 #include "game/data/RunState.h"
@@ -44,7 +45,8 @@ public:
     int stageChallenge = 0;
     int stage = 0;
     int countStage = 0;
-    std::vector<int> stageStart{0, 5, 10, 15, 20, 25, 30, 35, 40, 45};
+    // The rows an endless stretch may start at: the content check holds the stage table to them.
+    std::vector<int> stageStart = ContentCheck::StretchStartRows();
     std::vector<int> listStageOld;
     bool infinityStage = false;
     bool isRevie = false;
