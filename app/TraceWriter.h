@@ -2,9 +2,12 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "app/TraceLine.h"
 
 namespace backend {
 class HeadlessHost;
@@ -14,7 +17,9 @@ class Engine;
 }
 
 // Writes the observable state of the game after each tick as one JSON object per line,
-// so a headless run can be followed tick by tick.
+// so a headless run can be followed tick by tick. The keys of each object are in byte
+// order and its numbers as nlohmann writes them: a line reads the same as the dump of the
+// object Snapshot gives.
 class TraceWriter {
 public:
     // False with a message when the file cannot be opened.
@@ -36,9 +41,26 @@ public:
     static nlohmann::json Snapshot(engine::Engine& engine, std::uint64_t tick, const std::vector<std::string>& sounds,
                                    const std::vector<std::string>& logLines);
 
+    // The power-up list's text, kept while every item's values stay what it was made from
+    // (compared item by item: the items' fields are written in many places).
+    struct KeptPowerUps {
+        std::vector<std::pair<bool, int>> values;
+        std::string text;
+        bool made = false;
+    };
+    // One line's object into `line`; `buttons` is written when not null.
+    static void WriteState(TraceLine& line, engine::Engine& engine, std::uint64_t tick,
+                           const std::vector<std::string>& sounds, const std::vector<std::string>& logLines,
+                           const std::vector<std::string>* buttons, KeptPowerUps& kept);
+
 private:
+    // True (and the list kept) when the top layer's buttons are not those of the last line.
+    bool ButtonsChanged(backend::HeadlessHost& host);
+
     std::ofstream out_;
     std::vector<std::string> lastButtons_;
     bool buttonsWritten_ = false;
+    TraceLine line_;
+    KeptPowerUps powerUps_;
     std::string path_;
 };
