@@ -1,5 +1,6 @@
 #include "app/TraceLine.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -22,51 +23,48 @@ bool Plain(std::string_view s) {
 
 void TraceLine::Open(char bracket) {
     Separate();
-    text_ += bracket;
+    Append(&bracket, 1);
+    comma_ = false;
 }
 
-void TraceLine::Separate() {
-    if (text_.empty()) return;
-    const char last = text_.back();
-    if (last != '{' && last != '[' && last != ':') text_ += ',';
-}
-
-void TraceLine::Key(std::string_view key) {
-    Separate();
-    // Keys are the writer's own names, plain ASCII.
-    text_ += '"';
-    text_ += key;
-    text_ += "\":";
+void TraceLine::Grow(std::size_t needed) {
+    std::size_t capacity = std::max<std::size_t>(capacity_ * 2, 4096);
+    while (capacity < needed) capacity *= 2;
+    auto data = std::make_unique<char[]>(capacity);
+    if (size_) std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = capacity;
 }
 
 void TraceLine::Null() {
     Separate();
-    text_ += "null";
+    Append("null", 4);
 }
 
 void TraceLine::Bool(bool value) {
     Separate();
-    text_ += value ? "true" : "false";
+    if (value) Append("true", 4);
+    else Append("false", 5);
 }
 
 void TraceLine::Int(std::int64_t value) {
     Separate();
     std::array<char, 24> buffer;
     auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    text_.append(buffer.data(), end);
+    Append(buffer.data(), std::size_t(end - buffer.data()));
 }
 
 void TraceLine::Unsigned(std::uint64_t value) {
     Separate();
     std::array<char, 24> buffer;
     auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    text_.append(buffer.data(), end);
+    Append(buffer.data(), std::size_t(end - buffer.data()));
 }
 
 void TraceLine::Float(double value) {
     Separate();
     if (!std::isfinite(value)) {
-        text_ += "null";
+        Append("null", 4);
         return;
     }
     // NOTE: nlohmann's serializer calls this very function for every double it dumps; it
@@ -74,27 +72,27 @@ void TraceLine::Float(double value) {
     // holds the two to the same text).
     std::array<char, 64> buffer;
     char* end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    text_.append(buffer.data(), end);
+    Append(buffer.data(), std::size_t(end - buffer.data()));
 }
 
 void TraceLine::String(std::string_view value) {
     Separate();
     if (Plain(value)) {
-        text_ += '"';
-        text_ += value;
-        text_ += '"';
+        Append("\"", 1);
+        Append(value);
+        Append("\"", 1);
         return;
     }
     if (value != escapedFrom_) {
         escaped_ = nlohmann::json(std::string(value)).dump();
         escapedFrom_ = value;
     }
-    text_ += escaped_;
+    Append(escaped_);
 }
 
 void TraceLine::Raw(std::string_view json) {
     Separate();
-    text_ += json;
+    Append(json);
 }
 
 void TraceLine::Strings(const std::vector<std::string>& values) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,17 +16,35 @@
 // or the text differs from the dump of the same object.
 class TraceLine {
 public:
-    void Clear() { text_.clear(); }
-    const std::string& text() const { return text_; }
+    void Clear() {
+        size_ = 0;
+        comma_ = false;
+    }
+    std::string_view text() const { return {data_.get(), size_}; }
 
     void BeginObject() { Open('{'); }
-    void EndObject() { text_ += '}'; }
+    void EndObject() { Close('}'); }
     void BeginArray() { Open('['); }
-    void EndArray() { text_ += ']'; }
+    void EndArray() { Close(']'); }
     // Ends the line (the trace file's objects are one a line).
-    void EndLine() { text_ += '\n'; }
-    // Writes "key": (after a comma where one is due); a value must follow.
-    void Key(std::string_view key);
+    void EndLine() {
+        Append("\n", 1);
+        comma_ = false;
+    }
+    // Writes "key": (after a comma where one is due); a value must follow. Keys are the
+    // writer's own names, plain ASCII, given as literals (their length known here).
+    template <std::size_t N>
+    void Key(const char (&key)[N]) {
+        Separate();
+        if (size_ + N + 2 > capacity_) Grow(size_ + N + 2);
+        char* at = data_.get() + size_;
+        at[0] = '"';
+        std::memcpy(at + 1, key, N - 1);
+        at[N] = '"';
+        at[N + 1] = ':';
+        size_ += N + 2;
+        comma_ = false;
+    }
 
     void Null();
     void Bool(bool value);
@@ -57,10 +77,30 @@ public:
 
 private:
     void Open(char bracket);
-    // A comma unless the last thing written opened an object or array or was a key.
-    void Separate();
+    void Close(char bracket) {
+        Append(&bracket, 1);
+        comma_ = true;
+    }
+    // The comma due before a key or a value: after a value, not after an opening bracket
+    // or a key.
+    void Separate() {
+        if (comma_) Append(",", 1);
+        comma_ = true;
+    }
+    void Append(const char* bytes, std::size_t count) {
+        if (size_ + count > capacity_) Grow(size_ + count);
+        std::memcpy(data_.get() + size_, bytes, count);
+        size_ += count;
+    }
+    void Append(std::string_view s) { Append(s.data(), s.size()); }
+    void Grow(std::size_t needed);
 
-    std::string text_;
+    // NOTE: a plain buffer rather than a std::string: a line is some sixty small pieces,
+    // and the string's checks on each cost more than the copying.
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    bool comma_ = false;
     // The last string that needed escaping or held non-ASCII bytes, and its JSON text: a
     // caption in another language is the same from tick to tick.
     std::string escapedFrom_;

@@ -38,7 +38,16 @@ bool TraceWriter::Open(const std::string& path, std::string& error) {
     return true;
 }
 
+TraceWriter::~TraceWriter() { WritePending(); }
+
+void TraceWriter::WritePending() {
+    if (pending_.empty() || !out_.is_open()) return;
+    out_.write(pending_.data(), std::streamsize(pending_.size()));
+    pending_.clear();
+}
+
 bool TraceWriter::Close(std::string& error) {
+    WritePending();
     out_.flush();
     const bool flushed = out_.good();
     out_.close();
@@ -53,7 +62,8 @@ void TraceWriter::Write(backend::HeadlessHost& host, std::uint64_t tick, const s
     WriteState(line_, host.engine(), tick, host.audio().StartedOn(tick), logLines,
                buttonsChanged ? &lastButtons_ : nullptr, powerUps_);
     line_.EndLine();
-    out_.write(line_.text().data(), std::streamsize(line_.text().size()));
+    pending_ += line_.text();
+    if (pending_.size() >= kBlockBytes) WritePending();
 }
 
 bool TraceWriter::ButtonsChanged(backend::HeadlessHost& host) {
@@ -100,13 +110,14 @@ TargetState ReadTarget(const ControlGame* game) {
     return s;
 }
 
-template <class T>
-void NumberField(TraceLine& line, std::string_view key, T value) {
+template <std::size_t N, class T>
+void NumberField(TraceLine& line, const char (&key)[N], T value) {
     line.Key(key);
     line.Number(value);
 }
 
-void StringField(TraceLine& line, std::string_view key, std::string_view value) {
+template <std::size_t N>
+void StringField(TraceLine& line, const char (&key)[N], std::string_view value) {
     line.Key(key);
     line.String(value);
 }

@@ -22,10 +22,14 @@ class Engine;
 // object Snapshot gives.
 class TraceWriter {
 public:
+    TraceWriter() = default;
+    TraceWriter(const TraceWriter&) = delete;
+    TraceWriter& operator=(const TraceWriter&) = delete;
+    // Writes out the lines still held (a run that ends by an exception keeps its trace).
+    ~TraceWriter();
     // False with a message when the file cannot be opened.
     bool Open(const std::string& path, std::string& error);
     void Write(backend::HeadlessHost& host, std::uint64_t tick, const std::vector<std::string>& logLines);
-    bool Good() const { return out_.good(); }
     // Flushes and closes the file; false with a message when anything written was lost
     // (a full disk shows only here).
     bool Close(std::string& error);
@@ -56,11 +60,18 @@ public:
 private:
     // True (and the list kept) when the top layer's buttons are not those of the last line.
     bool ButtonsChanged(backend::HeadlessHost& host);
+    void WritePending();
+
+    // NOTE: lines go to the file in blocks of this size: a stream writes a piece of 1 KiB
+    // or more straight through, and a line is about that long, so one call each would be
+    // one system call a tick.
+    static constexpr std::size_t kBlockBytes = std::size_t(1) << 16;
 
     std::ofstream out_;
     std::vector<std::string> lastButtons_;
     bool buttonsWritten_ = false;
     TraceLine line_;
+    std::string pending_;  // whole lines not yet handed to out_
     KeptPowerUps powerUps_;
     std::string path_;
 };

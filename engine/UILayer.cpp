@@ -23,14 +23,33 @@ struct Entry {
     bool blocker = false;
 };
 
-void Collect(GameObject& obj, bool interactable, std::vector<Entry>& out) {
+// The rectangle a walked object's RectTransform is laid out in: that of the nearest
+// RectTransform above it.
+struct Within {
+    RectTransform::Rect rect = RectTransform::WholeCanvas();
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+Within Above(GameObject& obj) {
+    for (Transform* t = obj.transform.parent(); t; t = t->parent())
+        if (auto* rt = t->gameObject().GetComponent<RectTransform>()) return {rt->CanvasRect(), rt->pivot};
+    return {};
+}
+
+void Collect(GameObject& obj, bool interactable, const Within& within, std::vector<Entry>& out) {
     if (!obj.ActiveInHierarchy()) return;
     if (auto* g = obj.GetComponent<CanvasGroup>(); g && g->enabled()) {
         if (!g->blocksRaycasts || g->alpha <= 0.0f) return;
         interactable = interactable && g->interactable;
     }
+    const Within* childrenWithin = &within;
+    Within mine;
     if (auto* rt = obj.GetComponent<RectTransform>()) {
-        RectTransform::Rect r = rt->CanvasRect();
+        // NOTE: each rectangle is laid out once, from its parent's passed down, not walked
+        // up to the canvas again at every level (the same arithmetic as CanvasRect).
+        RectTransform::Rect r = rt->CanvasRectIn(within.rect, within.pivot);
+        mine = {r, rt->pivot};
+        childrenWithin = &mine;
         Vec2 size{r.size.x * std::fabs(r.scale.x), r.size.y * std::fabs(r.scale.y)};
         auto* button = obj.GetComponent<Button>();
         auto* img = obj.GetComponent<UIImage>();
@@ -45,12 +64,12 @@ void Collect(GameObject& obj, bool interactable, std::vector<Entry>& out) {
         }
     }
     // Only read: the children are walked in place, not copied, at every level.
-    for (Transform* child : obj.transform.children()) Collect(child->gameObject(), interactable, out);
+    for (Transform* child : obj.transform.children()) Collect(child->gameObject(), interactable, *childrenWithin, out);
 }
 
 std::vector<Entry> CollectAll(Engine& engine) {
     std::vector<Entry> entries;
-    for (Canvas* cv : Canvas::ActiveInOrder(engine.scene())) Collect(cv->gameObject(), true, entries);
+    for (Canvas* cv : Canvas::ActiveInOrder(engine.scene())) Collect(cv->gameObject(), true, Above(cv->gameObject()), entries);
     return entries;
 }
 
