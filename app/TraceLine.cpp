@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -67,12 +68,21 @@ void TraceLine::Float(double value) {
         Append("null", 4);
         return;
     }
-    // NOTE: nlohmann's serializer calls this very function for every double it dumps; it
-    // lives in its detail namespace, so a newer nlohmann could move it (TraceLineTest
-    // holds the two to the same text).
-    std::array<char, 64> buffer;
-    char* end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    Append(buffer.data(), std::size_t(end - buffer.data()));
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    static_assert(kFloatTexts == 16, "the slot is the top four bits of the hash");
+    FloatText& kept = floatTexts_[(bits * 0x9E3779B97F4A7C15ull) >> 60];
+    if (kept.length == 0 || kept.bits != bits) {
+        // NOTE: nlohmann's serializer calls this very function for every double it dumps;
+        // it lives in its detail namespace, so a newer nlohmann could move it (TraceLineTest
+        // holds the two to the same text). At most 24 characters ("-2.2250738585072014e-308").
+        std::array<char, 64> buffer;
+        char* end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+        kept.bits = bits;
+        kept.length = std::uint8_t(end - buffer.data());
+        std::memcpy(kept.text, buffer.data(), kept.length);
+    }
+    Append(kept.text, kept.length);
 }
 
 void TraceLine::String(std::string_view value) {

@@ -101,6 +101,15 @@ private:
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
     bool comma_ = false;
+    // Texts of doubles written lately, by their bits: most of a line's numbers are those
+    // of the line before, and the shortest-text search is the dearest part of a number.
+    struct FloatText {
+        std::uint64_t bits = 0;
+        std::uint8_t length = 0;  // 0: nothing kept here yet
+        char text[31];
+    };
+    static constexpr std::size_t kFloatTexts = 16;
+    FloatText floatTexts_[kFloatTexts];
     // The last string that needed escaping or held non-ASCII bytes, and its JSON text: a
     // caption in another language is the same from tick to tick.
     std::string escapedFrom_;
