@@ -64,7 +64,9 @@ private:
 
     // NOTE: lines go to the file in blocks of this size: a stream writes a piece of 1 KiB
     // or more straight through, and a line is about that long, so one call each would be
-    // one system call a tick.
+    // one system call a tick (as dear as the rest of the trace). The price: a process
+    // killed outright (a signal it does not catch) loses at most this much of the trace's
+    // end; a quit, a quit signal and an exception out of a tick lose nothing.
     static constexpr std::size_t kBlockBytes = std::size_t(1) << 16;
 
     std::ofstream out_;
