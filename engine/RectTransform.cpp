@@ -18,15 +18,12 @@ bool RectTransform::Rect::Contains(Vec2 point, Vec2 pivotFrac) const {
 
 RectTransform::Rect RectTransform::CanvasRect() const {
     // The parent rectangle: the nearest RectTransform above, else the whole canvas.
-    Rect parentRect{{0, 0}, {kCanvasWidth, kCanvasHeight}, {1, 1}};
-    Vec2 parentPivot{0.5f, 0.5f};
-    for (Transform* t = transform().parent(); t; t = t->parent()) {
-        if (auto* rt = t->gameObject().GetComponent<RectTransform>()) {
-            parentRect = rt->CanvasRect();
-            parentPivot = rt->pivot;
-            break;
-        }
-    }
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (auto* rt = t->gameObject().GetComponent<RectTransform>()) return CanvasRectIn(rt->CanvasRect(), rt->pivot);
+    return CanvasRectIn(WholeCanvas(), {0.5f, 0.5f});
+}
+
+RectTransform::Rect RectTransform::CanvasRectIn(const Rect& parentRect, Vec2 parentPivot) const {
     // Parent rectangle corner (unscaled, relative to the parent's pivot).
     Vec2 pMin{-parentPivot.x * parentRect.size.x, -parentPivot.y * parentRect.size.y};
     Vec2 aMin{pMin.x + anchorMin.x * parentRect.size.x, pMin.y + anchorMin.y * parentRect.size.y};

@@ -27,6 +27,12 @@ public:
     };
     // Where the rectangle is on the canvas now.
     Rect CanvasRect() const;
+    // The same, given the canvas rectangle and pivot of the nearest RectTransform above
+    // (the whole canvas and {0.5, 0.5} when there is none): a walk down the hierarchy
+    // lays each rectangle out once instead of once per descendant.
+    Rect CanvasRectIn(const Rect& parentRect, Vec2 parentPivot) const;
+    // The parent rectangle and pivot CanvasRectIn takes for the topmost rectangle.
+    static Rect WholeCanvas() { return {{0, 0}, {kCanvasWidth, kCanvasHeight}, {1, 1}}; }
     Vec2 Size() const { return CanvasRect().size; }
 
     static constexpr float kCanvasWidth = 720.0f;

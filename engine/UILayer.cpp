@@ -23,34 +23,60 @@ struct Entry {
     bool blocker = false;
 };
 
-void Collect(GameObject& obj, bool interactable, std::vector<Entry>& out) {
+// The rectangle a walked object's RectTransform is laid out in: that of the nearest
+// RectTransform above it.
+struct Within {
+    RectTransform::Rect rect = RectTransform::WholeCanvas();
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+Within Above(GameObject& obj) {
+    for (Transform* t = obj.transform.parent(); t; t = t->parent())
+        if (auto* rt = t->gameObject().GetComponent<RectTransform>()) return {rt->CanvasRect(), rt->pivot};
+    return {};
+}
+
+void Collect(GameObject& obj, bool interactable, const Within& within, std::vector<Entry>& out) {
     if (!obj.ActiveInHierarchy()) return;
     if (auto* g = obj.GetComponent<CanvasGroup>(); g && g->enabled()) {
         if (!g->blocksRaycasts || g->alpha <= 0.0f) return;
         interactable = interactable && g->interactable;
     }
+    const Within* childrenWithin = &within;
+    Within mine;
     if (auto* rt = obj.GetComponent<RectTransform>()) {
-        RectTransform::Rect r = rt->CanvasRect();
-        Vec2 size{r.size.x * std::fabs(r.scale.x), r.size.y * std::fabs(r.scale.y)};
         auto* button = obj.GetComponent<Button>();
         auto* img = obj.GetComponent<UIImage>();
-        if (button && button->enabled()) {
-            // NOTE: a button still sliding in from off the canvas counts: it is on its way,
-            // and a key pressed meanwhile should reach it.
-            if (interactable && button->interactable && size.x > 0.5f && size.y > 0.5f)
-                out.push_back({{button, r.Center(rt->pivot), size}, false});
-        } else if (img && img->enabled() && img->raycastTarget) {
+        const bool asButton = button && button->enabled();
+        const bool pressable = asButton && interactable && button->interactable;
+        const bool shade = !asButton && img && img->enabled() && img->raycastTarget;
+        // NOTE: each rectangle is laid out once, from its parent's passed down, not walked
+        // up to the canvas again at every level (the same arithmetic as CanvasRect), and
+        // only where it is read: a text or a picture with nothing under it is passed over.
+        if (!pressable && !shade && obj.transform.children().empty()) return;
+        mine.rect = rt->CanvasRectIn(within.rect, within.pivot);
+        mine.pivot = rt->pivot;
+        childrenWithin = &mine;
+        const RectTransform::Rect& r = mine.rect;
+        Vec2 size{r.size.x * std::fabs(r.scale.x), r.size.y * std::fabs(r.scale.y)};
+        // NOTE: a button still sliding in from off the canvas counts: it is on its way,
+        // and a key pressed meanwhile should reach it.
+        if (pressable && size.x > 0.5f && size.y > 0.5f) {
+            out.push_back({{button, r.Center(rt->pivot), size}, false});
+        } else if (shade) {
             float share = size.x * size.y / (RectTransform::kCanvasWidth * RectTransform::kCanvasHeight);
             if (share >= kBlockerAreaShare) out.push_back({{}, true});
         }
     }
-    // Only read: the children are walked in place, not copied, at every level.
-    for (Transform* child : obj.transform.children()) Collect(child->gameObject(), interactable, out);
+    // Only read: the children are walked in place, not copied, at every level; most of a
+    // screen's children are switched off, and are passed over here.
+    for (Transform* child : obj.transform.children())
+        if (GameObject& c = child->gameObject(); c.ActiveInHierarchy()) Collect(c, interactable, *childrenWithin, out);
 }
 
 std::vector<Entry> CollectAll(Engine& engine) {
     std::vector<Entry> entries;
-    for (Canvas* cv : Canvas::ActiveInOrder(engine.scene())) Collect(cv->gameObject(), true, entries);
+    for (Canvas* cv : Canvas::ActiveInOrder(engine.scene())) Collect(cv->gameObject(), true, Above(cv->gameObject()), entries);
     return entries;
 }
 
