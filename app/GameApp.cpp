@@ -12,6 +12,7 @@
 #include "app/CrashReport.h"
 #include "app/ExecutablePath.h"
 #include "app/GameOptions.h"
+#include "app/ProcessExit.h"
 #include "app/QuitSignals.h"
 #include "app/RunVerifier.h"
 #include "app/SessionHooks.h"
@@ -37,6 +38,7 @@
 #ifdef WHIRLWOOD_HAS_SDL
 #include "backend/sdl/SdlFontFinder.h"
 #include "backend/sdl/SdlHost.h"
+#include "backend/sdl/SdlStartupProbe.h"
 #endif
 #if defined(WHIRLWOOD_HAS_SDL) && defined(__EMSCRIPTEN__)
 #include "backend/web/WebConsole.h"
@@ -266,10 +268,13 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
 #ifdef __EMSCRIPTEN__
     // What start-up wrote (a font or table that failed) shows now, frames or not.
     WebConsole::Flush();
+    return code;
 #else
     sessions->Finish();
+    // The saves are on the disk and the recording is closed: nothing is left to do.
+    backend::SdlStartupProbe::Mark("leaving");
+    return ProcessExit::AfterWindow(code);
 #endif
-    return code;
 }
 #endif
 

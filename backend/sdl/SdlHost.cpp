@@ -159,6 +159,7 @@ SdlHost::~SdlHost() {
 void SdlHost::LeaveForExit() {
     engine_.reset();  // the game's own teardown runs as it always does
     files_.Flush();   // every save is on the disk before the process may end
+    SdlStartupProbe::Mark("saves-flushed");
     if (audio_) audio_->LeaveForExit();
 }
 

@@ -4,7 +4,9 @@ namespace backend {
 
 // Milestones and frame timing for tools/measure-window.sh: with WHIRLWOOD_STARTUP_PROBE
 // set, each milestone prints "whirlwood-probe <name> <wall clock ns>" on stderr, which the
-// script sets against the time it started the process, and the window's last words are
+// script sets against the time it started the process (on leaving too: "quit" when the
+// loop hears it, "saves-flushed", "leaving" just before the process ends), and the
+// window's frame tally is
 // "whirlwood-probe frames <intervals> <over 20 ms> <over 33 ms> <worst ms>". Silent (and
 // free) otherwise.
 class SdlStartupProbe {
