@@ -213,7 +213,12 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     // then on, so the sessions must live as long as the page.
     WindowSessions* sessions = new WindowSessions(o, sceneOptions, dataDir);
 #else
-    WindowSessions windowSessions(o, sceneOptions, dataDir);
+    // The sounds wait for the home screen: their synthesis would compete with opening the
+    // window. (The page has no threads: there the synthesis stays inside the start-up, where
+    // it holds up no frame.)
+    GameScene::Options windowScene = sceneOptions;
+    windowScene.soundLater = true;
+    WindowSessions windowSessions(o, windowScene, dataDir);
     WindowSessions* sessions = &windowSessions;
 #endif
     backend::SdlRunOptions window;
@@ -253,6 +258,9 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
 #endif
     };
     window.releaseUnused = [] { SceneAssets::Get().art().cache().ReleaseResident(); };
+#ifndef __EMSCRIPTEN__
+    window.homeShown = [] { SceneAssets::Get().StartSound(); };
+#endif
 #ifdef __EMSCRIPTEN__
     const int code = backend::SdlHost::Run(window);
 #else

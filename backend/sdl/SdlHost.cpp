@@ -68,8 +68,9 @@ SdlHost* currentHost = nullptr;
 }  // namespace
 
 int SdlHost::Run(const SdlRunOptions& options) {
-    // Video here, gamepads next (optional): audio starts in SdlAudio, where failing is not
-    // fatal. Leaving out the other subsystems (haptic, sensors) keeps start-up fast.
+    // Video here, gamepads once the home screen shows (StartGamepads): audio starts in
+    // SdlAudio, where failing is not fatal. Leaving out the other subsystems (haptic,
+    // sensors) keeps start-up fast.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Without any display variable there is nothing to probe; saying so at once also
     // spares the player the libraries' own complaints about a missing session.
@@ -87,9 +88,6 @@ int SdlHost::Run(const SdlRunOptions& options) {
 #endif
     SdlDesktopIdentity::NameWindowClass();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return NoDisplay(SDL_GetError());
-    // Gamepads are welcome but not needed: without the subsystem the game still plays.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        engine::Log::Info(std::string("gamepads unavailable: ") + SDL_GetError());
     if (std::string reason; OnlyInvisibleVideo(reason)) {
         SDL_Quit();
         return NoDisplay(reason);
@@ -500,11 +498,21 @@ bool SdlHost::DrawFrame() {
     if (!homeShown_ && !renderer_->missedSprites()) {
         homeShown_ = true;
         SdlStartupProbe::Mark("home-frame");
+        StartGamepads();
+        if (options_.homeShown) options_.homeShown();
     }
     std::swap(drawList_, shownList_);
     shownWidth_ = w;
     shownHeight_ = h;
     return true;
+}
+
+void SdlHost::StartGamepads() {
+    // Gamepads are welcome but not needed: without the subsystem the game still plays.
+    // NOTE: after the first picture, since looking for input devices took a millisecond or
+    // two of the start; pads already plugged in are announced as added then.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        engine::Log::Info(std::string("gamepads unavailable: ") + SDL_GetError());
 }
 
 void SdlHost::SaveScreenshot() {

@@ -69,6 +69,9 @@ struct SdlRunOptions {
     // Optional: a still picture has just dropped the textures of a screen left behind;
     // the place to let go of pictures painted ahead for it.
     std::function<void()> releaseUnused;
+    // Optional: called once, right after the first frame with every sprite in it was
+    // presented: the place to start what that picture does not need (the sounds).
+    std::function<void()> homeShown;
     // The process ends as soon as Run returns (the game, not a test): after the last tick
     // the engine goes and the saves are flushed, and the window, its renderer and the
     // sound (SdlAudio::LeaveForExit) are left for the exit to take down, so the window is
@@ -146,6 +149,7 @@ private:
     void LeaveForExit();
     // Draws and presents the latest state; false when it equals the picture shown.
     bool DrawFrame();
+    void StartGamepads();
     void SaveScreenshot();
     // Waits for the next frame's deadline, taking in input meanwhile (a quit ends the wait).
     // A still picture (a menu waiting for the player) costs a tick and a look at its draw
