@@ -139,7 +139,7 @@ private:
     void WaitWhileHeld();
     // One frame's worth of game: the ticks that are due, or, while an advert card covers
     // the game, only the card's own clock.
-    void AdvanceFrame(double elapsedSeconds);
+    void AdvanceFrame(double elapsedSeconds, bool early = false);
     void RunDueTicks(int count);
     void DrainInput();
     void RunTick(engine::InputFrame frame);
@@ -153,9 +153,10 @@ private:
     void SaveScreenshot();
     // Waits for the next frame's deadline, taking in input meanwhile (a quit ends the wait).
     // A still picture (a menu waiting for the player) costs a tick and a look at its draw
-    // list per frame and nothing is presented; whatever starts it moving (input, a timer,
-    // a tween) shows on the very next frame.
-    void WaitToDeadline();
+    // list per frame and nothing is presented; whatever starts it moving shows on the very
+    // next frame: a timer or a tween at the deadline, input (`wakeOnInput`) at once.
+    void WaitToDeadline(bool wakeOnInput);
+    static bool Wakes(const SDL_Event& event);
     // Gives the memory freed by dropped textures back to the system.
     void ReturnFreedMemory();
 #ifdef __EMSCRIPTEN__
@@ -192,6 +193,8 @@ private:
     int shownWidth_ = 0;
     int shownHeight_ = 0;
     double deadlineSeconds_ = 0;
+    bool woken_ = false;    // input ended the last still wait, at wokenAt_
+    double wokenAt_ = 0;
     bool focused_ = true;  // NOTE: assumed at start; some window managers never say
     bool minimized_ = false;
     bool hidden_ = false;
