@@ -12,6 +12,7 @@
 #include "app/CrashReport.h"
 #include "app/ExecutablePath.h"
 #include "app/GameOptions.h"
+#include "app/ProcessExit.h"
 #include "app/QuitSignals.h"
 #include "app/RunVerifier.h"
 #include "app/SessionHooks.h"
@@ -37,6 +38,7 @@
 #ifdef WHIRLWOOD_HAS_SDL
 #include "backend/sdl/SdlFontFinder.h"
 #include "backend/sdl/SdlHost.h"
+#include "backend/sdl/SdlStartupProbe.h"
 #endif
 #if defined(WHIRLWOOD_HAS_SDL) && defined(__EMSCRIPTEN__)
 #include "backend/web/WebConsole.h"
@@ -211,7 +213,12 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
     // then on, so the sessions must live as long as the page.
     WindowSessions* sessions = new WindowSessions(o, sceneOptions, dataDir);
 #else
-    WindowSessions windowSessions(o, sceneOptions, dataDir);
+    // The sounds wait for the home screen: their synthesis would compete with opening the
+    // window. (The page has no threads: there the synthesis stays inside the start-up, where
+    // it holds up no frame.)
+    GameScene::Options windowScene = sceneOptions;
+    windowScene.soundLater = true;
+    WindowSessions windowSessions(o, windowScene, dataDir);
     WindowSessions* sessions = &windowSessions;
 #endif
     backend::SdlRunOptions window;
@@ -251,6 +258,9 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
 #endif
     };
     window.releaseUnused = [] { SceneAssets::Get().art().cache().ReleaseResident(); };
+#ifndef __EMSCRIPTEN__
+    window.homeShown = [] { SceneAssets::Get().StartSound(); };
+#endif
 #ifdef __EMSCRIPTEN__
     const int code = backend::SdlHost::Run(window);
 #else
@@ -266,10 +276,13 @@ int RunWindow(const GameOptions& o, std::string dataDir, const GameScene::Option
 #ifdef __EMSCRIPTEN__
     // What start-up wrote (a font or table that failed) shows now, frames or not.
     WebConsole::Flush();
+    return code;
 #else
     sessions->Finish();
+    // The saves are on the disk and the recording is closed: nothing is left to do.
+    backend::SdlStartupProbe::Mark("leaving");
+    return ProcessExit::AfterWindow(code);
 #endif
-    return code;
 }
 #endif
 

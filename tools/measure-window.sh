@@ -15,6 +15,8 @@
 #   frames        over PLAY seconds of the bot playing (--autoplay), the share of frame
 #                 intervals over 20 ms, how many over 33 ms, and the worst; the bare window
 #                 presents every 1/60 s meanwhile (bare-window --animate)
+#   wake          in the tour, the worst time from what set a still picture moving (a tap,
+#                 a timer) to its first frame presented
 #
 #     tools/measure-window.sh [build/release/whirlwood] [RUNS=6] [IDLE=10] [PLAY=60]
 #
@@ -41,7 +43,17 @@ for _ in $(seq 50); do DISPLAY="$display" xwininfo -root >/dev/null 2>&1 && brea
 hz=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 rss_mib() { awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
-now_ns() { date +%s%N; }
+# NOTE: bash's own clock where it has one: a `date` started for each reading took a
+# millisecond and a half, inside the exit figures.
+now_ns() {
+    if [ -n "${EPOCHREALTIME:-}" ]; then
+        local us=${EPOCHREALTIME/[.,]/}
+        echo "${us}000"
+    else
+        date +%s%N
+    fi
+}
+now_us() { if [ -n "${EPOCHREALTIME:-}" ]; then echo "${EPOCHREALTIME/[.,]/}"; else echo $(( $(date +%s%N) / 1000 )); fi; }
 
 # Starts "$@" in the window with the probe on; sets $pid, $log and $start.
 launch() {
@@ -54,10 +66,14 @@ launch() {
 # Sets $exit_ms: SIGTERM to the process gone. NOTE: not in a $(...) subshell, which
 # cannot wait for the process.
 stop() {
-    local t0; t0=$(now_ns)
+    local t0 t1
+    if [ -n "${EPOCHREALTIME:-}" ]; then t0=${EPOCHREALTIME/[.,]/}; else t0=$(now_us); fi
     kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
-    exit_ms=$(awk -v d="$(( $(now_ns) - t0 ))" 'BEGIN { printf "%.1f", d / 1e6 }')
+    if [ -n "${EPOCHREALTIME:-}" ]; then t1=${EPOCHREALTIME/[.,]/}; else t1=$(now_us); fi
+    exit_ms=$(awk -v d="$((t1 - t0))" 'BEGIN { printf "%.1f", d / 1e3 }')
 }
+# The worst time from what set a still picture moving (a tap, a timer) to its first frame.
+worst_wake() { awk '$1 == "whirlwood-probe" && $2 == "wake" { w = $4 } END { printf "%.1f", w }' "$log"; }
 # CPU (% of a core) over $idle seconds, from $settle seconds on.
 idle_cpu() {
     sleep "$settle"
@@ -86,14 +102,14 @@ for screen in btnPowerUp btnChallenge btnLeaderBoard; do tap "$screen"; tap btnB
 tap btnSetting; tap btnControls; key Escape; tap btnHide
 tour_end=$t
 
-# "after_tour ten_seconds_later" resident MiB.
+# "after_tour ten_seconds_later worst_wake_ms" resident MiB.
 tour_run() {
     launch "$game" --data-dir "$work/tour-data" --tap "$tour_taps" --key "$tour_keys"
     local left; left=$(awk -v t="$tour_end" 'BEGIN { printf "%.1f", t / 60 + 1 }')
     sleep "$left"
     local back later; back=$(rss_mib "$pid"); sleep 10; later=$(rss_mib "$pid")
     stop
-    echo "$back $later"
+    echo "$back $later $(worst_wake)"
 }
 
 # "percent_over_20 over_33 worst_ms" of $play seconds presenting frames.
@@ -157,6 +173,7 @@ row "resident after the tour (MiB)" "$(spread 5 "$work/bare")" "$(spread 1 "$wor
 row "  and 10 s later (MiB)" "$(spread 5 "$work/bare")" "$(spread 2 "$work/tour")" \
     "$(delta "$(median 2 "$work/tour")" "$(median 5 "$work/game")") from home, goal back to home"
 row "exit after SIGTERM (ms)" "$(spread 6 "$work/bare")" "$(spread 6 "$work/game")" "<= 20 ms"
+row "still to moving, worst (ms)" "" "$(spread 3 "$work/tour")" "<= one display frame (16.7 ms)"
 if [ -s "$work/game-frames" ]; then
     row "frames over 20 ms (%, $play s)" "$(spread 1 "$work/bare-frames")" "$(spread 1 "$work/game-frames")" "<= 0.3 %"
     row "frames over 33 ms (count)" "$(spread 2 "$work/bare-frames")" "$(spread 2 "$work/game-frames")" "none"

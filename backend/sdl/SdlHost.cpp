@@ -68,8 +68,9 @@ SdlHost* currentHost = nullptr;
 }  // namespace
 
 int SdlHost::Run(const SdlRunOptions& options) {
-    // Video here, gamepads next (optional): audio starts in SdlAudio, where failing is not
-    // fatal. Leaving out the other subsystems (haptic, sensors) keeps start-up fast.
+    // Video here, gamepads once the home screen shows (StartGamepads): audio starts in
+    // SdlAudio, where failing is not fatal. Leaving out the other subsystems (haptic,
+    // sensors) keeps start-up fast.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Without any display variable there is nothing to probe; saying so at once also
     // spares the player the libraries' own complaints about a missing session.
@@ -87,9 +88,6 @@ int SdlHost::Run(const SdlRunOptions& options) {
 #endif
     SdlDesktopIdentity::NameWindowClass();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return NoDisplay(SDL_GetError());
-    // Gamepads are welcome but not needed: without the subsystem the game still plays.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        engine::Log::Info(std::string("gamepads unavailable: ") + SDL_GetError());
     if (std::string reason; OnlyInvisibleVideo(reason)) {
         SDL_Quit();
         return NoDisplay(reason);
@@ -159,6 +157,7 @@ SdlHost::~SdlHost() {
 void SdlHost::LeaveForExit() {
     engine_.reset();  // the game's own teardown runs as it always does
     files_.Flush();   // every save is on the disk before the process may end
+    SdlStartupProbe::Mark("saves-flushed");
     if (audio_) audio_->LeaveForExit();
 }
 
@@ -242,13 +241,17 @@ void SdlHost::Loop() {
             continue;
         }
         double frameStart = NowSeconds();
+        // What set this frame going: the input that ended a still wait, else the deadline.
+        const double cause = woken_ ? wokenAt_ : frameStart;
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event);
         if (quit_) break;
         UpdateHold();
         if (holding_) continue;
 
-        AdvanceFrame(frameStart - last);
+        // A still picture woken by the player runs its next tick now, not at the deadline
+        // (SdlTickPacer::AdvanceEarly); the deadlines keep their schedule.
+        AdvanceFrame(frameStart - last, std::exchange(woken_, false));
         last = frameStart;
         if (quit_) break;
         SwitchSessionIfAsked();
@@ -260,17 +263,17 @@ void SdlHost::Loop() {
             if (vsyncWatch_.VsyncIgnored())
                 engine::Log::Info("window: presenting does not wait for the display; frames are paced by the clock");
         }
-        SdlStartupProbe::Frame(presented, NowSeconds());
+        SdlStartupProbe::Frame(presented, NowSeconds(), cause);
         // A still picture draws no frames; the pictures of a screen left behind go all the same.
         if (!presented && renderer_->EvictUnused() > 0) ReturnFreedMemory();
         // A frame that was not presented did not wait for the display either.
-        if (!presented || vsyncWatch_.VsyncIgnored()) WaitToDeadline();
+        if (!presented || vsyncWatch_.VsyncIgnored()) WaitToDeadline(!presented);
     }
     Finish();
 }
 #endif
 
-void SdlHost::AdvanceFrame(double elapsedSeconds) {
+void SdlHost::AdvanceFrame(double elapsedSeconds, bool early) {
     audio_->Poll();
     // Behind an advert card the game holds still; only the card's own clock runs.
     bool covered = !ads_.Covering().empty();
@@ -281,7 +284,7 @@ void SdlHost::AdvanceFrame(double elapsedSeconds) {
         pacer_.Reset();
         redraw_ = true;  // the card animates
     } else {
-        RunDueTicks(pacer_.Advance(elapsedSeconds));
+        RunDueTicks(early ? pacer_.AdvanceEarly(elapsedSeconds) : pacer_.Advance(elapsedSeconds));
     }
 }
 
@@ -499,11 +502,21 @@ bool SdlHost::DrawFrame() {
     if (!homeShown_ && !renderer_->missedSprites()) {
         homeShown_ = true;
         SdlStartupProbe::Mark("home-frame");
+        StartGamepads();
+        if (options_.homeShown) options_.homeShown();
     }
     std::swap(drawList_, shownList_);
     shownWidth_ = w;
     shownHeight_ = h;
     return true;
+}
+
+void SdlHost::StartGamepads() {
+    // Gamepads are welcome but not needed: without the subsystem the game still plays.
+    // NOTE: after the first picture, since looking for input devices took a millisecond or
+    // two of the start; pads already plugged in are announced as added then.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        engine::Log::Info(std::string("gamepads unavailable: ") + SDL_GetError());
 }
 
 void SdlHost::SaveScreenshot() {
@@ -542,19 +555,47 @@ void SdlHost::ReturnFreedMemory() {
 #endif
 }
 
-void SdlHost::WaitToDeadline() {
+// Input that may set a still picture moving: presses, keys, buttons, a drag, and the
+// window's own news. A mouse merely passing over the window moves nothing.
+bool SdlHost::Wakes(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN: return event.key.repeat == 0;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_WINDOWEVENT:
+        case SDL_QUIT: return true;
+        case SDL_MOUSEMOTION: return event.motion.state != 0;
+        default: return false;
+    }
+}
+
+void SdlHost::WaitToDeadline(bool wakeOnInput) {
     double period = window_.DisplayPeriodSeconds();
     double now = NowSeconds();
     // Deadlines follow each other a period apart so the rate holds on average even
     // though the wait is in whole milliseconds; after a stall the schedule restarts.
     if (deadlineSeconds_ < now - period) deadlineSeconds_ = now;
     deadlineSeconds_ += period;
-    // NOTE: input that comes meanwhile is taken in but does not end the wait: it goes into
-    // the next tick, which the clock would not run any sooner, and a mouse moved over a
-    // still menu would otherwise cost a look at the draw list per event.
+    // NOTE: while the picture moves, input that comes meanwhile is taken in but does not
+    // end the wait: it goes into the next tick, which the clock would not run any sooner.
+    // A still picture wakes at once for input that may set it moving (Wakes), so the
+    // first moving frame follows the press within the frame's own work, not a period.
     SDL_Event event;
-    for (double wait = deadlineSeconds_ - now; wait >= 0.001 && !quit_; wait = deadlineSeconds_ - NowSeconds())
-        if (SDL_WaitEventTimeout(&event, int(wait * 1000.0))) HandleEvent(event);
+    for (double wait = deadlineSeconds_ - now; wait >= 0.001 && !quit_; wait = deadlineSeconds_ - NowSeconds()) {
+        if (!SDL_WaitEventTimeout(&event, int(wait * 1000.0))) continue;
+        HandleEvent(event);
+        if (wakeOnInput && Wakes(event)) {
+            woken_ = true;
+            wokenAt_ = NowSeconds();
+            return;
+        }
+    }
 }
 
 #ifdef __EMSCRIPTEN__

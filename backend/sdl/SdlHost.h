@@ -69,6 +69,9 @@ struct SdlRunOptions {
     // Optional: a still picture has just dropped the textures of a screen left behind;
     // the place to let go of pictures painted ahead for it.
     std::function<void()> releaseUnused;
+    // Optional: called once, right after the first frame with every sprite in it was
+    // presented: the place to start what that picture does not need (the sounds).
+    std::function<void()> homeShown;
     // The process ends as soon as Run returns (the game, not a test): after the last tick
     // the engine goes and the saves are flushed, and the window, its renderer and the
     // sound (SdlAudio::LeaveForExit) are left for the exit to take down, so the window is
@@ -136,7 +139,7 @@ private:
     void WaitWhileHeld();
     // One frame's worth of game: the ticks that are due, or, while an advert card covers
     // the game, only the card's own clock.
-    void AdvanceFrame(double elapsedSeconds);
+    void AdvanceFrame(double elapsedSeconds, bool early = false);
     void RunDueTicks(int count);
     void DrainInput();
     void RunTick(engine::InputFrame frame);
@@ -146,12 +149,14 @@ private:
     void LeaveForExit();
     // Draws and presents the latest state; false when it equals the picture shown.
     bool DrawFrame();
+    void StartGamepads();
     void SaveScreenshot();
     // Waits for the next frame's deadline, taking in input meanwhile (a quit ends the wait).
     // A still picture (a menu waiting for the player) costs a tick and a look at its draw
-    // list per frame and nothing is presented; whatever starts it moving (input, a timer,
-    // a tween) shows on the very next frame.
-    void WaitToDeadline();
+    // list per frame and nothing is presented; whatever starts it moving shows on the very
+    // next frame: a timer or a tween at the deadline, input (`wakeOnInput`) at once.
+    void WaitToDeadline(bool wakeOnInput);
+    static bool Wakes(const SDL_Event& event);
     // Gives the memory freed by dropped textures back to the system.
     void ReturnFreedMemory();
 #ifdef __EMSCRIPTEN__
@@ -188,6 +193,8 @@ private:
     int shownWidth_ = 0;
     int shownHeight_ = 0;
     double deadlineSeconds_ = 0;
+    bool woken_ = false;    // input ended the last still wait, at wokenAt_
+    double wokenAt_ = 0;
     bool focused_ = true;  // NOTE: assumed at start; some window managers never say
     bool minimized_ = false;
     bool hidden_ = false;

@@ -29,9 +29,17 @@ int SdlTickPacer::Advance(double elapsedSeconds) {
         owedSeconds_ = std::fmod(owedSeconds_, kTickSeconds);
         return kMaxTicksPerFrame;
     }
+    if (due <= 0) return 0;  // also while a borrowed tick is being paid back
     owedSeconds_ -= due * kTickSeconds;
     if (owedSeconds_ < 0) owedSeconds_ = 0;
     return due;
+}
+
+int SdlTickPacer::AdvanceEarly(double elapsedSeconds) {
+    const bool inDebt = owedSeconds_ < 0;
+    if (int due = Advance(elapsedSeconds); due > 0 || inDebt) return due;
+    owedSeconds_ -= kTickSeconds;
+    return 1;
 }
 
 }  // namespace backend

@@ -12,8 +12,14 @@ public:
 
     // Adds `elapsedSeconds` of real time; returns how many ticks to run now.
     int Advance(double elapsedSeconds);
+    // The same, for a still picture that the player's input woke before its deadline: when
+    // no tick is due yet, one runs now all the same, on time borrowed from the next one
+    // (which then waits until it is paid back). At most one tick is ever borrowed, so the
+    // game never runs faster than the clock, however often the player presses.
+    int AdvanceEarly(double elapsedSeconds);
     // Forgets the time owed, as after the game held still in the background.
     void Reset() { owedSeconds_ = 0; }
+    // Negative while a tick is borrowed.
     double owedSeconds() const { return owedSeconds_; }
 
 private:

@@ -23,25 +23,41 @@ const NoiseField& NoiseField::Shared() {
 }
 
 NoiseField::NoiseField() : values_(kSize * kSize, 0.0f) {
+    // NOTE: built while the window opens, beside the GL driver's start-up. Everything that
+    // depends on x alone (the lattice column, its blend weight) or on the lattice alone (its
+    // values) is worked out once per octave rather than per pixel, without changing a value:
+    // the same expressions, only hoisted (the per-pixel remainders were most of the cost).
+    std::vector<int> column0(kSize), column1(kSize);
+    std::vector<float> blendX(kSize);
+    std::vector<float> lattice;
     float amplitude = 1.0f;
     for (int octave = 0; octave < kOctaves; ++octave) {
         int cells = kBaseCells << octave;
         float cellSize = float(kSize) / float(cells);
+        lattice.resize(size_t(cells) * size_t(cells));
+        for (int ly = 0; ly < cells; ++ly)
+            for (int lx = 0; lx < cells; ++lx) lattice[size_t(ly) * size_t(cells) + size_t(lx)] = ArtRandom::Hash01(lx, ly, octave);
+        for (int x = 0; x < kSize; ++x) {
+            float gx = float(x) / cellSize;
+            int cx = int(gx);
+            blendX[x] = Smooth(gx - float(cx));
+            // Lattice indices wrap so the field tiles seamlessly.
+            column0[x] = cx % cells;
+            column1[x] = (cx + 1) % cells;
+        }
         for (int y = 0; y < kSize; ++y) {
             float gy = float(y) / cellSize;
             int cy = int(gy);
             float fy = Smooth(gy - float(cy));
+            const float* row0 = &lattice[size_t(cy % cells) * size_t(cells)];
+            const float* row1 = &lattice[size_t((cy + 1) % cells) * size_t(cells)];
+            float* out = &values_[size_t(y) * kSize];
             for (int x = 0; x < kSize; ++x) {
-                float gx = float(x) / cellSize;
-                int cx = int(gx);
-                float fx = Smooth(gx - float(cx));
-                // Lattice indices wrap so the field tiles seamlessly.
-                float v00 = ArtRandom::Hash01(cx % cells, cy % cells, octave);
-                float v10 = ArtRandom::Hash01((cx + 1) % cells, cy % cells, octave);
-                float v01 = ArtRandom::Hash01(cx % cells, (cy + 1) % cells, octave);
-                float v11 = ArtRandom::Hash01((cx + 1) % cells, (cy + 1) % cells, octave);
+                float fx = blendX[x];
+                float v00 = row0[column0[x]], v10 = row0[column1[x]];
+                float v01 = row1[column0[x]], v11 = row1[column1[x]];
                 float top = v00 + (v10 - v00) * fx, bottom = v01 + (v11 - v01) * fx;
-                values_[y * kSize + x] += amplitude * (top + (bottom - top) * fy);
+                out[x] += amplitude * (top + (bottom - top) * fy);
             }
         }
         amplitude *= 0.5f;

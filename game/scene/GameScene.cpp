@@ -205,7 +205,7 @@ bool GameScene::Build(engine::Engine& e, const Options& options, std::string& er
     SocialLinks links;
     if (!SocialLinks::Load(e.content(), options.contentDir, links, error)) return false;
     const SceneAssets& assets = SceneAssets::Get();
-    assets.StartSound();
+    if (!options.soundLater) assets.StartSound();
     assets.RegisterSprites(e.sprites());
 
     engine::Scene::Batch batch(e.scene());

@@ -20,6 +20,9 @@ public:
         std::string language;
         std::string systemLanguage;
         bool watchBar = false;   // a run being watched: its bar over everything
+        // The sounds are made later, when the caller calls SceneAssets::StartSound (a window
+        // once its home screen shows, so that the synthesis does not compete with opening it).
+        bool soundLater = false;
     };
     // False, with a message naming the file and what is wrong, when the content cannot be
     // played; nothing is built then.

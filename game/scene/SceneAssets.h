@@ -26,8 +26,8 @@ public:
     const art::ArtLibrary& art() const { return *art_; }
     // Clips may not be Ready() yet: they are synthesised while the game starts.
     engine::AudioClipRef Clip(const std::string& name) const;
-    // Starts making the clips (once; later calls do nothing). A window starts it once it
-    // shows, so the synthesis does not compete with opening it.
+    // Starts making the clips (once; later calls do nothing). A window starts it once its
+    // home screen shows, so the synthesis does not compete with opening it.
     void StartSound() const;
     void WaitForClips() const;  // starts them too; for tools, tests and benchmarks
     const engine::SkeletonLook& targetLook() const { return *targetLook_; }

@@ -51,6 +51,22 @@ TEST(SdlTickPacerTest, AStallRunsAtMostFourTicksAndForgetsTheRest) {
     EXPECT_EQ(pacer.Advance(-1.0), 0) << "a clock going backwards owes nothing";
 }
 
+TEST(SdlTickPacerTest, AWokenStillPictureTicksAtOnceOnTimeBorrowedFromTheNextTick) {
+    const double tick = SdlTickPacer::kTickSeconds;
+    SdlTickPacer pacer;
+    ASSERT_EQ(pacer.Advance(tick), 1);
+    EXPECT_EQ(pacer.AdvanceEarly(tick * 0.3), 1) << "a press a third of a tick in runs its tick now";
+    EXPECT_EQ(pacer.AdvanceEarly(tick * 0.2), 0) << "a second press before the debt is paid waits";
+    EXPECT_EQ(pacer.Advance(tick * 0.5), 0) << "the deadline the borrowed tick came from";
+    EXPECT_EQ(pacer.Advance(tick), 1) << "the schedule goes on a tick later";
+    // Pressed on every frame of a still picture for ten seconds: never more ticks than time.
+    SdlTickPacer pressed;
+    int ticks = 0;
+    for (int i = 0; i < 1200; ++i) ticks += pressed.AdvanceEarly(tick * 0.5);
+    EXPECT_LE(ticks, 601);
+    EXPECT_GE(ticks, 599);
+}
+
 TEST(SdlTickPacerTest, ResetForgetsTimeSpentInTheBackground) {
     SdlTickPacer pacer;
     pacer.Advance(0.01);
