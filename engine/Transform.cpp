@@ -10,28 +10,11 @@
 
 namespace engine {
 
-const Transform::TurnMemo& Transform::Remember(float deg, TurnMemo& memo) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &deg, sizeof bits);  // by bits: 0 and -0 have sines of opposite sign
-    if (!memo.valid || bits != memo.degBits) {
-        float r = deg * kDegToRad;
-        memo.valid = true;
-        memo.degBits = bits;
-        SinCos(r, memo.sin, memo.cos);
-    }
-    return memo;
-}
-
-Vec2 Transform::Turn(Vec2 v, float deg, TurnMemo& memo) {
-    const TurnMemo& m = Remember(deg, memo);
-    // As RotateDeg computes it.
-    return {v.x * m.cos - v.y * m.sin, v.x * m.sin + v.y * m.cos};
-}
-
-void Transform::WorldTurn(float deg, float& cosine, float& sine) const {
-    const TurnMemo& m = Remember(deg, toWorld_);
-    cosine = m.cos;
-    sine = m.sin;
+void Transform::TurnMemo::Set(std::uint32_t bits, float deg) {
+    float r = deg * kDegToRad;
+    valid = true;
+    degBits = bits;
+    SinCos(r, sin, cos);
 }
 
 // NOTE: each value is computed by the same operations in the same order as position(),
@@ -45,8 +28,7 @@ Transform::Pose Transform::WorldPose() const {
 }
 
 // NOTE: composed exactly as WorldPose does, so the two agree bit for bit.
-Transform::Pose Transform::WorldPoseAt(std::uint64_t stamp) const {
-    if (poseStamp_ == stamp) return pose_;
+const Transform::Pose& Transform::ComposePoseAt(std::uint64_t stamp) const {
     if (!parent_) {
         pose_ = {localPosition, localRotation, localScale};
     } else {
@@ -63,13 +45,6 @@ std::uint64_t Transform::NewPoseStamp() {
     // Shared by every engine of the process (tests run several), so a stamp names one moment.
     static std::atomic<std::uint64_t> last{0};
     return ++last;
-}
-
-Vec3 Transform::PlaceLocal(const Pose& pose, Vec3 local) const {
-    const Vec3& s = pose.scale;
-    Vec2 r = Turn({local.x * s.x, local.y * s.y}, pose.rotation, toWorld_);
-    const Vec3& p = pose.position;
-    return {p.x + r.x, p.y + r.y, p.z + local.z * s.z};
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const { return PlaceLocal(WorldPose(), local); }
