@@ -25,13 +25,13 @@ constexpr float kPi = 3.14159265358979f;
 
 // Distance between two angles, in [0, 180].
 float AngleDistance(float a, float b) {
-    float d = std::fmod(std::fabs(a - b), 360.0f);
+    float d = engine::Mod360(std::fabs(a - b));
     return d > 180.0f ? 360.0f - d : d;
 }
 
 // Signed turn from `from` to `to`, in (-180, 180].
 float Turn(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
+    float d = engine::Mod360(to - from);
     if (d > 180.0f) d -= 360.0f;
     if (d <= -180.0f) d += 360.0f;
     return d;

@@ -236,6 +236,7 @@ void Physics2D::Snapshot() {
         bounds_.push_back(BoundsOf(e));
         entries_.push_back(e);
     }
+    IndexEntries();
 }
 
 // --- contacts ------------------------------------------------------------------------------
@@ -254,9 +255,25 @@ bool Physics2D::Touching(size_t i, size_t j) const {
 
 // The entry of a collider id; entries are in registration order, so ids ascend.
 size_t Physics2D::EntryOf(std::uint64_t id) const {
+    if (!entryOfId_.empty()) {
+        const std::uint64_t at = id - firstIndexedId_;  // wraps round for a lower id
+        if (at >= entryOfId_.size()) return kNoEntry;
+        const std::uint32_t entry = entryOfId_[size_t(at)];
+        return entry == std::uint32_t(-1) ? kNoEntry : size_t(entry);
+    }
     auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
                                [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
     return it != entries_.end() && it->id == id ? size_t(it - entries_.begin()) : kNoEntry;
+}
+
+void Physics2D::IndexEntries() {
+    entryOfId_.clear();
+    if (entries_.empty()) return;
+    firstIndexedId_ = entries_.front().id;
+    const std::uint64_t span = entries_.back().id - firstIndexedId_ + 1;
+    if (span > 4 * entries_.size() + 256) return;
+    entryOfId_.assign(size_t(span), std::uint32_t(-1));
+    for (size_t i = 0; i < entries_.size(); ++i) entryOfId_[size_t(entries_[i].id - firstIndexedId_)] = std::uint32_t(i);
 }
 
 void Physics2D::DropContactsOfAbsent() {

@@ -104,6 +104,11 @@ private:
     bool Touching(size_t i, size_t j) const;  // entries i and j overlap and may touch
     static constexpr size_t kNoEntry = ~size_t(0);
     size_t EntryOf(std::uint64_t id) const;
+    void IndexEntries();
+    // Entry of each id from the first entry's on, where the ids lie close enough together
+    // (they do: colliders come from pools); else EntryOf halves entries_.
+    std::vector<std::uint32_t> entryOfId_;
+    std::uint64_t firstIndexedId_ = 0;
     void DropContactsOfAbsent();
     void EndContactsApart(bool finalSubStep);
     // Up to this many moving entries, their pairs are found without the sweep.
