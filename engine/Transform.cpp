@@ -49,8 +49,9 @@ std::uint64_t Transform::NewPoseStamp() {
 
 Vec3 Transform::TransformPoint(Vec3 local) const { return PlaceLocal(WorldPose(), local); }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Pose pose = WorldPose();
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return InversePlace(WorldPose(), world); }
+
+Vec3 Transform::InversePlace(const Pose& pose, Vec3 world) const {
     const Vec3& p = pose.position;
     const Vec3& s = pose.scale;
     Vec2 r = Turn({world.x - p.x, world.y - p.y}, -pose.rotation, toLocal_);
@@ -64,6 +65,19 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+void Transform::Follow(const Transform& caster, Vec3 worldOffset) {
+    const Pose c = caster.WorldPose();  // its position() and rotation()
+    const Vec3 world = c.position + worldOffset;
+    if (!parent_) {
+        localPosition = world;
+        localRotation = c.rotation;
+        return;
+    }
+    const Pose up = parent_ == &caster ? c : parent_->WorldPose();
+    localPosition = parent_->InversePlace(up, world);
+    localRotation = c.rotation - up.rotation;
 }
 
 float Transform::rotation() const {

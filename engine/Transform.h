@@ -42,6 +42,11 @@ public:
     void Rotate(float deg) { localRotation += deg; }
     void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
 
+    // SetPosition(caster.position() + worldOffset), then SetRotation(caster.rotation()), bit
+    // for bit, composing each world pose once instead of walking the parents four times: a
+    // shadow follows its caster every tick.
+    void Follow(const Transform& caster, Vec3 worldOffset);
+
     // Re-parents; with worldPositionStays the object keeps its world position, rotation
     // and (as far as uniform scales allow) its world scale. parent may be null (root).
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -70,6 +75,8 @@ public:
     static std::uint64_t NewPoseStamp();
     // A local point in world space, given this object's WorldPose(): TransformPoint
     // without walking the chain again.
+    // InverseTransformPoint, given this object's WorldPose().
+    Vec3 InversePlace(const Pose& pose, Vec3 world) const;
     Vec3 PlaceLocal(const Pose& pose, Vec3 local) const {
         const Vec3& s = pose.scale;
         Vec2 r = Turn({local.x * s.x, local.y * s.y}, pose.rotation, toWorld_);
