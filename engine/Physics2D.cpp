@@ -219,8 +219,8 @@ void Physics2D::Snapshot() {
     for (size_t slot = 0; slot < colliders_.size(); ++slot) {
         Collider2D* c = colliders_[slot];
         if (!c || !TakesPart(*c)) continue;
-        const std::vector<const GameObject*>& bodyObjects = c->BodyObjects();
-        Entry e{slot, c->physicsId_, c->ShapeAt(c->transform().WorldPoseAt(stamp)), c->attachedRigidbody(),
+        const std::vector<const GameObject*>& bodyObjects = c->BodyObjects();  // and body_
+        Entry e{slot, c->physicsId_, c->ShapeAt(c->transform().WorldPoseAt(stamp)), c->body_,
                 CarriedByMovedBody(bodyObjects), c->isTrigger, &bodyObjects};
         if (e.body) {
             Vec2 origin = e.body->transform().WorldPoseAt(stamp).position.xy();

@@ -79,14 +79,16 @@ public:
     Vec3 InversePlace(const Pose& pose, Vec3 world) const;
     Vec3 PlaceLocal(const Pose& pose, Vec3 local) const {
         const Vec3& s = pose.scale;
-        Vec2 r = Turn({local.x * s.x, local.y * s.y}, pose.rotation, toWorld_);
+        const TurnMemo& m = RememberWorld(pose.rotation);
+        const Vec2 v{local.x * s.x, local.y * s.y};
+        const Vec2 r{v.x * m.cos - v.y * m.sin, v.x * m.sin + v.y * m.cos};  // as Turn does
         const Vec3& p = pose.position;
         return {p.x + r.x, p.y + r.y, p.z + local.z * s.z};
     }
     // The cosine and sine of a world angle of this object, from the memo PlaceLocal keeps:
     // a collider turns its axes through the angle its centre was just placed with.
     void WorldTurn(float deg, float& cosine, float& sine) const {
-        const TurnMemo& m = Remember(deg, toWorld_);
+        const TurnMemo& m = RememberWorld(deg);
         cosine = m.cos;
         sine = m.sin;
     }
@@ -129,6 +131,16 @@ private:
         std::memcpy(&bits, &deg, sizeof bits);  // by bits: 0 and -0 have sines of opposite sign
         if (!memo.valid || bits != memo.degBits) memo.Set(bits, deg);
         return memo;
+    }
+    // Remember(deg, toWorld_), taking the parent's memo when it holds the same angle: a
+    // child that is not turned on its own (a knife's hit zone) has its parent's world angle.
+    const TurnMemo& RememberWorld(float deg) const {
+        std::uint32_t bits;
+        std::memcpy(&bits, &deg, sizeof bits);
+        if (toWorld_.valid && bits == toWorld_.degBits) return toWorld_;
+        if (parent_ && parent_->toWorld_.valid && bits == parent_->toWorld_.degBits) toWorld_ = parent_->toWorld_;
+        else toWorld_.Set(bits, deg);
+        return toWorld_;
     }
     const Pose& ComposePoseAt(std::uint64_t stamp) const;
     void DetachSilently();
