@@ -27,6 +27,10 @@ RectTransform::Rect RectTransform::CanvasRect() const {
             break;
         }
     }
+    return CanvasRectIn(parentRect, parentPivot);
+}
+
+RectTransform::Rect RectTransform::CanvasRectIn(const Rect& parentRect, Vec2 parentPivot) const {
     // Parent rectangle corner (unscaled, relative to the parent's pivot).
     Vec2 pMin{-parentPivot.x * parentRect.size.x, -parentPivot.y * parentRect.size.y};
     Vec2 aMin{pMin.x + anchorMin.x * parentRect.size.x, pMin.y + anchorMin.y * parentRect.size.y};

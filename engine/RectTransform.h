@@ -27,6 +27,9 @@ public:
     };
     // Where the rectangle is on the canvas now.
     Rect CanvasRect() const;
+    // The same, given the nearest RectTransform above: its CanvasRect() and pivot (a walk
+    // down the hierarchy has them and spares the walk up for each rectangle).
+    Rect CanvasRectIn(const Rect& parentRect, Vec2 parentPivot) const;
     Vec2 Size() const { return CanvasRect().size; }
 
     static constexpr float kCanvasWidth = 720.0f;

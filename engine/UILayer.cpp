@@ -23,14 +23,23 @@ struct Entry {
     bool blocker = false;
 };
 
-void Collect(GameObject& obj, bool interactable, std::vector<Entry>& out) {
+// The nearest RectTransform above the object being collected, as the walk down found it.
+struct Above {
+    RectTransform::Rect rect;
+    Vec2 pivot;
+};
+
+void Collect(GameObject& obj, bool interactable, std::vector<Entry>& out, const Above* above) {
     if (!obj.ActiveInHierarchy()) return;
     if (auto* g = obj.GetComponent<CanvasGroup>(); g && g->enabled()) {
         if (!g->blocksRaycasts || g->alpha <= 0.0f) return;
         interactable = interactable && g->interactable;
     }
+    Above mine;
     if (auto* rt = obj.GetComponent<RectTransform>()) {
-        RectTransform::Rect r = rt->CanvasRect();
+        RectTransform::Rect r = above ? rt->CanvasRectIn(above->rect, above->pivot) : rt->CanvasRect();
+        mine = {r, rt->pivot};
+        above = &mine;
         Vec2 size{r.size.x * std::fabs(r.scale.x), r.size.y * std::fabs(r.scale.y)};
         auto* button = obj.GetComponent<Button>();
         auto* img = obj.GetComponent<UIImage>();
@@ -45,12 +54,12 @@ void Collect(GameObject& obj, bool interactable, std::vector<Entry>& out) {
         }
     }
     // Only read: the children are walked in place, not copied, at every level.
-    for (Transform* child : obj.transform.children()) Collect(child->gameObject(), interactable, out);
+    for (Transform* child : obj.transform.children()) Collect(child->gameObject(), interactable, out, above);
 }
 
 std::vector<Entry> CollectAll(Engine& engine) {
     std::vector<Entry> entries;
-    for (Canvas* cv : Canvas::ActiveInOrder(engine.scene())) Collect(cv->gameObject(), true, entries);
+    for (Canvas* cv : Canvas::ActiveInOrder(engine.scene())) Collect(cv->gameObject(), true, entries, nullptr);
     return entries;
 }
 
