@@ -67,6 +67,15 @@ void Transform::SetPosition(Vec3 world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
+void Transform::Translate(Vec3 worldDelta) {
+    if (!parent_) {
+        localPosition = localPosition + worldDelta;
+        return;
+    }
+    const Pose up = parent_->WorldPose();
+    localPosition = parent_->InversePlace(up, parent_->PlaceLocal(up, localPosition) + worldDelta);
+}
+
 void Transform::Follow(const Transform& caster, Vec3 worldOffset) {
     const Pose c = caster.WorldPose();  // its position() and rotation()
     const Vec3 world = c.position + worldOffset;

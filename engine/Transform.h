@@ -40,7 +40,8 @@ public:
 
     // Turns the object by deg about the view axis.
     void Rotate(float deg) { localRotation += deg; }
-    void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
+    // SetPosition(position() + worldDelta), bit for bit, composing the parent's pose once.
+    void Translate(Vec3 worldDelta);
 
     // SetPosition(caster.position() + worldOffset), then SetRotation(caster.rotation()), bit
     // for bit, composing each world pose once instead of walking the parents four times: a

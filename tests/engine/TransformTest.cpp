@@ -16,7 +16,7 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // A caster two levels down a turned, scaled chain, and its shadow placed four ways: as its
 // child, as a child of another turned object, as a root, and as a child of the chain's top.
-TEST(TransformTest, FollowPlacesAsSetPositionAndSetRotationDo) {
+TEST(TransformTest, FollowAndTranslatePlaceAsSetPositionAndSetRotationDo) {
     Engine engine{EngineServices{}};
     Scene& scene = engine.scene();
     GameObject* top = scene.CreateObject("Top");
@@ -44,6 +44,10 @@ TEST(TransformTest, FollowPlacesAsSetPositionAndSetRotationDo) {
             byFollow->transform.Follow(caster->transform, offset);
             EXPECT_TRUE(SameBits(byFollow->transform.localPosition, byTwoCalls->transform.localPosition));
             EXPECT_TRUE(SameBits(byFollow->transform.localRotation, byTwoCalls->transform.localRotation));
+            // And a move by a world step, as physics moves bodies every sub-step.
+            byTwoCalls->transform.SetPosition(byTwoCalls->transform.position() + offset);
+            byFollow->transform.Translate(offset);
+            EXPECT_TRUE(SameBits(byFollow->transform.localPosition, byTwoCalls->transform.localPosition));
         }
     }
 }
