@@ -111,12 +111,15 @@ bool AutoPlayer::ThrowNow(engine::Engine& engine) {
     const float scale = game->scale ? game->scale->scaleX : 1.0f;
     if (std::fabs(knife->transform().position().y - game->knifeReadyPoint.y * scale) > 0.02f) return false;
 
-    const engine::Vec3 centre = target->transform().position();
+    const engine::Transform& disc = target->transform();
+    const engine::Vec3 centre = disc.position();
+    // Each child's position(), placed from the target's pose composed once.
+    const engine::Transform::Pose pose = disc.WorldPose();
     std::vector<float> stuck, pickups;
-    for (engine::Transform* child : target->transform().children()) {
+    for (engine::Transform* child : disc.children()) {
         const engine::GameObject& obj = child->gameObject();
         if (!obj.activeSelf()) continue;
-        const float angle = AngleAbout(centre, child->position());
+        const float angle = AngleAbout(centre, disc.PlaceLocal(pose, child->localPosition));
         if (auto* k = obj.GetComponent<ControlKnife>(); k && k->isPlugin) stuck.push_back(angle);
         if (obj.GetComponent<ControlApple>() || obj.GetComponent<ControlDola>()) pickups.push_back(angle);
     }
