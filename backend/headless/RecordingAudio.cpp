@@ -27,7 +27,7 @@ void RecordingAudio::Pause(int voice) {
 }
 
 void RecordingAudio::Note(Action action, const std::string& clip) {
-    if (events_.size() >= kKeptEvents) events_.erase(events_.begin(), events_.begin() + kKeptEvents / 2);
+    if (events_.size() >= kKeptEvents) events_.pop_front();
     events_.push_back({tick_, action, clip});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,9 +11,10 @@
 namespace backend {
 
 // An audio device that plays nothing and remembers what it was asked to do, in order.
-// NOTE: only the latest events are kept (at most kKeptEvents, the older half dropped at
-// once when full), so that a bot or a replay of millions of ticks stays flat; a test sees
-// every event of a run far shorter than that.
+// NOTE: only the latest kKeptEvents events are kept, the oldest dropped one by one as new
+// ones come, so that a bot or a replay of millions of ticks stays flat in memory and in
+// time (dropping the older half at once shifted 16,000 events in one tick: the slowest
+// tick of a long run); a test sees every event of a run far shorter than that.
 class RecordingAudio : public engine::AudioDevice {
 public:
     static constexpr std::size_t kKeptEvents = 1 << 15;
@@ -33,7 +35,7 @@ public:
     void Pause(int voice) override;
     bool IsPlaying(int voice) const override;
 
-    const std::vector<Event>& events() const { return events_; }
+    const std::deque<Event>& events() const { return events_; }
     // Names of the clips started, in order (optionally only those on one tick).
     std::vector<std::string> Started() const;
     std::vector<std::string> StartedOn(std::uint64_t tick) const;
@@ -48,7 +50,7 @@ private:
         bool playing = false;
     };
     std::map<int, Voice> voices_;
-    std::vector<Event> events_;
+    std::deque<Event> events_;
     std::uint64_t tick_ = 0;
 };
 
