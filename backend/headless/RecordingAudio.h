@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,9 +10,9 @@
 namespace backend {
 
 // An audio device that plays nothing and remembers what it was asked to do, in order.
-// NOTE: only the latest kKeptEvents events are kept, the oldest dropped one by one as new
-// ones come, so that a bot or a replay of millions of ticks stays flat in memory and in
-// time (dropping the older half at once shifted 16,000 events in one tick: the slowest
+// NOTE: only the latest kKeptEvents events are kept, in a ring that overwrites the oldest
+// as new ones come, so that a bot or a replay of millions of ticks stays flat in memory and
+// in time (dropping the older half at once shifted 16,000 events in one tick: the slowest
 // tick of a long run); a test sees every event of a run far shorter than that.
 class RecordingAudio : public engine::AudioDevice {
 public:
@@ -35,12 +34,17 @@ public:
     void Pause(int voice) override;
     bool IsPlaying(int voice) const override;
 
-    const std::deque<Event>& events() const { return events_; }
+    // The events kept, oldest first.
+    std::size_t EventCount() const { return ring_.size(); }
+    const Event& EventAt(std::size_t i) const { return ring_[(oldest_ + i) % ring_.size()]; }
     // Names of the clips started, in order (optionally only those on one tick).
     std::vector<std::string> Started() const;
     std::vector<std::string> StartedOn(std::uint64_t tick) const;
     std::vector<std::string> Stopped() const;
-    void Clear() { events_.clear(); }
+    void Clear() {
+        ring_.clear();
+        oldest_ = 0;
+    }
 
 private:
     void Note(Action action, const std::string& clip);
@@ -50,7 +54,8 @@ private:
         bool playing = false;
     };
     std::map<int, Voice> voices_;
-    std::deque<Event> events_;
+    std::vector<Event> ring_;  // oldest at oldest_ once full
+    std::size_t oldest_ = 0;
     std::uint64_t tick_ = 0;
 };
 

@@ -17,11 +17,13 @@ TEST(RecordingAudioTest, ALongRunKeepsExactlyTheLatestEventsAndEveryEventOfTheTi
         audio.Stop(1);
     }
     // Exactly the latest events: two a tick, so the oldest kept is half as many ticks back.
-    ASSERT_EQ(audio.events().size(), backend::RecordingAudio::kKeptEvents);
-    EXPECT_EQ(audio.events().front().tick, ticks - backend::RecordingAudio::kKeptEvents / 2 + 1);
-    EXPECT_EQ(audio.events().front().action, backend::RecordingAudio::Action::Start);
+    ASSERT_EQ(audio.EventCount(), backend::RecordingAudio::kKeptEvents);
+    EXPECT_EQ(audio.EventAt(0).tick, ticks - backend::RecordingAudio::kKeptEvents / 2 + 1);
+    EXPECT_EQ(audio.EventAt(0).action, backend::RecordingAudio::Action::Start);
     EXPECT_EQ(audio.StartedOn(ticks), std::vector<std::string>{"knife_hit"}) << "the last tick is whole";
-    EXPECT_EQ(audio.events().back().tick, ticks);
+    EXPECT_EQ(audio.StartedOn(ticks - 1), std::vector<std::string>{"knife_hit"});
+    EXPECT_EQ(audio.EventAt(audio.EventCount() - 1).tick, ticks);
+    EXPECT_EQ(audio.Started().size(), backend::RecordingAudio::kKeptEvents / 2);
 }
 
 }  // namespace
