@@ -18,6 +18,10 @@ class RecordingAudio : public engine::AudioDevice {
 public:
     static constexpr std::size_t kKeptEvents = 1 << 15;
 
+    // NOTE: the ring's room is taken at once (its pages are touched only as it fills): grown
+    // by doubling, it would move every event kept so far in one tick.
+    RecordingAudio() { ring_.reserve(kKeptEvents); }
+
     enum class Action { Start, Stop, Pause };
     struct Event {
         std::uint64_t tick;
