@@ -25,13 +25,13 @@ constexpr float kPi = 3.14159265358979f;
 
 // Distance between two angles, in [0, 180].
 float AngleDistance(float a, float b) {
-    float d = std::fmod(std::fabs(a - b), 360.0f);
+    float d = engine::Mod360(std::fabs(a - b));
     return d > 180.0f ? 360.0f - d : d;
 }
 
 // Signed turn from `from` to `to`, in (-180, 180].
 float Turn(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
+    float d = engine::Mod360(to - from);
     if (d > 180.0f) d -= 360.0f;
     if (d <= -180.0f) d += 360.0f;
     return d;
@@ -111,12 +111,15 @@ bool AutoPlayer::ThrowNow(engine::Engine& engine) {
     const float scale = game->scale ? game->scale->scaleX : 1.0f;
     if (std::fabs(knife->transform().position().y - game->knifeReadyPoint.y * scale) > 0.02f) return false;
 
-    const engine::Vec3 centre = target->transform().position();
+    const engine::Transform& disc = target->transform();
+    const engine::Vec3 centre = disc.position();
+    // Each child's position(), placed from the target's pose composed once.
+    const engine::Transform::Pose pose = disc.WorldPose();
     std::vector<float> stuck, pickups;
-    for (engine::Transform* child : target->transform().children()) {
+    for (engine::Transform* child : disc.children()) {
         const engine::GameObject& obj = child->gameObject();
         if (!obj.activeSelf()) continue;
-        const float angle = AngleAbout(centre, child->position());
+        const float angle = AngleAbout(centre, disc.PlaceLocal(pose, child->localPosition));
         if (auto* k = obj.GetComponent<ControlKnife>(); k && k->isPlugin) stuck.push_back(angle);
         if (obj.GetComponent<ControlApple>() || obj.GetComponent<ControlDola>()) pickups.push_back(angle);
     }

@@ -21,13 +21,27 @@ float Collider2D::WorldShape::BoundingRadius() const {
 Collider2D::WorldShape Collider2D::ComputeWorldShape() const { return ShapeAt(transform().WorldPose()); }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    std::uint64_t version = gameObject().scene().HierarchyVersion();
-    if (version == bodyVersion_) return body_;
-    body_ = nullptr;
-    for (const Transform* t = &transform(); t && !body_; t = t->parent())
-        body_ = t->gameObject().GetComponent<Rigidbody2D>();
-    bodyVersion_ = version;
+    FindBodies();
     return body_;
+}
+
+const std::vector<const GameObject*>& Collider2D::BodyObjects() const {
+    FindBodies();
+    return bodyObjects_;
+}
+
+void Collider2D::FindBodies() const {
+    std::uint64_t version = gameObject().scene().HierarchyVersion();
+    if (version == bodyVersion_) return;
+    body_ = nullptr;
+    bodyObjects_.clear();
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        Rigidbody2D* body = t->gameObject().GetComponent<Rigidbody2D>();
+        if (!body) continue;
+        if (!body_) body_ = body;
+        bodyObjects_.push_back(&t->gameObject());
+    }
+    bodyVersion_ = version;
 }
 
 const std::string& Collider2D::tag() const { return gameObject().tag; }

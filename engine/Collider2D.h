@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -59,10 +60,29 @@ protected:
 
 private:
     friend class Physics2D;
+    // The objects at or above this collider's that hold a Rigidbody2D, nearest first: a
+    // body moving any of them carries the collider.
+    const std::vector<const GameObject*>& BodyObjects() const;
+    void FindBodies() const;
     std::uint64_t physicsId_ = 0;  // registration serial; contacts are keyed by it
-    // attachedRigidbody as last found, and the scene's hierarchy version then: physics
-    // asks it of every collider every step.
+    // Physics' note of what the collider's contacts were last tested with, beside the
+    // transforms' own (Transform::RestMark).
+    struct RestMark {
+        std::uint64_t takenAt = 0;  // 0: none
+        const Rigidbody2D* body = nullptr;
+        Vec2 halfSize{};
+        float radius = 0.0f;
+        Vec2 offset{};
+        bool staticSide = false;
+        bool trigger = false;
+        bool box = false;
+    };
+    RestMark rest_;
+    // attachedRigidbody and BodyObjects as last found, and the scene's hierarchy version
+    // then (it moves on whenever a component comes or goes or an object changes parent):
+    // physics asks them of every collider every sub-step.
     mutable Rigidbody2D* body_ = nullptr;
+    mutable std::vector<const GameObject*> bodyObjects_;
     mutable std::uint64_t bodyVersion_ = ~std::uint64_t(0);
 };
 

@@ -57,6 +57,16 @@ inline void SinCos(float radians, float& sine, float& cosine) {
 #endif
 }
 
+// std::fmod(x, 360.0f), bit for bit, without the library's long division in the common
+// cases (angle arithmetic asks it thousands of times a tick): fmod is exact, and so is
+// x - 360 for 360 <= |x| < 720, the two lying within a factor of two of each other.
+inline float Mod360(float x) {
+    const float ax = std::fabs(x);
+    if (ax < 360.0f) return x;
+    if (ax < 720.0f) return std::copysign(ax - 360.0f, x);
+    return std::fmod(x, 360.0f);  // and NaN, infinities
+}
+
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 

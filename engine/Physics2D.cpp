@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "engine/GameObject.h"
 #include "engine/Rigidbody2D.h"
@@ -160,6 +162,7 @@ void Physics2D::MoveBodies(double seconds) {
         b->movedThisSubStep_ = shift.x != 0.0f || shift.y != 0.0f || turn != 0.0f;
         if (b->movedThisSubStep_) movedObjects_.push_back(&b->gameObject());
     }
+    std::sort(movedObjects_.begin(), movedObjects_.end());
 }
 
 void Physics2D::ClearMoved() {
@@ -168,30 +171,46 @@ void Physics2D::ClearMoved() {
         if (b) b->movedThisSubStep_ = false;
 }
 
-bool Physics2D::CarriedByMovedBody(const Collider2D& c) const {
+// Only objects holding a body move, so only those above the collider need looking at.
+bool Physics2D::CarriedByMovedBody(const std::vector<const GameObject*>& bodyObjects) const {
     if (movedObjects_.empty()) return false;  // as at every step's first snapshot
-    for (const Transform* t = &c.transform(); t; t = t->parent())
-        if (std::find(movedObjects_.begin(), movedObjects_.end(), &t->gameObject()) != movedObjects_.end()) return true;
+    for (const GameObject* object : bodyObjects)
+        if (std::binary_search(movedObjects_.begin(), movedObjects_.end(), object)) return true;
     return false;
 }
 
 void Physics2D::RefreshMoved() {
     movingEntries_.clear();
+    movingIds_.clear();
     const std::uint64_t stamp = Transform::NewPoseStamp();  // the bodies just moved
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         const Collider2D& c = *colliders_[e.slot];
-        e.moving = CarriedByMovedBody(c);
-        if (!e.moving) continue;
+        const bool wasMoving = e.moving;
+        e.moving = CarriedByMovedBody(*e.bodyObjects);
+        if (!e.moving) {
+            if (wasMoving) bounds_[i].moving = false;
+            continue;
+        }
         e.shape = c.ShapeAt(c.transform().WorldPoseAt(stamp));
+        bounds_[i] = BoundsOf(e);
         movingEntries_.push_back(i);
+        movingIds_.push_back(e.id);
     }
+}
+
+Physics2D::Bounds Physics2D::BoundsOf(const Entry& e) const {
+    // A static side (no body, or a static one) counts as one body: two never touch.
+    return {e.shape.boundsMin, e.shape.boundsMax, IsStaticSide(e.body) ? nullptr : e.body, e.moving, e.trigger,
+            nullptr};
 }
 
 void Physics2D::Snapshot() {
     entriesRebuilt_ = true;
     entries_.clear();
+    bounds_.clear();
     movingEntries_.clear();
+    movingIds_.clear();
     narrowestExtent_ = 0.0f;
     // No callback runs while the snapshot is taken: each pose is composed once.
     const std::uint64_t stamp = Transform::NewPoseStamp();
@@ -200,8 +219,9 @@ void Physics2D::Snapshot() {
     for (size_t slot = 0; slot < colliders_.size(); ++slot) {
         Collider2D* c = colliders_[slot];
         if (!c || !TakesPart(*c)) continue;
-        Entry e{slot, c->physicsId_, c->ShapeAt(c->transform().WorldPoseAt(stamp)), c->attachedRigidbody(),
-                CarriedByMovedBody(*c), c->isTrigger};
+        const std::vector<const GameObject*>& bodyObjects = c->BodyObjects();  // and body_
+        Entry e{slot, c->physicsId_, c->ShapeAt(c->transform().WorldPoseAt(stamp)), c->body_,
+                CarriedByMovedBody(bodyObjects), c->isTrigger, &bodyObjects};
         if (e.body) {
             Vec2 origin = e.body->transform().WorldPoseAt(stamp).position.xy();
             float reach = (e.shape.center - origin).Length() + e.shape.BoundingRadius();
@@ -209,9 +229,14 @@ void Physics2D::Snapshot() {
         }
         float extent = e.shape.MinExtent();
         if (extent > 0.0f && (narrowestExtent_ == 0.0f || extent < narrowestExtent_)) narrowestExtent_ = extent;
-        if (e.moving) movingEntries_.push_back(entries_.size());
+        if (e.moving) {
+            movingEntries_.push_back(entries_.size());
+            movingIds_.push_back(e.id);
+        }
+        bounds_.push_back(BoundsOf(e));
         entries_.push_back(e);
     }
+    IndexEntries();
 }
 
 // --- contacts ------------------------------------------------------------------------------
@@ -230,14 +255,32 @@ bool Physics2D::Touching(size_t i, size_t j) const {
 
 // The entry of a collider id; entries are in registration order, so ids ascend.
 size_t Physics2D::EntryOf(std::uint64_t id) const {
+    if (!entryOfId_.empty()) {
+        const std::uint64_t at = id - firstIndexedId_;  // wraps round for a lower id
+        if (at >= entryOfId_.size()) return kNoEntry;
+        const std::uint32_t entry = entryOfId_[size_t(at)];
+        return entry == std::uint32_t(-1) ? kNoEntry : size_t(entry);
+    }
     auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
                                [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
     return it != entries_.end() && it->id == id ? size_t(it - entries_.begin()) : kNoEntry;
 }
 
+void Physics2D::IndexEntries() {
+    entryOfId_.clear();
+    if (entries_.empty()) return;
+    firstIndexedId_ = entries_.front().id;
+    const std::uint64_t span = entries_.back().id - firstIndexedId_ + 1;
+    if (span > 4 * entries_.size() + 256) return;
+    entryOfId_.assign(size_t(span), std::uint32_t(-1));
+    for (size_t i = 0; i < entries_.size(); ++i) entryOfId_[size_t(entries_[i].id - firstIndexedId_)] = std::uint32_t(i);
+}
+
 void Physics2D::DropContactsOfAbsent() {
     std::erase_if(contacts_, [&](const ContactKey& key) {
-        return EntryOf(key.first) == kNoEntry || EntryOf(key.second) == kNoEntry;
+        if (EntryOf(key.first) != kNoEntry && EntryOf(key.second) != kNoEntry) return false;
+        NoteContactChange(key);
+        return true;
     });
 }
 
@@ -250,28 +293,31 @@ void Physics2D::EndContactsApart(bool finalSubStep) {
     // the second's by halving.
     size_t next = 0;
     std::erase_if(contacts_, [&](const ContactKey& key) {
+        // Most sub-steps move one body past a rim of contacts that stay: those are left
+        // without looking their entries up.
+        if (!finalSubStep && movingIds_.size() <= kFewMoving && !MovingId(key.first) && !MovingId(key.second))
+            return false;
         while (next < entries_.size() && entries_[next].id < key.first) ++next;
         const size_t i = next < entries_.size() && entries_[next].id == key.first ? next : EntryOf(key.first);
         const size_t j = EntryOf(key.second);
         if (i == kNoEntry || j == kNoEntry) return false;  // not tested: left as it was
         if (!finalSubStep && !entries_[i].moving && !entries_[j].moving) return false;
-        return !Touching(i, j);
+        const Transform* anchor = bounds_[i].anchor;
+        if (anchor && anchor == bounds_[j].anchor) return false;  // at rest: still touching
+        if (Touching(i, j)) return false;
+        if (!finalSubStep) NoteContactChange(key);
+        return true;
     });
 }
 
-// Pairs (i < j, in that order) that overlap now and have no contact yet. Entries are
-// swept in order of their left edge, so only pairs whose bounds meet across x are looked
-// at; the order is kept from one call to the next, and entries turn and move little
-// between calls, so sorting it again is nearly free.
-void Physics2D::FindBegun(bool finalSubStep, std::vector<std::pair<size_t, size_t>>& began) {
-    const size_t count = entries_.size();
-    bounds_.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        const Entry& e = entries_[i];
-        // A static side (no body, or a static one) counts as one body: two never touch.
-        bounds_[i] = {e.shape.boundsMin, e.shape.boundsMax, IsStaticSide(e.body) ? nullptr : e.body,
-                      e.moving || finalSubStep, e.trigger};
-    }
+// The pairs (i < j) that overlap now and have no contact yet go to began_, in the order
+// registration would visit them: every pair on the final sub-step, before it only those
+// with a moving side.
+//
+// Entries are swept in order of their left edge, so only pairs whose bounds meet across x
+// are looked at; the order is kept from one call to the next, and entries turn and move
+// little between calls, so sorting it again is nearly free.
+void Physics2D::FindBegunSwept(bool finalSubStep) {
     SortByLeftEdge();
     for (size_t p = 0; p < sweep_.size(); ++p) {
         const size_t i = sweep_[p];
@@ -279,14 +325,150 @@ void Physics2D::FindBegun(bool finalSubStep, std::vector<std::pair<size_t, size_
         for (size_t q = p + 1; q < sweep_.size() && bounds_[sweep_[q]].min.x <= a.max.x; ++q) {
             const size_t j = sweep_[q];
             const Bounds& b = bounds_[j];
-            if ((a.min.x <= b.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) & (a.tested | b.tested) &
-                (a.trigger | b.trigger) & (a.body != b.body))
-                if (ShapesOverlap(entries_[i].shape, entries_[j].shape) &&
-                    !HasContact(std::minmax(entries_[i].id, entries_[j].id)))
-                    began.push_back(std::minmax(i, j));
+            if ((a.min.x <= b.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) & (a.moving | b.moving | finalSubStep) &
+                (a.trigger | b.trigger) & (a.body != b.body) & ((a.anchor != b.anchor) | (a.anchor == nullptr)))
+                TestPair(i, j);
         }
     }
-    std::sort(began.begin(), began.end());  // as registration order would visit them
+    std::sort(began_.begin(), began_.end());
+}
+
+// Most sub-steps before the final one move one or two entries (a thrown knife): each is
+// held against every entry, which finds what the sweep would without sorting or walking
+// the pairs of entries at rest.
+void Physics2D::FindBegunOfFew() {
+    for (size_t i : movingEntries_) {
+        const Bounds a = bounds_[i];
+        for (size_t j = 0; j < bounds_.size(); ++j) {
+            const Bounds& b = bounds_[j];
+            if (b.moving && j <= i) continue;  // itself, or a pair met from the other side
+            if ((a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
+                (a.trigger | b.trigger) & (a.body != b.body))
+                TestPair(i, j);
+        }
+    }
+    std::sort(began_.begin(), began_.end());
+}
+
+// --- at rest --------------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOTE: -0 is not 0 here, and NaN is itself
+}
+
+}  // namespace
+
+// Gives every entry the anchor it rests on, or none, and notes what this test saw.
+void Physics2D::MarkAtRest() {
+    lastRestTest_ = restTest_;
+    restTest_ = Transform::NewPoseStamp();
+    std::sort(unsettledIds_.begin(), unsettledIds_.end());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Collider2D& c = *colliders_[entries_[i].slot];
+        const bool still = ColliderStill(c, entries_[i]);
+        const Transform* anchor = RestAnchor(c.transform());
+        bounds_[i].anchor = still ? anchor : nullptr;
+    }
+    unsettledIds_.clear();
+}
+
+// The collider's own part: its shape's size, offset, body and kind as at the last test, and
+// no contact of it changed since but by a final test.
+bool Physics2D::ColliderStill(Collider2D& c, const Entry& e) {
+    Collider2D::RestMark now{restTest_, e.body, e.shape.halfSize, e.shape.radius, c.offset,
+                             IsStaticSide(e.body), e.trigger, e.shape.kind == Collider2D::WorldShape::Kind::Box};
+    Collider2D::RestMark& was = c.rest_;
+    const bool still = was.takenAt == lastRestTest_ && lastRestTest_ != 0 && was.body == now.body &&
+                       SameBits(was.halfSize, now.halfSize) && SameBits(was.radius, now.radius) &&
+                       SameBits(was.offset, now.offset) && was.staticSide == now.staticSide &&
+                       was.trigger == now.trigger && was.box == now.box &&
+                       !std::binary_search(unsettledIds_.begin(), unsettledIds_.end(), e.id);
+    was = now;
+    return still;
+}
+
+// The transform a collider at or under t moves with, such that everything between them
+// stands as it stood at the last test: the nearest one at or above t whose own place
+// changed, if no scale at or above it changed; the root when nothing changed. Null when a
+// scale changed (a shape relative to another is kept by moving and turning, not by scaling).
+// Each transform is looked at once per test, however many colliders hang under it.
+const Transform* Physics2D::RestAnchor(const Transform& t) {
+    Transform::RestMark& m = t.rest_;
+    if (m.checkedAt == restTest_) return m.anchor;
+    const Transform* parent = t.parent_;
+    const Transform* above = parent ? RestAnchor(*parent) : nullptr;
+    const bool scalesAbove = parent ? parent->rest_.scalesSame : true;
+    const bool noted = m.takenAt == lastRestTest_ && lastRestTest_ != 0 && m.parent == parent;
+    const bool scaleSame = noted && SameBits(m.scale, t.localScale);
+    const bool same = scaleSame && SameBits(m.position, t.localPosition) && SameBits(m.rotation, t.localRotation);
+    m.takenAt = restTest_;
+    m.parent = parent;
+    m.position = t.localPosition;
+    m.scale = t.localScale;
+    m.rotation = t.localRotation;
+    m.checkedAt = restTest_;
+    m.scalesSame = scaleSame && scalesAbove;
+    if (same) m.anchor = parent ? above : &t;
+    else m.anchor = m.scalesSame ? &t : nullptr;
+    return m.anchor;
+}
+
+void Physics2D::NoteContactChange(const ContactKey& key) {
+    unsettledIds_.push_back(key.first);
+    unsettledIds_.push_back(key.second);
+}
+
+const Transform* Physics2D::LargestGroup(size_t& size) const {
+    std::pair<const Transform*, size_t> groups[8];
+    size_t count = 0;
+    for (const Bounds& b : bounds_) {
+        if (!b.anchor) continue;
+        size_t g = 0;
+        while (g < count && groups[g].first != b.anchor) ++g;
+        if (g == count) {
+            if (count == std::size(groups)) continue;  // many small groups: none is large
+            groups[count++] = {b.anchor, 0};
+        }
+        ++groups[g].second;
+    }
+    size = 0;
+    const Transform* largest = nullptr;
+    for (size_t g = 0; g < count; ++g)
+        if (groups[g].second > size) {
+            size = groups[g].second;
+            largest = groups[g].first;
+        }
+    return largest;
+}
+
+// Every pair but those within one group at rest, when one group holds most entries (a
+// target with its knives): the others are each held against every entry, as the few
+// moving ones are before the final sub-step.
+void Physics2D::FindBegunAtRest(const Transform* anchor) {
+    for (size_t i = 0; i < bounds_.size(); ++i) {
+        const Bounds a = bounds_[i];
+        if (a.anchor == anchor) continue;
+        for (size_t j = 0; j < bounds_.size(); ++j) {
+            const Bounds& b = bounds_[j];
+            if (b.anchor != anchor && j <= i) continue;  // itself, or a pair met from the other side
+            if ((a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
+                (a.trigger | b.trigger) & (a.body != b.body) & ((a.anchor != b.anchor) | (a.anchor == nullptr)))
+                TestPair(i, j);
+        }
+    }
+    std::sort(began_.begin(), began_.end());
+}
+
+void Physics2D::TestPair(size_t i, size_t j) {
+    if (ShapesOverlap(entries_[i].shape, entries_[j].shape) && !HasContact(std::minmax(entries_[i].id, entries_[j].id)))
+        began_.push_back(std::minmax(i, j));
+}
+
+bool Physics2D::MovingId(std::uint64_t id) const {
+    return std::binary_search(movingIds_.begin(), movingIds_.end(), id);
 }
 
 // Any order of the entries' indices sorts to the right one; the last order is nearly it.
@@ -312,15 +494,22 @@ void Physics2D::SortByLeftEdge() {
 bool Physics2D::DetectAndDeliver(bool finalSubStep) {
     if (entriesRebuilt_) DropContactsOfAbsent();
     entriesRebuilt_ = false;
+    if (finalSubStep) MarkAtRest();
     EndContactsApart(finalSubStep);
-    std::vector<std::pair<size_t, size_t>> began;
-    FindBegun(finalSubStep, began);
-    for (auto& [i, j] : began) {
-        AddContact(std::minmax(entries_[i].id, entries_[j].id));
+    began_.clear();
+    size_t restingSize = 0;
+    const Transform* resting = finalSubStep ? LargestGroup(restingSize) : nullptr;
+    if (!finalSubStep && movingEntries_.size() <= kFewMoving) FindBegunOfFew();
+    else if (resting && restingSize >= kRestingGroupMin) FindBegunAtRest(resting);
+    else FindBegunSwept(finalSubStep);
+    for (auto& [i, j] : began_) {
+        const ContactKey key = std::minmax(entries_[i].id, entries_[j].id);
+        AddContact(key);
+        if (!finalSubStep) NoteContactChange(key);
         i = entries_[i].slot;
         j = entries_[j].slot;
     }
-    for (auto [slotA, slotB] : began) {
+    for (auto [slotA, slotB] : began_) {
         Collider2D* a = colliders_[slotA];
         Collider2D* b = colliders_[slotB];
         // An earlier callback of this sub-step may have switched either collider off.
@@ -328,7 +517,7 @@ bool Physics2D::DetectAndDeliver(bool finalSubStep) {
         Deliver(slotA, slotB);
         Deliver(slotB, slotA);
     }
-    return !began.empty();
+    return !began_.empty();
 }
 
 // One side of a new contact: the collider's own object, then its body's object when the
@@ -365,6 +554,7 @@ void Physics2D::DeliverTo(GameObject& receiver, size_t selfSlot, size_t otherSlo
 
 void Physics2D::ForgetContacts(const Collider2D& c) {
     std::erase_if(contacts_, [&](const ContactKey& key) { return key.first == c.physicsId_ || key.second == c.physicsId_; });
+    unsettledIds_.push_back(c.physicsId_);
 }
 
 bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) const {

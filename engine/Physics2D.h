@@ -66,8 +66,25 @@ private:
         Rigidbody2D* body;  // nearest body, may be null
         bool moving;        // this sub-step moved it (its body or a body above it moved)
         bool trigger;
+        // Collider2D::BodyObjects, which stays as it is while no callback runs.
+        const std::vector<const GameObject*>* bodyObjects;
     };
     using ContactKey = std::pair<std::uint64_t, std::uint64_t>;  // lower id first
+    // At rest: on the final sub-step, colliders that have stood still relative to one another
+    // since the last final sub-step (the knives stuck in a turning target) share an anchor,
+    // the transform they turn and move with; their pairs and contacts are left as they were.
+    // NOTE: exact for the shapes relative to one another; the world-space test could differ
+    // from it only by rounding, for a pair within a millionth of a unit of touching.
+    static constexpr size_t kRestingGroupMin = 6;  // smaller groups are left to the sweep
+    void MarkAtRest();
+    const Transform* RestAnchor(const Transform& t);
+    bool ColliderStill(Collider2D& c, const Entry& e);
+    void NoteContactChange(const ContactKey& key);
+    void FindBegunAtRest(const Transform* anchor);
+    const Transform* LargestGroup(size_t& size) const;
+    std::uint64_t restTest_ = 0, lastRestTest_ = 0;  // stamps of this final test and the last
+    // Colliders whose contacts changed outside a final test since the last one: not at rest.
+    std::vector<std::uint64_t> unsettledIds_;
 
     static bool TakesPart(const Collider2D& c);
     void IntegrateForces(float dt);
@@ -79,7 +96,7 @@ private:
     // mid-step, so between callbacks RefreshMoved re-places just what moved.
     void Snapshot();
     void RefreshMoved();
-    bool CarriedByMovedBody(const Collider2D& c) const;
+    bool CarriedByMovedBody(const std::vector<const GameObject*>& bodyObjects) const;
     // Tests the pairs (all on the final sub-step, else those with a moving side), updates
     // the contact set and delivers the new overlaps. Returns whether any callback ran.
     bool DetectAndDeliver(bool finalSubStep);
@@ -87,10 +104,20 @@ private:
     bool Touching(size_t i, size_t j) const;  // entries i and j overlap and may touch
     static constexpr size_t kNoEntry = ~size_t(0);
     size_t EntryOf(std::uint64_t id) const;
+    void IndexEntries();
+    // Entry of each id from the first entry's on, where the ids lie close enough together
+    // (they do: colliders come from pools); else EntryOf halves entries_.
+    std::vector<std::uint32_t> entryOfId_;
+    std::uint64_t firstIndexedId_ = 0;
     void DropContactsOfAbsent();
     void EndContactsApart(bool finalSubStep);
-    void FindBegun(bool finalSubStep, std::vector<std::pair<size_t, size_t>>& began);
+    // Up to this many moving entries, their pairs are found without the sweep.
+    static constexpr size_t kFewMoving = 4;
+    void FindBegunSwept(bool finalSubStep);
+    void FindBegunOfFew();
+    void TestPair(size_t i, size_t j);  // bounds already meet
     void SortByLeftEdge();
+    bool MovingId(std::uint64_t id) const;
     void Deliver(size_t selfSlot, size_t otherSlot);
     void DeliverTo(GameObject& receiver, size_t selfSlot, size_t otherSlot, const GameObject* bodyObject);
     void Compact();
@@ -107,16 +134,21 @@ private:
     // What the pair loop reads of each entry, side by side: nearly every pair it meets is
     // apart or on one body, and reading 40 bytes per entry rather than a whole entry is
     // most of its cost.
+    // Kept beside entries_ by Snapshot and RefreshMoved.
     struct Bounds {
         Vec2 min, max;
         const Rigidbody2D* body;  // null for a static side
-        bool tested;              // its pairs are tested this sub-step
+        bool moving;              // as the entry's
         bool trigger;
+        const Transform* anchor;  // at rest (final sub-step only), else null
     };
     std::vector<Bounds> bounds_;
+    Bounds BoundsOf(const Entry& e) const;
+    std::vector<std::uint64_t> movingIds_;  // ids of the moving entries, ascending
+    std::vector<std::pair<size_t, size_t>> began_;  // DetectAndDeliver's, kept for its room
     // Indices into bounds_ by left edge, as FindBegun last sorted them.
     std::vector<size_t> sweep_;
-    std::vector<const GameObject*> movedObjects_;  // objects of the bodies moved this sub-step
+    std::vector<const GameObject*> movedObjects_;  // objects of the bodies moved this sub-step, sorted
     bool entriesRebuilt_ = false;         // by Snapshot, since the last detection
     float narrowestExtent_ = 0.0f;
     std::uint64_t nextColliderId_ = 1;

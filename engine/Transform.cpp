@@ -10,28 +10,11 @@
 
 namespace engine {
 
-const Transform::TurnMemo& Transform::Remember(float deg, TurnMemo& memo) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &deg, sizeof bits);  // by bits: 0 and -0 have sines of opposite sign
-    if (!memo.valid || bits != memo.degBits) {
-        float r = deg * kDegToRad;
-        memo.valid = true;
-        memo.degBits = bits;
-        SinCos(r, memo.sin, memo.cos);
-    }
-    return memo;
-}
-
-Vec2 Transform::Turn(Vec2 v, float deg, TurnMemo& memo) {
-    const TurnMemo& m = Remember(deg, memo);
-    // As RotateDeg computes it.
-    return {v.x * m.cos - v.y * m.sin, v.x * m.sin + v.y * m.cos};
-}
-
-void Transform::WorldTurn(float deg, float& cosine, float& sine) const {
-    const TurnMemo& m = Remember(deg, toWorld_);
-    cosine = m.cos;
-    sine = m.sin;
+void Transform::TurnMemo::Set(std::uint32_t bits, float deg) {
+    float r = deg * kDegToRad;
+    valid = true;
+    degBits = bits;
+    SinCos(r, sin, cos);
 }
 
 // NOTE: each value is computed by the same operations in the same order as position(),
@@ -45,8 +28,7 @@ Transform::Pose Transform::WorldPose() const {
 }
 
 // NOTE: composed exactly as WorldPose does, so the two agree bit for bit.
-Transform::Pose Transform::WorldPoseAt(std::uint64_t stamp) const {
-    if (poseStamp_ == stamp) return pose_;
+const Transform::Pose& Transform::ComposePoseAt(std::uint64_t stamp) const {
     if (!parent_) {
         pose_ = {localPosition, localRotation, localScale};
     } else {
@@ -65,17 +47,11 @@ std::uint64_t Transform::NewPoseStamp() {
     return ++last;
 }
 
-Vec3 Transform::PlaceLocal(const Pose& pose, Vec3 local) const {
-    const Vec3& s = pose.scale;
-    Vec2 r = Turn({local.x * s.x, local.y * s.y}, pose.rotation, toWorld_);
-    const Vec3& p = pose.position;
-    return {p.x + r.x, p.y + r.y, p.z + local.z * s.z};
-}
-
 Vec3 Transform::TransformPoint(Vec3 local) const { return PlaceLocal(WorldPose(), local); }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Pose pose = WorldPose();
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return InversePlace(WorldPose(), world); }
+
+Vec3 Transform::InversePlace(const Pose& pose, Vec3 world) const {
     const Vec3& p = pose.position;
     const Vec3& s = pose.scale;
     Vec2 r = Turn({world.x - p.x, world.y - p.y}, -pose.rotation, toLocal_);
@@ -89,6 +65,28 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+void Transform::Translate(Vec3 worldDelta) {
+    if (!parent_) {
+        localPosition = localPosition + worldDelta;
+        return;
+    }
+    const Pose up = parent_->WorldPose();
+    localPosition = parent_->InversePlace(up, parent_->PlaceLocal(up, localPosition) + worldDelta);
+}
+
+void Transform::Follow(const Transform& caster, Vec3 worldOffset) {
+    const Pose c = caster.WorldPose();  // its position() and rotation()
+    const Vec3 world = c.position + worldOffset;
+    if (!parent_) {
+        localPosition = world;
+        localRotation = c.rotation;
+        return;
+    }
+    const Pose up = parent_ == &caster ? c : parent_->WorldPose();
+    localPosition = parent_->InversePlace(up, world);
+    localRotation = c.rotation - up.rotation;
 }
 
 float Transform::rotation() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/Math.h"
@@ -39,7 +40,13 @@ public:
 
     // Turns the object by deg about the view axis.
     void Rotate(float deg) { localRotation += deg; }
-    void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
+    // SetPosition(position() + worldDelta), bit for bit, composing the parent's pose once.
+    void Translate(Vec3 worldDelta);
+
+    // SetPosition(caster.position() + worldOffset), then SetRotation(caster.rotation()), bit
+    // for bit, composing each world pose once instead of walking the parents four times: a
+    // shadow follows its caster every tick.
+    void Follow(const Transform& caster, Vec3 worldOffset);
 
     // Re-parents; with worldPositionStays the object keeps its world position, rotation
     // and (as far as uniform scales allow) its world scale. parent may be null (root).
@@ -65,28 +72,78 @@ public:
     // WorldPose() as of the moment `stamp` (from NewPoseStamp) names: each transform
     // composes it once per stamp and keeps it, ancestors included. Only for a caller that
     // knows no transform changed since it took the stamp.
-    Pose WorldPoseAt(std::uint64_t stamp) const;
+    Pose WorldPoseAt(std::uint64_t stamp) const { return poseStamp_ == stamp ? pose_ : ComposePoseAt(stamp); }
     static std::uint64_t NewPoseStamp();
     // A local point in world space, given this object's WorldPose(): TransformPoint
     // without walking the chain again.
-    Vec3 PlaceLocal(const Pose& pose, Vec3 local) const;
+    // InverseTransformPoint, given this object's WorldPose().
+    Vec3 InversePlace(const Pose& pose, Vec3 world) const;
+    Vec3 PlaceLocal(const Pose& pose, Vec3 local) const {
+        const Vec3& s = pose.scale;
+        const TurnMemo& m = RememberWorld(pose.rotation);
+        const Vec2 v{local.x * s.x, local.y * s.y};
+        const Vec2 r{v.x * m.cos - v.y * m.sin, v.x * m.sin + v.y * m.cos};  // as Turn does
+        const Vec3& p = pose.position;
+        return {p.x + r.x, p.y + r.y, p.z + local.z * s.z};
+    }
     // The cosine and sine of a world angle of this object, from the memo PlaceLocal keeps:
     // a collider turns its axes through the angle its centre was just placed with.
-    void WorldTurn(float deg, float& cosine, float& sine) const;
+    void WorldTurn(float deg, float& cosine, float& sine) const {
+        const TurnMemo& m = RememberWorld(deg);
+        cosine = m.cos;
+        sine = m.sin;
+    }
 
 private:
     friend class Scene;
+    friend class Physics2D;
+    // Physics' note of this transform at its last full contact test, kept so that a test
+    // can tell the colliders under it that have not moved relative to one another.
+    struct RestMark {
+        std::uint64_t takenAt = 0;  // the test the values are from; 0: none
+        const Transform* parent = nullptr;
+        Vec3 position{}, scale{};
+        float rotation = 0.0f;
+        std::uint64_t checkedAt = 0;  // the test that last compared them
+        bool scalesSame = false;      // its scale and every scale above it are unchanged
+        const Transform* anchor = nullptr;
+    };
+    mutable RestMark rest_;
     // The cosine and sine of the last angle a point was turned through. World points of
     // everything under a turning object turn through the same angle many times a tick,
     // and sine and cosine are dear (in the browser build above all).
+    // NOTE: inline, as are Turn and PlaceLocal: physics places every collider through them
+    // several times a tick. Inlining cannot change a result: the baseline targets have no
+    // fused multiply-add for the compiler to contract into.
     struct TurnMemo {
         bool valid = false;
         std::uint32_t degBits = 0;
         float cos = 1.0f, sin = 0.0f;
+        void Set(std::uint32_t bits, float deg);
     };
     // RotateDeg(v, deg), remembering the last angle in memo.
-    static Vec2 Turn(Vec2 v, float deg, TurnMemo& memo);
-    static const TurnMemo& Remember(float deg, TurnMemo& memo);
+    static Vec2 Turn(Vec2 v, float deg, TurnMemo& memo) {
+        const TurnMemo& m = Remember(deg, memo);
+        // As RotateDeg computes it.
+        return {v.x * m.cos - v.y * m.sin, v.x * m.sin + v.y * m.cos};
+    }
+    static const TurnMemo& Remember(float deg, TurnMemo& memo) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &deg, sizeof bits);  // by bits: 0 and -0 have sines of opposite sign
+        if (!memo.valid || bits != memo.degBits) memo.Set(bits, deg);
+        return memo;
+    }
+    // Remember(deg, toWorld_), taking the parent's memo when it holds the same angle: a
+    // child that is not turned on its own (a knife's hit zone) has its parent's world angle.
+    const TurnMemo& RememberWorld(float deg) const {
+        std::uint32_t bits;
+        std::memcpy(&bits, &deg, sizeof bits);
+        if (toWorld_.valid && bits == toWorld_.degBits) return toWorld_;
+        if (parent_ && parent_->toWorld_.valid && bits == parent_->toWorld_.degBits) toWorld_ = parent_->toWorld_;
+        else toWorld_.Set(bits, deg);
+        return toWorld_;
+    }
+    const Pose& ComposePoseAt(std::uint64_t stamp) const;
     void DetachSilently();
     GameObject& owner_;
     Transform* parent_ = nullptr;

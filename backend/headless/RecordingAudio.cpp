@@ -27,8 +27,15 @@ void RecordingAudio::Pause(int voice) {
 }
 
 void RecordingAudio::Note(Action action, const std::string& clip) {
-    if (events_.size() >= kKeptEvents) events_.erase(events_.begin(), events_.begin() + kKeptEvents / 2);
-    events_.push_back({tick_, action, clip});
+    if (ring_.size() < kKeptEvents) {
+        ring_.push_back({tick_, action, clip});
+        return;
+    }
+    Event& slot = ring_[oldest_];  // its string's room is used again
+    slot.tick = tick_;
+    slot.action = action;
+    slot.clip = clip;
+    oldest_ = (oldest_ + 1) % ring_.size();
 }
 
 bool RecordingAudio::IsPlaying(int voice) const {
@@ -38,26 +45,30 @@ bool RecordingAudio::IsPlaying(int voice) const {
 
 std::vector<std::string> RecordingAudio::Started() const {
     std::vector<std::string> out;
-    for (auto& e : events_)
-        if (e.action == Action::Start) out.push_back(e.clip);
+    for (std::size_t i = 0; i < EventCount(); ++i)
+        if (const Event& e = EventAt(i); e.action == Action::Start) out.push_back(e.clip);
     return out;
 }
 
 std::vector<std::string> RecordingAudio::StartedOn(std::uint64_t tick) const {
     // Events are in tick order, so one tick's are found without walking the history: a
     // traced run asks for every tick, and its history only grows.
-    auto first = std::lower_bound(events_.begin(), events_.end(), tick,
-                                  [](const Event& e, std::uint64_t t) { return e.tick < t; });
+    std::size_t low = 0, high = EventCount();
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (EventAt(mid).tick < tick) low = mid + 1;
+        else high = mid;
+    }
     std::vector<std::string> out;
-    for (auto it = first; it != events_.end() && it->tick == tick; ++it)
-        if (it->action == Action::Start) out.push_back(it->clip);
+    for (std::size_t i = low; i < EventCount() && EventAt(i).tick == tick; ++i)
+        if (EventAt(i).action == Action::Start) out.push_back(EventAt(i).clip);
     return out;
 }
 
 std::vector<std::string> RecordingAudio::Stopped() const {
     std::vector<std::string> out;
-    for (auto& e : events_)
-        if (e.action == Action::Stop) out.push_back(e.clip);
+    for (std::size_t i = 0; i < EventCount(); ++i)
+        if (const Event& e = EventAt(i); e.action == Action::Stop) out.push_back(e.clip);
     return out;
 }
 

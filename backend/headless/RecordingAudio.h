@@ -10,12 +10,17 @@
 namespace backend {
 
 // An audio device that plays nothing and remembers what it was asked to do, in order.
-// NOTE: only the latest events are kept (at most kKeptEvents, the older half dropped at
-// once when full), so that a bot or a replay of millions of ticks stays flat; a test sees
-// every event of a run far shorter than that.
+// NOTE: only the latest kKeptEvents events are kept, in a ring that overwrites the oldest
+// as new ones come, so that a bot or a replay of millions of ticks stays flat in memory and
+// in time (dropping the older half at once shifted 16,000 events in one tick: the slowest
+// tick of a long run); a test sees every event of a run far shorter than that.
 class RecordingAudio : public engine::AudioDevice {
 public:
     static constexpr std::size_t kKeptEvents = 1 << 15;
+
+    // NOTE: the ring's room is taken at once (its pages are touched only as it fills): grown
+    // by doubling, it would move every event kept so far in one tick.
+    RecordingAudio() { ring_.reserve(kKeptEvents); }
 
     enum class Action { Start, Stop, Pause };
     struct Event {
@@ -33,12 +38,17 @@ public:
     void Pause(int voice) override;
     bool IsPlaying(int voice) const override;
 
-    const std::vector<Event>& events() const { return events_; }
+    // The events kept, oldest first.
+    std::size_t EventCount() const { return ring_.size(); }
+    const Event& EventAt(std::size_t i) const { return ring_[(oldest_ + i) % ring_.size()]; }
     // Names of the clips started, in order (optionally only those on one tick).
     std::vector<std::string> Started() const;
     std::vector<std::string> StartedOn(std::uint64_t tick) const;
     std::vector<std::string> Stopped() const;
-    void Clear() { events_.clear(); }
+    void Clear() {
+        ring_.clear();
+        oldest_ = 0;
+    }
 
 private:
     void Note(Action action, const std::string& clip);
@@ -48,7 +58,8 @@ private:
         bool playing = false;
     };
     std::map<int, Voice> voices_;
-    std::vector<Event> events_;
+    std::vector<Event> ring_;  // oldest at oldest_ once full
+    std::size_t oldest_ = 0;
     std::uint64_t tick_ = 0;
 };
 

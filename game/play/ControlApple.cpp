@@ -19,8 +19,7 @@ void ControlApple::OnEnable() {
 
 void ControlApple::Update() {
     if (!shadow) return;
-    shadow->SetPosition(transform().position() + shadowOffset);
-    shadow->SetRotation(transform().rotation());
+    shadow->Follow(transform(), shadowOffset);
 }
 
 engine::Sequence ControlApple::CutApple() {

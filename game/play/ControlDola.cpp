@@ -9,8 +9,7 @@
 
 void ControlDola::Update() {
     if (!shadow) return;
-    shadow->SetPosition(transform().position() + shadowOffset);
-    shadow->SetRotation(transform().rotation());
+    shadow->Follow(transform(), shadowOffset);
 }
 
 void ControlDola::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -41,10 +41,7 @@ void ControlKnife::Update() {
         if (r2D->velocity.y <= 0 && RecordBook::ins) RecordBook::ins->KnifeThrown();
         r2D->velocity = engine::Vec2{0, 1} * speed;
     }
-    if (shadow) {
-        shadow->SetPosition(transform().position() + shadowOffset);
-        shadow->SetRotation(transform().rotation());
-    }
+    if (shadow) shadow->Follow(transform(), shadowOffset);
 }
 
 void ControlKnife::OnTriggerEnter2D(engine::Collider2D& other) {

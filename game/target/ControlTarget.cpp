@@ -19,10 +19,7 @@ void ControlTarget::Update() {
         return;
     }
     if (stageAction) (this->*stageAction)();
-    if (shadow) {
-        shadow->transform.SetPosition(transform().position() + shadowOffset);
-        shadow->transform.SetRotation(transform().rotation());
-    }
+    if (shadow) shadow->transform.Follow(transform(), shadowOffset);
 }
 
 void ControlTarget::OnTriggerEnter2D(engine::Collider2D& other) {

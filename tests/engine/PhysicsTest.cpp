@@ -456,6 +456,72 @@ TEST(PhysicsTest, ColliderTurnedByItsParentIsSeenAtTheEndOfTheStep) {
     EXPECT_TRUE(w.physics().IsTouching(*apple, *stuck));
 }
 
+// Knives stuck in a turning target keep their places relative to one another, and their
+// pairs are not tested again while they do; whatever moves one of them relative to the
+// others is seen at once, as is a contact that was forgotten.
+TEST(PhysicsTest, CollidersTurningTogetherStillMeetWhenOneOfThemChanges) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& target, std::vector<BoxCollider2D*>& knives)> apply;
+        int enters;  // heard by knife 0 after the change
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](GameObject&, std::vector<BoxCollider2D*>&) {}, 0},
+        {"a knife placed on another through its transform",
+         [](GameObject&, std::vector<BoxCollider2D*>& k) {
+             k[1]->transform().localPosition = k[0]->transform().localPosition;
+         },
+         1},
+        {"a knife's collider moved onto another",
+         [](GameObject&, std::vector<BoxCollider2D*>& k) { k[1]->offset = {-0.293f, -0.707f}; }, 1},
+        {"the target squeezed (its wood now reaches the knife)",
+         [](GameObject& t, std::vector<BoxCollider2D*>&) { t.transform.localScale = {0.3f, 1, 1}; }, 1},
+        {"a knife grown", [](GameObject&, std::vector<BoxCollider2D*>& k) { k[1]->size = {2.0f, 2.0f}; }, 1},
+        {"a knife touching it switched off and on",
+         [](GameObject&, std::vector<BoxCollider2D*>& k) {
+             k[7]->SetEnabled(false);
+             k[7]->SetEnabled(true);
+         },
+         1},
+        {"a knife moved, as it stands, onto a turned hub that puts it on another",
+         [](GameObject& t, std::vector<BoxCollider2D*>& k) {
+             k[1]->transform().SetParent(&t.FindChild("Hub")->transform, false);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        World w;
+        GameObject* target = w.Object("Target", {0, 3});
+        w.Circle("Wood", {0, 0}, 0.5f, target);  // a static collider on the target itself
+        GameObject* hub = w.Object("Hub", {0, 0}, target);
+        hub->transform.localRotation = -45.0f;
+        w.Circle("Pin", {0, -3}, 0.05f, hub);
+        std::vector<BoxCollider2D*> knives;
+        for (int i = 0; i < 8; ++i) {
+            const float angle = float(i) * 45.0f * kDegToRad;
+            BoxCollider2D* knife = w.Box("Knife" + std::to_string(i), {std::cos(angle), std::sin(angle)}, {0.1f, 0.4f},
+                                         float(i) * 45.0f, target);
+            World::MakeBody(&knife->gameObject());
+            knives.push_back(knife);
+        }
+        knives[7]->transform().localPosition = knives[0]->transform().localPosition;  // two share a place
+        ContactLog* log = World::Listen(&knives[0]->gameObject());
+        for (int tick = 0; tick < 5; ++tick) {
+            target->transform.Rotate(7.0f);
+            w.Run(kTick60);
+        }
+        ASSERT_EQ(log->touched, std::vector<std::string>{"Knife7"});
+        log->touched.clear();
+        c.apply(*target, knives);
+        target->transform.Rotate(7.0f);
+        w.Run(kTick60);
+        EXPECT_EQ(log->Count(), c.enters);
+        w.Run(kTick60, 3);  // and once only
+        EXPECT_EQ(log->Count(), c.enters);
+    }
+}
+
 // v += (gravity * gravityScale + F / m) * dt, then x += v * dt; forces act for one step.
 TEST(PhysicsTest, DynamicBodyFollowsGravityAndAddedForce) {
     struct Case {

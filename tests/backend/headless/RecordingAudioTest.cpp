@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(RecordingAudioTest, ALongRunKeepsOnlyTheLatestEventsAndEveryEventOfTheTick) {
+TEST(RecordingAudioTest, ALongRunKeepsExactlyTheLatestEventsAndEveryEventOfTheTick) {
     backend::RecordingAudio audio;
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = "knife_hit";
@@ -16,9 +16,14 @@ TEST(RecordingAudioTest, ALongRunKeepsOnlyTheLatestEventsAndEveryEventOfTheTick)
         audio.Play(1, clip, 1.0f, 1.0f, false);
         audio.Stop(1);
     }
-    EXPECT_LE(audio.events().size(), backend::RecordingAudio::kKeptEvents);
+    // Exactly the latest events: two a tick, so the oldest kept is half as many ticks back.
+    ASSERT_EQ(audio.EventCount(), backend::RecordingAudio::kKeptEvents);
+    EXPECT_EQ(audio.EventAt(0).tick, ticks - backend::RecordingAudio::kKeptEvents / 2 + 1);
+    EXPECT_EQ(audio.EventAt(0).action, backend::RecordingAudio::Action::Start);
     EXPECT_EQ(audio.StartedOn(ticks), std::vector<std::string>{"knife_hit"}) << "the last tick is whole";
-    EXPECT_EQ(audio.events().back().tick, ticks);
+    EXPECT_EQ(audio.StartedOn(ticks - 1), std::vector<std::string>{"knife_hit"});
+    EXPECT_EQ(audio.EventAt(audio.EventCount() - 1).tick, ticks);
+    EXPECT_EQ(audio.Started().size(), backend::RecordingAudio::kKeptEvents / 2);
 }
 
 }  // namespace
