@@ -64,7 +64,7 @@ public:
     // Returns the code used.
     std::string Use(const std::string& code);
     const std::string& language() const { return language_; }
-    // The language's own name ("Deutsch"), for the settings.
+    // The language's own name ("Deutsch"), for the settings; its code when it is not held.
     std::string NameOf(const std::string& code) const;
 
     // Whether English has `key`.
