@@ -265,7 +265,7 @@ void SdlHost::Loop() {
         }
         SdlStartupProbe::Frame(presented, NowSeconds(), cause);
         // A still picture draws no frames; the pictures of a screen left behind go all the same.
-        if (!presented && renderer_->EvictUnused() > 0) ReturnFreedMemory();
+        if (!presented) LetGoOfUnshown();
         // A frame that was not presented did not wait for the display either.
         if (!presented || vsyncWatch_.VsyncIgnored()) WaitToDeadline(!presented);
     }
@@ -544,8 +544,18 @@ void SdlHost::SaveScreenshot() {
     }
 }
 
-void SdlHost::ReturnFreedMemory() {
-    if (options_.releaseUnused) options_.releaseUnused();
+void SdlHost::LetGoOfUnshown() {
+    if (renderer_->EvictUnused() > 0) {
+        ReturnFreedMemory(true);
+    } else if (renderer_->DropUndrawnText() > 0) {
+        // NOTE: the pictures painted ahead stay: a picture at rest for a moment between two
+        // taps is not a screen left behind, and they would only be painted again.
+        ReturnFreedMemory(false);
+    }
+}
+
+void SdlHost::ReturnFreedMemory(bool releasePainted) {
+    if (releasePainted && options_.releaseUnused) options_.releaseUnused();
 #ifdef __GLIBC__
     // NOTE: the textures just dropped were small blocks of the heaps of several threads
     // (the renderer's, the painters'); glibc keeps such freed memory for reuse and the

@@ -157,8 +157,13 @@ private:
     // next frame: a timer or a tween at the deadline, input (`wakeOnInput`) at once.
     void WaitToDeadline(bool wakeOnInput);
     static bool Wakes(const SDL_Event& event);
-    // Gives the memory freed by dropped textures back to the system.
-    void ReturnFreedMemory();
+    // A still picture lets go of what it does not show: the textures of a screen left
+    // behind (after a while), with the pictures painted ahead for it, and at once the text
+    // lines the last frame did not draw.
+    void LetGoOfUnshown();
+    // Gives the memory freed by dropped textures back to the system, after letting go of
+    // the painted pictures too when `releasePainted`.
+    void ReturnFreedMemory(bool releasePainted);
 #ifdef __EMSCRIPTEN__
     // One animation frame of the browser: what one pass of Loop does on the desktop.
     void BrowserFrame();

@@ -50,6 +50,10 @@ public:
     // picture (no frames drawn) calls it too, so leaving a screen lets its pictures go.
     // Returns how many went.
     int EvictUnused();
+    // The text lines the last drawn frame did not show go (SdlTextCache::DropUndrawn): for
+    // a still picture. Returns how many went.
+    int DropUndrawnText() { return text_.DropUndrawn(); }
+    size_t textLineCount() const { return text_.lineCount(); }
 
     bool hasFont() const { return text_.hasFont(); }
     size_t textureCount() const { return textures_.size(); }

@@ -142,4 +142,20 @@ void SdlTextCache::EndFrame() {
     ++frame_;
 }
 
+int SdlTextCache::DropUndrawn() {
+    // NOTE: EndFrame counted the last drawn frame, so its lines were used at frame_ - 1; a
+    // list drawn over it after (DrawOver) used them at frame_.
+    int dropped = 0;
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (it->second.lastUsed + 1 < frame_) {
+            SDL_DestroyTexture(it->second.texture);
+            it = lines_.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
 }  // namespace backend

@@ -43,6 +43,11 @@ public:
 
     // Ends a drawn frame: drops lines that have not been drawn lately.
     void EndFrame();
+    // Drops every line the last drawn frame (and what was drawn over it) did not show; for a
+    // still picture, which ends no frames: the dozens of sizes a popup's text passed through
+    // on its way out would otherwise stay until something moves again. Returns how many went.
+    int DropUndrawn();
+    size_t lineCount() const { return lines_.size(); }
 
     // The pixel size a line is rendered at for a wanted size: exact for small text, in
     // steps of about 5% above, so scale animations reuse a handful of renderings.

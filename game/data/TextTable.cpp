@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <set>
 
@@ -83,28 +84,59 @@ TextTable& TextTable::Current() {
     return table;
 }
 
+bool TextTable::ReadLanguage(const engine::FileStore& files, const std::string& code,
+                             std::vector<std::string>& errors) {
+    const std::string path = PathOf(contentDir_, code);
+    std::string text, error;
+    if (!ReadFile(files, path, text, error)) {
+        errors.push_back(error);
+        return false;
+    }
+    std::vector<std::string> problems;
+    const PoCatalog catalog = PoCatalog::Parse(text, problems);
+    for (const std::string& p : problems) errors.push_back(path + ": " + p);
+    Language& language = texts_[code];
+    const bool source = code == kSource;
+    for (const auto& [key, entry] : catalog.entries()) {
+        // The source may leave msgstr empty: its msgid is the text.
+        language[key] = Text{entry.source, source && entry.text.empty() ? entry.source : entry.text};
+    }
+    return true;
+}
+
 bool TextTable::Load(const engine::FileStore& files, const std::string& contentDir,
                      std::vector<std::string>& errors) {
     contentDir_ = contentDir;
     texts_.clear();
-    for (const std::string& code : Codes()) {
-        const std::string path = PathOf(contentDir, code);
-        std::string text, error;
-        if (!ReadFile(files, path, text, error)) {
-            errors.push_back(error);
-            continue;
-        }
-        std::vector<std::string> problems;
-        const PoCatalog catalog = PoCatalog::Parse(text, problems);
-        for (const std::string& p : problems) errors.push_back(path + ": " + p);
-        Language& language = texts_[code];
-        for (const auto& [key, entry] : catalog.entries()) {
-            const bool source = code == kSource;
-            // The source may leave msgstr empty: its msgid is the text.
-            language[key] = Text{entry.source, source && entry.text.empty() ? entry.source : entry.text};
-        }
-    }
+    for (const std::string& code : Codes()) ReadLanguage(files, code, errors);
     return texts_.count(kSource) != 0;
+}
+
+bool TextTable::LoadFor(const engine::FileStore& files, const std::string& contentDir, const std::string& code,
+                        std::vector<std::string>& errors) {
+    contentDir_ = contentDir;
+    texts_.clear();
+    ReadLanguage(files, kSource, errors);
+    if (IsShipped(code) && code != kSource) ReadLanguage(files, code, errors);
+    return texts_.count(kSource) != 0;
+}
+
+std::string TextTable::Choose(const engine::FileStore& files, const std::string& code,
+                              std::vector<std::string>& errors) {
+    if (!texts_.count(code) && IsShipped(code) && !contentDir_.empty()) {
+        // NOTE: only English and the language in use are held; the one left goes, so a
+        // player cycling through the languages never holds them all.
+        for (auto it = texts_.begin(); it != texts_.end();)
+            it = it->first == kSource ? std::next(it) : texts_.erase(it);
+        if (ReadLanguage(files, code, errors))
+            for (std::string& p : Check()) errors.push_back(std::move(p));
+    }
+    return Use(code);
+}
+
+bool TextTable::IsShipped(const std::string& code) {
+    const std::vector<std::string>& codes = Codes();
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 std::vector<std::string> TextTable::Check() const {

@@ -36,12 +36,21 @@ public:
 
     static TextTable& Current();
 
-    // Reads <contentDir>/lang/<code>.po for every shipped language; problems are appended to
-    // `errors` naming the file (a missing language file, a malformed line). Returns false
-    // when the English source could not be read.
+    // Reads <contentDir>/lang/<code>.po for every shipped language (the content check);
+    // problems are appended to `errors` naming the file (a missing language file, a
+    // malformed line). Returns false when the English source could not be read.
     bool Load(const engine::FileStore& files, const std::string& contentDir, std::vector<std::string>& errors);
+    // Load for a game: English and the language `code` only (none more when `code` is
+    // English or not shipped); the others are read when chosen (Choose).
+    bool LoadFor(const engine::FileStore& files, const std::string& contentDir, const std::string& code,
+                 std::vector<std::string>& errors);
+    // Use, reading the language first when it is not held (from the folder Load or LoadFor
+    // read) and letting go of the one held before it, English kept. Its read problems and
+    // its Check are appended to `errors`; a language that cannot be read falls back to English.
+    std::string Choose(const engine::FileStore& files, const std::string& code, std::vector<std::string>& errors);
+    static bool IsShipped(const std::string& code);
     bool loaded() const { return !texts_.empty(); }
-    // Every way a language breaks the table: a key English has and it lacks (or leaves
+    // Every way a language held breaks the table: a key English has and it lacks (or leaves
     // untranslated), a key English does not have, a placeholder dropped or added, and a
     // translation of an English text that has since changed.
     std::vector<std::string> Check() const;
@@ -51,10 +60,11 @@ public:
     void AddSource(const std::string& english);
     static std::string ContentKey(const std::string& english) { return "content." + english; }
 
-    // Switches the language in use; an unknown code falls back to English. Returns the code used.
+    // Switches the language in use among those held; any other code falls back to English.
+    // Returns the code used.
     std::string Use(const std::string& code);
     const std::string& language() const { return language_; }
-    // The language's own name ("Deutsch"), for the settings.
+    // The language's own name ("Deutsch"), for the settings; its code when it is not held.
     std::string NameOf(const std::string& code) const;
 
     // Whether English has `key`.
@@ -88,6 +98,9 @@ private:
         std::string text;
     };
     using Language = std::map<std::string, Text>;
+
+    // Reads <contentDir_>/lang/<code>.po into texts_[code]; false when the file could not be read.
+    bool ReadLanguage(const engine::FileStore& files, const std::string& code, std::vector<std::string>& errors);
 
     std::string contentDir_;
     std::map<std::string, Language> texts_;  // by language code

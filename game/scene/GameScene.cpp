@@ -175,13 +175,18 @@ void WireLevelSystem(LevelSystem& levels, ExpPopup* popup) {
     }
 }
 
-// Reads the text table and picks the language: this run's, the player's saved choice, the
+// Reads the texts and picks the language: this run's, the player's saved choice, the
 // system's, English. A broken translation is logged and falls back to English text by text.
 bool LoadTexts(engine::Engine& e, const GameScene::Options& options, const ContentRecords& records,
                std::string& error) {
+    std::string code = options.language;
+    if (code.empty()) code = e.prefs().GetString(Keys::Language);
+    if (code.empty()) code = options.systemLanguage;
+    // NOTE: only English and the chosen language are read and checked here (every language
+    // is checked by the content tool); a switch in the settings reads the next one then.
     TextTable& table = TextTable::Current();
     std::vector<std::string> problems;
-    const bool ok = table.Load(e.content(), options.contentDir, problems);
+    const bool ok = table.LoadFor(e.content(), options.contentDir, code, problems);
     ContentTexts::Register(records, table);
     for (const std::string& p : table.loaded() ? table.Check() : std::vector<std::string>{}) problems.push_back(p);
     for (const std::string& p : problems) engine::Log::Error(p);
@@ -189,9 +194,6 @@ bool LoadTexts(engine::Engine& e, const GameScene::Options& options, const Conte
         error = problems.empty() ? "cannot read the texts in " + options.contentDir : problems.front();
         return false;
     }
-    std::string code = options.language;
-    if (code.empty()) code = e.prefs().GetString(Keys::Language);
-    if (code.empty()) code = options.systemLanguage;
     table.Use(code);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/RectTransform.h"
 #include "game/audio/AudioManager.h"
@@ -153,7 +154,9 @@ void SettingPopup::NextLanguage() {
     const std::vector<std::string>& codes = TextTable::Codes();
     auto at = std::find(codes.begin(), codes.end(), table.language());
     const std::string next = at == codes.end() || at + 1 == codes.end() ? codes.front() : *(at + 1);
-    table.Use(next);
+    std::vector<std::string> problems;
+    table.Choose(engine().content(), next, problems);
+    for (const std::string& p : problems) engine::Log::Error(p);
     engine().prefs().SetString(Keys::Language, next);
     RelocalizeScene(engine().scene());
 }

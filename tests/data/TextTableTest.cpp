@@ -125,6 +125,38 @@ msgstr "ALT"
     EXPECT_NE(errors.front().find("not found"), std::string::npos) << errors.front();
 }
 
+// A game reads English and its language only; another is read when chosen, and the one
+// before it is let go (English stays, the content's texts with it).
+TEST(TextTableTest, AGameHoldsEnglishAndTheChosenLanguageAndReadsTheNextWhenChosen) {
+    TwoLanguages content(kEnglish, "msgctxt \"home.play\"\nmsgid \"PLAY\"\nmsgstr \"SPIELEN\"\n");
+    std::ofstream(content.dir.File("lang/fr.po")) << "msgctxt \"home.play\"\nmsgid \"PLAY\"\nmsgstr \"JOUER\"\n";
+    std::ofstream(content.dir.File("lang/it.po")) << "msgctxt \"home.play\"\nmsgid \"PLAY\n";  // broken, never chosen
+    TextTable table;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(table.LoadFor(disk, content.dir.path(), "de", errors));
+    table.AddSource("Mother Earth");
+    EXPECT_TRUE(errors.empty()) << "no word of the languages not read: " << ::testing::PrintToString(errors);
+    EXPECT_EQ(table.Use("fr"), "en") << "French is not held yet";
+    EXPECT_EQ(table.Use("de"), "de");
+    EXPECT_EQ(table.Get("home.play"), "SPIELEN");
+
+    EXPECT_EQ(table.Choose(disk, "fr", errors), "fr");
+    EXPECT_EQ(table.Get("home.play"), "JOUER");
+    const std::string fr = content.dir.File("lang/fr.po");
+    EXPECT_NE(std::find(errors.begin(), errors.end(), fr + ": key \"shop.more\" is missing"), errors.end())
+        << "the language read is checked: " << ::testing::PrintToString(errors);
+    EXPECT_EQ(table.Get("shop.more"), "MORE KNIVES\nIN CHESTS") << "English where French lacks it";
+    EXPECT_EQ(table.Get(TextTable::ContentKey("Mother Earth")), "Mother Earth") << "English kept whole";
+    EXPECT_EQ(table.Use("de"), "en") << "German was let go";
+
+    errors.clear();
+    EXPECT_EQ(table.Choose(disk, "pl", errors), "en") << "a language without a file falls back to English";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("pl.po: not found"), std::string::npos) << errors.front();
+    EXPECT_EQ(table.Choose(disk, "de", errors), "de");
+    EXPECT_EQ(table.Get("home.play"), "SPIELEN");
+}
+
 TEST(TextTableTest, TheShippedTablePassesInEveryLanguage) {
     TextTable table;
     std::vector<std::string> errors;

@@ -105,6 +105,33 @@ TEST(SdlRenderer, APictureNotPaintedYetIsDrawnAFrameLaterAndItsPixelsGoOnceUploa
     }
 }
 
+// A still picture keeps the text lines it shows and lets the others go at once (a popup
+// that scaled out left one line per size it passed through).
+TEST(SdlRenderer, TextTheLastFrameDidNotShowGoesWhenThePictureIsStill) {
+    SoftwareTarget target;
+    ASSERT_TRUE(target.renderer()) << SDL_GetError();
+    backend::SdlRenderer drawer(target.renderer());
+    if (!drawer.hasFont()) GTEST_SKIP() << "no font on this machine";
+    auto texts = [](std::vector<float> heights) {
+        engine::DrawList list;
+        for (float h : heights) {
+            engine::DrawCommand c;
+            c.kind = engine::DrawCommand::Kind::Text;
+            c.text = "PLAY";
+            c.lineHeight = h;
+            c.size = {4, h};
+            list.commands.push_back(c);
+        }
+        return list;
+    };
+    drawer.Draw(texts({0.5f, 0.8f, 1.2f}), 90, 160);  // a caption growing
+    drawer.Draw(texts({1.2f}), 90, 160);
+    ASSERT_EQ(drawer.textLineCount(), 3u) << "lines undrawn for a moment stay while frames are drawn";
+    EXPECT_EQ(drawer.DropUndrawnText(), 2);
+    EXPECT_EQ(drawer.textLineCount(), 1u);
+    EXPECT_EQ(drawer.DropUndrawnText(), 0) << "what the still picture shows stays";
+}
+
 TEST(SdlRenderer, AScreenshotWaitsForItsPictures) {
     SoftwareTarget target;
     ASSERT_TRUE(target.renderer()) << SDL_GetError();
