@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/ImageEdges.h"
 #include "engine/Log.h"
 #include "engine/Threads.h"
 
@@ -224,6 +225,7 @@ void SpriteCache::PaintLocked(Group& g, std::unique_lock<std::mutex>& lock) {
     if (!g.failed) {
         try {
             painted = g.paint();
+            for (Image& image : painted) ImageEdges::Bleed(image);
         } catch (const std::exception& e) {
             error = e.what();
         } catch (...) {

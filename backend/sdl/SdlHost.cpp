@@ -243,8 +243,10 @@ void SdlHost::Loop() {
         double frameStart = NowSeconds();
         // What set this frame going: the input that ended a still wait, else the deadline.
         const double cause = woken_ ? wokenAt_ : frameStart;
+        SdlStartupProbe::Phase("start");
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event);
+        SdlStartupProbe::Phase("events");
         if (quit_) break;
         UpdateHold();
         if (holding_) continue;
@@ -252,6 +254,7 @@ void SdlHost::Loop() {
         // A still picture woken by the player runs its next tick now, not at the deadline
         // (SdlTickPacer::AdvanceEarly); the deadlines keep their schedule.
         AdvanceFrame(frameStart - last, std::exchange(woken_, false));
+        SdlStartupProbe::Phase("ticks");
         last = frameStart;
         if (quit_) break;
         SwitchSessionIfAsked();
@@ -483,6 +486,7 @@ bool SdlHost::DrawFrame() {
     int w = 0, h = 0;
     window_.OutputSize(w, h);
     engine::CollectDrawList(*engine_, drawList_);
+    SdlStartupProbe::Phase("collect");
     bool banner = ads_.BannerVisible();
     // A still picture (a menu waiting for the player) is not drawn again: on a machine
     // without a GPU every frame is rasterised by the CPU.
@@ -493,11 +497,15 @@ bool SdlHost::DrawFrame() {
     SdlLetterbox::Screen screen = SdlLetterbox::Layout(w, h, banner);
     renderer_->Draw(drawList_, screen.field);
     ads_.Draw(*renderer_, engine_->sprites(), screen);
+    SdlStartupProbe::Phase("draw");
+    SdlStartupProbe::Count("uploaded-kpx", renderer_->TakeUploadedPixels() / 1000);
+    SdlStartupProbe::Count("text-lines", renderer_->TakeRenderedLines());
     shownBanner_ = banner;
     redraw_ = renderer_->missedSprites();
     // The picture is read before the present: after it the back buffer is undefined.
     if (screenshotWanted_) SaveScreenshot();
     SDL_RenderPresent(window_.renderer());
+    SdlStartupProbe::Phase("present");
     // The home screen counts as shown once a frame has every sprite in it.
     if (!homeShown_ && !renderer_->missedSprites()) {
         homeShown_ = true;

@@ -17,37 +17,11 @@ double NowSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_Ge
 
 Uint8 ToByte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// Rows are uploaded this many at a time, each band bled into one small buffer: a copy of
-// a whole skin would cost a megabyte for the moment of its upload.
-constexpr int kUploadRows = 32;
-
-// Rows [y0, y1) of the image, with the colour of each fully transparent pixel taken from
-// its visible neighbours. Linear filtering blends a shape's edge with the pixels just
-// outside it; were those black (as "transparent" usually is), every edge would get a dark
-// fringe. Alpha is untouched, so nothing visible changes at native size.
-void BleedRows(const engine::Image& image, int y0, int y1, std::vector<std::uint8_t>& out) {
-    const int w = image.width, h = image.height;
-    const size_t rowBytes = size_t(w) * 4;
-    out.assign(image.At(0, y0), image.At(0, y0) + rowBytes * size_t(y1 - y0));
-    for (int y = y0; y < y1; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (image.At(x, y)[3] != 0) continue;
-            int sum[3] = {0, 0, 0}, n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    const std::uint8_t* p = image.At(nx, ny);
-                    if (p[3] == 0) continue;
-                    for (int c = 0; c < 3; ++c) sum[c] += p[c];
-                    ++n;
-                }
-            }
-            if (n == 0) continue;
-            std::uint8_t* o = &out[size_t(y - y0) * rowBytes + size_t(x) * 4];
-            for (int c = 0; c < 3; ++c) o[c] = std::uint8_t(sum[c] / n);
-        }
-    }
+// True when every pixel's alpha is 255: such a picture needs no blending.
+bool Opaque(const engine::Image& image) {
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return !image.rgba.empty();
 }
 
 }  // namespace
@@ -58,11 +32,11 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const engine::SpriteRef& sprite) {
+const SdlRenderer::Cached* SdlRenderer::TextureFor(const engine::SpriteRef& sprite) {
     if (auto it = textures_.find(sprite.get()); it != textures_.end()) {
         it->second.lastUsed = frame_;
         it->second.lastUsedSeconds = frameSeconds_;
-        return it->second.texture;
+        return &it->second;
     }
     // Pixels painted on demand may not be ready: the sprite is left out of this frame and
     // drawn once they are, unless this renderer waits (a screenshot has one chance).
@@ -73,22 +47,20 @@ SDL_Texture* SdlRenderer::TextureFor(const engine::SpriteRef& sprite) {
     }
     static const engine::Image kNoPixels;
     const engine::Image& image = painted ? *painted : kNoPixels;
-    SDL_Texture* texture = nullptr;
+    Cached cached{sprite, nullptr, frame_, frameSeconds_, false};
     if (image.width > 0 && image.height > 0 &&
         image.rgba.size() == size_t(image.width) * size_t(image.height) * 4) {
         // RGBA32 names the byte order in memory (R, G, B, A), whatever the endianness.
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                    image.height);
-        if (texture) {
-            std::vector<std::uint8_t> rows;
-            for (int y = 0; y < image.height; y += kUploadRows) {
-                const int end = std::min(image.height, y + kUploadRows);
-                BleedRows(image, y, end, rows);
-                const SDL_Rect band{0, y, image.width, end - y};
-                SDL_UpdateTexture(texture, &band, rows.data(), image.width * 4);
-            }
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        // NOTE: the pixels come with their edges bled for filtering (ImageEdges), so they go
+        // up as they are, in one copy.
+        cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
+                                           image.height);
+        if (cached.texture) {
+            SDL_UpdateTexture(cached.texture, nullptr, image.rgba.data(), image.width * 4);
+            SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+            cached.opaque = Opaque(image);
+            uploadedPixels_ += long(image.width) * image.height;
             // The texture is the copy now; the source paints the pixels again if asked.
             painted.reset();
             sprite->ReleasePixels();
@@ -100,8 +72,7 @@ SDL_Texture* SdlRenderer::TextureFor(const engine::SpriteRef& sprite) {
         engine::Log::Warning("sprite \"" + sprite->name + "\" has no pixels; not drawn");
     }
     // A failure is remembered as a null texture, so it is reported once, not every frame.
-    textures_[sprite.get()] = {sprite, texture, frame_, frameSeconds_};
-    return texture;
+    return &(textures_[sprite.get()] = std::move(cached));
 }
 
 SdlRenderer::View SdlRenderer::ViewOnto(const engine::DrawList& list, const SdlLetterbox::Rect& area) {
@@ -134,7 +105,7 @@ void SdlRenderer::Draw(const engine::DrawList& list, const SdlLetterbox::Rect& p
     // Whatever reaches past the field (a knife flying off) is hidden behind the bars.
     SDL_RenderSetClipRect(renderer_, &field);
 
-    DrawCommands(list, view);
+    DrawCommands(list, view, field);
     SDL_RenderSetClipRect(renderer_, nullptr);
     ++frame_;
     EvictUnused();
@@ -146,31 +117,81 @@ void SdlRenderer::DrawOver(const engine::DrawList& list, const SdlLetterbox::Rec
     View view = ViewOnto(list, area);
     SDL_Rect clip{int(area.x), int(area.y), int(area.w), int(area.h)};
     SDL_RenderSetClipRect(renderer_, &clip);
-    DrawCommands(list, view);
+    DrawCommands(list, view, clip);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlRenderer::DrawCommands(const engine::DrawList& list, const View& view) {
-    for (const engine::DrawCommand& c : list.commands) {
+void SdlRenderer::DrawCommands(const engine::DrawList& list, const View& view, const SDL_Rect& clip) {
+    const size_t first = FirstShown(list, view, clip);
+    AskForMissing(list, first);
+    for (size_t i = first; i < list.commands.size(); ++i) {
+        const engine::DrawCommand& c = list.commands[i];
         if (c.color.a <= 0) continue;
         if (c.kind == engine::DrawCommand::Kind::Sprite) DrawSprite(c, view);
         else DrawText(c, view);
     }
 }
 
-void SdlRenderer::DrawSprite(const engine::DrawCommand& c, const View& view) {
-    if (!c.sprite) return;
-    SDL_Texture* texture = TextureFor(c.sprite);
-    if (!texture) return;
+void SdlRenderer::AskForMissing(const engine::DrawList& list, size_t first) {
+    // NOTE: a screen's first frame may lack dozens of pictures painted on demand; asked for
+    // together they are painted side by side on the painters' threads, where one after
+    // another on this thread they took a frame or two.
+    for (size_t i = first; i < list.commands.size(); ++i) {
+        const engine::DrawCommand& c = list.commands[i];
+        if (c.kind == engine::DrawCommand::Kind::Sprite && c.sprite && !textures_.count(c.sprite.get()))
+            c.sprite->Prefetch();
+    }
+}
+
+size_t SdlRenderer::FirstShown(const engine::DrawList& list, const View& view, const SDL_Rect& clip) {
+    // NOTE: a screen over another (the shop over home) covers it with one opaque panel;
+    // drawing what lies under it cost the software rasteriser a whole field of blending.
+    for (size_t i = list.commands.size(); i-- > 0;) {
+        const engine::DrawCommand& c = list.commands[i];
+        SDL_FRect dst;
+        if (c.kind != engine::DrawCommand::Kind::Sprite || !c.sprite || c.rotationDeg != 0 ||
+            ToByte(c.color.a) != 255 || !Destination(c, view, dst))
+            continue;
+        if (dst.x > float(clip.x) || dst.y > float(clip.y) || dst.x + dst.w < float(clip.x + clip.w) ||
+            dst.y + dst.h < float(clip.y + clip.h))
+            continue;
+        const Cached* cached = TextureFor(c.sprite);
+        if (cached && cached->texture && cached->opaque) return i;
+    }
+    return 0;
+}
+
+bool SdlRenderer::Destination(const engine::DrawCommand& c, const View& view, SDL_FRect& dst) {
     float w = std::fabs(c.size.x) * view.pixelsPerUnitX;
     float h = std::fabs(c.size.y) * view.pixelsPerUnitY;
-    if (w <= 0 || h <= 0) return;
-    SDL_FRect dst{view.ToPixelX(c.center.x) - w * 0.5f, view.ToPixelY(c.center.y) - h * 0.5f, w, h};
+    if (w <= 0 || h <= 0) return false;
+    dst = {view.ToPixelX(c.center.x) - w * 0.5f, view.ToPixelY(c.center.y) - h * 0.5f, w, h};
+    // Pieces of one picture (a sliced box's) meet edge to edge: on whole pixels they neither
+    // overlap (a translucent box would show a brighter seam) nor leave a gap.
+    if (!c.uv.Whole() && c.rotationDeg == 0) {
+        const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+        if (dst.w <= 0 || dst.h <= 0) return false;
+    }
+    return true;
+}
+
+void SdlRenderer::DrawSprite(const engine::DrawCommand& c, const View& view) {
+    if (!c.sprite) return;
+    const Cached* cached = TextureFor(c.sprite);
+    if (!cached || !cached->texture) return;
+    SDL_Texture* texture = cached->texture;
+    SDL_FRect dst;
+    if (!Destination(c, view, dst)) return;
     int flip = SDL_FLIP_NONE;
     if (c.size.x < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (c.size.y < 0) flip |= SDL_FLIP_VERTICAL;
+    const Uint8 alpha = ToByte(c.color.a);
     SDL_SetTextureColorMod(texture, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(c.color.a));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    // An opaque picture drawn opaque replaces what is under it: copied, not blended, which
+    // spares a software rasteriser reading back every pixel under it.
+    SDL_SetTextureBlendMode(texture, cached->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // A part of the picture (a sliced box's piece) is a whole-pixel rectangle of it.
     SDL_Rect source;
     const SDL_Rect* part = nullptr;
@@ -182,13 +203,6 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c, const View& view) {
         source.h = int(std::lround(c.uv.v1 * float(th))) - source.y;
         if (source.w <= 0 || source.h <= 0) return;
         part = &source;
-        // Pieces of one picture meet edge to edge: on whole pixels they neither overlap
-        // (a translucent box would show a brighter seam) nor leave a gap.
-        if (c.rotationDeg == 0) {
-            const float x0 = std::round(dst.x), y0 = std::round(dst.y);
-            dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
-            if (dst.w <= 0 || dst.h <= 0) return;
-        }
     }
     // The engine turns counter-clockwise with y up; SDL's angles run clockwise with y
     // down. Both describe the same turn on screen once the sign flips.

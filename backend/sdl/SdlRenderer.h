@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -9,6 +10,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace backend {
 
@@ -16,8 +19,9 @@ namespace backend {
 // renderer onto a surface for screenshots, through the same code.
 //
 // Each sprite becomes a texture the first time it is drawn (linear filtering, straight
-// alpha, blended), its CPU pixels let go once uploaded, and the texture is kept while it
-// is being drawn. The world is mapped from the
+// alpha, blended; an opaque picture drawn opaque is copied without blending), its CPU
+// pixels let go once uploaded, and the texture is kept while it is being drawn. What an
+// opaque picture covering the whole field hides is not drawn at all. The world is mapped from the
 // list's view onto the 9:16 play field; outside it the output shows black bars.
 class SdlRenderer {
 public:
@@ -53,6 +57,10 @@ public:
     // The text lines the last drawn frame did not show go (SdlTextCache::DropUndrawn): for
     // a still picture. Returns how many went.
     int DropUndrawnText() { return text_.DropUndrawn(); }
+    // What was made anew since the last call, for the window's probe: sprite pixels
+    // uploaded, text lines rendered.
+    long TakeUploadedPixels() { return std::exchange(uploadedPixels_, 0); }
+    long TakeRenderedLines() { return text_.TakeRendered(); }
     size_t textLineCount() const { return text_.lineCount(); }
 
     bool hasFont() const { return text_.hasFont(); }
@@ -73,11 +81,21 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;      // the frame it was last drawn in
         double lastUsedSeconds = 0;
+        bool opaque = false;             // every pixel's alpha is 255
     };
 
     static View ViewOnto(const engine::DrawList& list, const SdlLetterbox::Rect& area);
-    void DrawCommands(const engine::DrawList& list, const View& view);
-    SDL_Texture* TextureFor(const engine::SpriteRef& sprite);
+    void DrawCommands(const engine::DrawList& list, const View& view, const SDL_Rect& clip);
+    // The first command that shows: the last opaque picture over the whole of `clip` hides
+    // everything before it.
+    size_t FirstShown(const engine::DrawList& list, const View& view, const SDL_Rect& clip);
+    // Asks for the pixels of every picture from `first` on that is not a texture yet.
+    void AskForMissing(const engine::DrawList& list, size_t first);
+    // The sprite's texture, uploaded when first drawn; null when its pixels are not ready.
+    // NOTE: valid until EvictUnused erases it, at the end of Draw.
+    const Cached* TextureFor(const engine::SpriteRef& sprite);
+    // Where a sprite command lands in output pixels; false when it has no size.
+    static bool Destination(const engine::DrawCommand& c, const View& view, SDL_FRect& dst);
     void DrawSprite(const engine::DrawCommand& c, const View& view);
     void DrawText(const engine::DrawCommand& c, const View& view);
 
@@ -88,6 +106,7 @@ private:
     double frameSeconds_ = 0;  // when the frame being drawn began
     bool waitForPixels_ = false;
     bool missedSprites_ = false;
+    long uploadedPixels_ = 0;
 };
 
 }  // namespace backend

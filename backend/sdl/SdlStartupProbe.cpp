@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <string>
 
 namespace backend {
 namespace {
@@ -23,6 +25,29 @@ struct FrameTally {
 };
 FrameTally tally;
 
+// 0: the tallies only; 1 (=wakes): where each wake's frame spent its time; 2 (=frames):
+// every presented frame's too.
+int DetailLevel() {
+    static const int level = [] {
+        const char* v = std::getenv("WHIRLWOOD_STARTUP_PROBE");
+        if (!v) return 0;
+        if (std::strcmp(v, "frames") == 0) return 2;
+        return std::strcmp(v, "wakes") == 0 ? 1 : 0;
+    }();
+    return level;
+}
+bool Detailed() { return DetailLevel() > 0; }
+
+double Now() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The phases of the current pass: "name ms" pairs since the previous mark.
+std::string passDetail;
+double lastPhase = -1;
+
 }  // namespace
 
 void SdlStartupProbe::Mark(const char* milestone) {
@@ -35,6 +60,9 @@ void SdlStartupProbe::Mark(const char* milestone) {
 
 void SdlStartupProbe::Frame(bool presented, double nowSeconds, double causeSeconds) {
     if (!Enabled()) return;
+    std::string detail = std::move(passDetail);
+    passDetail.clear();
+    lastPhase = -1;
     if (!presented) {
         tally.lastPresented = -1;
         tally.still = true;
@@ -42,8 +70,12 @@ void SdlStartupProbe::Frame(bool presented, double nowSeconds, double causeSecon
     }
     if (tally.still) {
         ++tally.wakes;
-        tally.worstWake = std::max(tally.worstWake, (nowSeconds - causeSeconds) * 1000.0);
+        const double ms = (nowSeconds - causeSeconds) * 1000.0;
+        tally.worstWake = std::max(tally.worstWake, ms);
+        if (Detailed()) std::fprintf(stderr, "whirlwood-probe wake-detail %.2f:%s\n", ms, detail.c_str());
         tally.still = false;
+    } else if (DetailLevel() > 1) {
+        std::fprintf(stderr, "whirlwood-probe frame-detail:%s\n", detail.c_str());
     }
     if (tally.lastPresented >= 0) {
         double ms = (nowSeconds - tally.lastPresented) * 1000.0;
@@ -53,6 +85,22 @@ void SdlStartupProbe::Frame(bool presented, double nowSeconds, double causeSecon
         tally.worst = std::max(tally.worst, ms);
     }
     tally.lastPresented = nowSeconds;
+}
+
+void SdlStartupProbe::Phase(const char* name) {
+    if (!Detailed()) return;
+    const double now = Now();
+    if (lastPhase >= 0) {
+        char part[64];
+        std::snprintf(part, sizeof part, " %s %.2f", name, (now - lastPhase) * 1000.0);
+        passDetail += part;
+    }
+    lastPhase = now;
+}
+
+void SdlStartupProbe::Count(const char* name, long amount) {
+    if (!Detailed() || amount == 0) return;
+    passDetail += std::string(" ") + name + " " + std::to_string(amount);
 }
 
 void SdlStartupProbe::PrintFrames() {

@@ -17,6 +17,11 @@ public:
     // input that woke the loop, or the deadline of the tick that set it moving) to now.
     static void Frame(bool presented, double nowSeconds, double causeSeconds);
     static void PrintFrames();
+    // With WHIRLWOOD_STARTUP_PROBE=wakes, each wake also prints where its frame's time went
+    // ("whirlwood-probe wake-detail"; =frames: every presented frame, "frame-detail"): the
+    // loop marks the end of each phase of a pass, and counts what the frame made anew.
+    static void Phase(const char* name);
+    static void Count(const char* name, long amount);
 };
 
 }  // namespace backend

@@ -124,6 +124,7 @@ SdlTextCache::Line SdlTextCache::Get(const std::string& line, int pixelSize, boo
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     lines_[key] = {texture, w, h, frame_};
+    ++rendered_;
     out.texture = texture;
     out.width = w;
     out.height = h;

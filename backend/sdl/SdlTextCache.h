@@ -48,6 +48,8 @@ public:
     // on its way out would otherwise stay until something moves again. Returns how many went.
     int DropUndrawn();
     size_t lineCount() const { return lines_.size(); }
+    // Lines rendered since the last call.
+    long TakeRendered() { long n = rendered_; rendered_ = 0; return n; }
 
     // The pixel size a line is rendered at for a wanted size: exact for small text, in
     // steps of about 5% above, so scale animations reuse a handful of renderings.
@@ -79,6 +81,7 @@ private:
     Font boldFont_;
     Font regularFont_;
     std::uint64_t frame_ = 0;
+    long rendered_ = 0;
 };
 
 }  // namespace backend

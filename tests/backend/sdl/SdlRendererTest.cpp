@@ -132,6 +132,50 @@ TEST(SdlRenderer, TextTheLastFrameDidNotShowGoesWhenThePictureIsStill) {
     EXPECT_EQ(drawer.DropUndrawnText(), 0) << "what the still picture shows stays";
 }
 
+engine::SpriteRef Solid(const char* name, std::uint8_t r, std::uint8_t g, std::uint8_t alpha) {
+    engine::Image image(8, 8);
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = r;
+        image.rgba[i + 1] = g;
+        image.rgba[i + 3] = alpha;
+    }
+    return engine::Sprite::FromImage(name, image, 4.0f);
+}
+
+// A screen over another covers it with an opaque panel: what lies under it is neither
+// drawn nor uploaded. Anything less than an opaque picture, opaque, over the whole field
+// lets it show as before.
+TEST(SdlRenderer, WhatAnOpaquePanelCoversWholeIsNotDrawn) {
+    struct Case {
+        const char* what;
+        std::uint8_t pictureAlpha;
+        float drawnAlpha;
+        float width;  // the field is 5.625 x 10 world units
+        size_t textures;
+        Uint8 red;
+    };
+    const Case cases[] = {
+        {"opaque over the field", 255, 1.0f, 6.0f, 1, 0},
+        {"drawn translucent", 255, 0.5f, 6.0f, 2, 128},
+        {"a picture with translucent pixels", 128, 1.0f, 6.0f, 2, 127},
+        {"short of the field's edges", 255, 1.0f, 5.0f, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SoftwareTarget target;
+        ASSERT_TRUE(target.renderer()) << SDL_GetError();
+        backend::SdlRenderer drawer(target.renderer());
+        engine::DrawList list = SquareInTheMiddle(Solid("under", 255, 0, 255));
+        engine::DrawCommand panel;
+        panel.sprite = Solid("panel", 0, 255, c.pictureAlpha);
+        panel.size = {c.width, 10.5f};
+        panel.color.a = c.drawnAlpha;
+        list.commands.push_back(panel);
+        drawer.Draw(list, 90, 160);
+        EXPECT_EQ(drawer.textureCount(), c.textures) << c.what;
+        EXPECT_NEAR(target.RedAtCentre(), c.red, 1) << c.what;
+    }
+}
+
 TEST(SdlRenderer, AScreenshotWaitsForItsPictures) {
     SoftwareTarget target;
     ASSERT_TRUE(target.renderer()) << SDL_GetError();

@@ -1,0 +1,56 @@
+#include "engine/PaintWorkers.h"
+
+#include <algorithm>
+
+#include "engine/Threads.h"
+
+namespace engine {
+
+PaintWorkers& PaintWorkers::Shared() {
+    static PaintWorkers pool;
+    return pool;
+}
+
+PaintWorkers::~PaintWorkers() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& t : workers_) t.join();
+}
+
+void PaintWorkers::Post(std::function<void()> job) {
+    if (!kHaveThreads) return;
+    std::lock_guard lock(mutex_);
+    if (stop_) return;
+    jobs_.push_back(std::move(job));
+    // Workers start as jobs come: a run that paints nothing on demand has none. One core
+    // is left for the game thread, which paints alongside (it waits for these pictures).
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t limit = std::clamp(cores - 1, 1u, kMaxWorkers);
+    if (idle_ < jobs_.size() && workers_.size() < limit) {
+        workers_.emplace_back([this] { WorkerLoop(); });
+        ++idle_;  // counted idle from the start, so a burst does not start more
+    }
+    wake_.notify_one();
+}
+
+void PaintWorkers::WorkerLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+        if (stop_) return;
+        std::function<void()> job = std::move(jobs_.front());
+        jobs_.pop_front();
+        --idle_;
+        lock.unlock();
+        job();
+        job = nullptr;  // what it held goes before the next wait
+        lock.lock();
+        ++idle_;
+    }
+}
+
+}  // namespace engine
