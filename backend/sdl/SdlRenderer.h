@@ -4,14 +4,14 @@
 #include <map>
 #include <memory>
 
+#include <SDL_rect.h>
+
 #include "backend/sdl/SdlLetterbox.h"
 #include "backend/sdl/SdlTextCache.h"
 #include "engine/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Rect;
-struct SDL_FRect;
 
 namespace backend {
 
@@ -82,6 +82,10 @@ private:
         std::uint64_t lastUsed = 0;      // the frame it was last drawn in
         double lastUsedSeconds = 0;
         bool opaque = false;             // every pixel's alpha is 255
+        // A region of the picture that is opaque white all through (the inside of a box):
+        // a part drawn from it unturned is a filled rectangle of the tint, with no texture
+        // to sample. Empty when there is none.
+        SDL_Rect white{0, 0, 0, 0};
     };
 
     static View ViewOnto(const engine::DrawList& list, const SdlLetterbox::Rect& area);
