@@ -1,7 +1,5 @@
 #include "engine/PaintWorkers.h"
 
-#include <algorithm>
-
 #include "engine/Threads.h"
 
 namespace engine {
@@ -26,11 +24,9 @@ void PaintWorkers::Post(std::function<void()> job) {
     std::lock_guard lock(mutex_);
     if (stop_) return;
     jobs_.push_back(std::move(job));
-    // Workers start as jobs come: a run that paints nothing on demand has none. One core
-    // is left for the game thread, which paints alongside (it waits for these pictures).
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t limit = std::clamp(cores - 1, 1u, kMaxWorkers);
-    if (idle_ < jobs_.size() && workers_.size() < limit) {
+    // Workers start as jobs come: a run that paints nothing on demand has none. The game
+    // thread paints alongside (it waits for these pictures).
+    if (idle_ < jobs_.size() && workers_.size() < kMaxWorkers) {
         workers_.emplace_back([this] { WorkerLoop(); });
         ++idle_;  // counted idle from the start, so a burst does not start more
     }
@@ -50,6 +46,7 @@ void PaintWorkers::WorkerLoop() {
         job = nullptr;  // what it held goes before the next wait
         lock.lock();
         ++idle_;
+
     }
 }
 

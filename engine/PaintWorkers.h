@@ -14,7 +14,9 @@ namespace engine {
 // each picture is painted where it is asked for.
 class PaintWorkers {
 public:
-    static constexpr unsigned kMaxWorkers = 3;
+    // NOTE: one beside the game thread halves a screen's first paints; each painting thread
+    // keeps a heap of its own (glibc), and three of them held a MiB more for good.
+    static constexpr unsigned kMaxWorkers = 1;
 
     // The process's pool, started on first use.
     static PaintWorkers& Shared();

@@ -2,25 +2,11 @@
 
 #include <algorithm>
 #include <exception>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/ImageEdges.h"
 #include "engine/Log.h"
+#include "engine/MemoryTrim.h"
 #include "engine/Threads.h"
-
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define WHIRLWOOD_UNDER_TSAN 1
-#endif
-#endif
-#if defined(__SANITIZE_THREAD__) && !defined(WHIRLWOOD_UNDER_TSAN)
-#define WHIRLWOOD_UNDER_TSAN 1
-#endif
-#ifndef WHIRLWOOD_UNDER_TSAN
-#define WHIRLWOOD_UNDER_TSAN 0
-#endif
 
 namespace engine {
 
@@ -232,12 +218,9 @@ void SpriteCache::PaintLocked(Group& g, std::unique_lock<std::mutex>& lock) {
             error = "unknown error";
         }
     }
-#if defined(__GLIBC__) && !WHIRLWOOD_UNDER_TSAN
     // A paint's working memory (float canvases, cut pieces) is freed around pictures that
-    // stay: without a trim, the holes keep counting against the process for good. NOTE:
-    // not under ThreadSanitizer, whose allocator leaves glibc's heaps unset (a trim crashes).
-    malloc_trim(0);
-#endif
+    // stay.
+    MemoryTrim::ReturnFreed();
     lock.lock();
     const std::string& first = g.shapes.empty() ? std::string() : g.shapes.front().name;
     if (!error.empty()) {

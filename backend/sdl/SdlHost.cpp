@@ -1,9 +1,6 @@
 #include "backend/sdl/SdlHost.h"
 
 #include <SDL.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +18,7 @@
 #include "backend/sdl/SdlRenderer.h"
 #include "backend/sdl/SdlStartupProbe.h"
 #include "engine/Log.h"
+#include "engine/MemoryTrim.h"
 #include "engine/Preferences.h"
 
 namespace backend {
@@ -564,13 +562,9 @@ void SdlHost::LetGoOfUnshown() {
 
 void SdlHost::ReturnFreedMemory(bool releasePainted) {
     if (releasePainted && options_.releaseUnused) options_.releaseUnused();
-#ifdef __GLIBC__
     // NOTE: the textures just dropped were small blocks of the heaps of several threads
-    // (the renderer's, the painters'); glibc keeps such freed memory for reuse and the
-    // process would never shrink back after a screen full of pictures. Only when the
-    // picture is still, so no frame pays for it.
-    malloc_trim(0);
-#endif
+    // (the renderer's, the painters'). Only when the picture is still, so no frame pays for it.
+    engine::MemoryTrim::ReturnFreed();
 }
 
 // Input that may set a still picture moving: presses, keys, buttons, a drag, and the

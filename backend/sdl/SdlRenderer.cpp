@@ -24,35 +24,6 @@ bool Opaque(const engine::Image& image) {
     return !image.rgba.empty();
 }
 
-// True when every pixel of `r` (clamped to the image) is opaque white.
-bool WhiteThrough(const engine::Image& image, SDL_Rect r) {
-    const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
-    const int x1 = std::min(r.x + r.w, image.width), y1 = std::min(r.y + r.h, image.height);
-    if (x1 <= x0 || y1 <= y0) return false;
-    for (int y = y0; y < y1; ++y)
-        for (const std::uint8_t* p = image.At(x0, y); p != image.At(x0, y) + size_t(x1 - x0) * 4; p += 4)
-            if ((p[0] & p[1] & p[2] & p[3]) != 255) return false;
-    return true;
-}
-
-// The white region of a picture (see SdlRenderer::Cached): the whole of it, or the middle
-// of a sliced box. NOTE: the middle counts only when the texels around it are white too, so
-// filtering at its edges would have sampled nothing else.
-SDL_Rect WhiteRegion(const engine::Sprite& sprite, const engine::Image& image) {
-    const SDL_Rect whole{0, 0, image.width, image.height};
-    if (WhiteThrough(image, whole)) return whole;
-    const int b = sprite.border;
-    if (b <= 0 || 2 * b >= image.width || 2 * b >= image.height) return {0, 0, 0, 0};
-    const SDL_Rect middle{b, b, image.width - 2 * b, image.height - 2 * b};
-    if (!WhiteThrough(image, {b - 1, b - 1, middle.w + 2, middle.h + 2})) return {0, 0, 0, 0};
-    return middle;
-}
-
-bool Inside(const SDL_Rect& part, const SDL_Rect& region) {
-    return region.w > 0 && part.x >= region.x && part.y >= region.y && part.x + part.w <= region.x + region.w &&
-           part.y + part.h <= region.y + region.h;
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
@@ -89,7 +60,6 @@ const SdlRenderer::Cached* SdlRenderer::TextureFor(const engine::SpriteRef& spri
             SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
             cached.opaque = Opaque(image);
-            cached.white = WhiteRegion(*sprite, image);
             uploadedPixels_ += long(image.width) * image.height;
             // The texture is the copy now; the source paints the pixels again if asked.
             painted.reset();
@@ -218,7 +188,7 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c, const View& view) {
     if (c.size.y < 0) flip |= SDL_FLIP_VERTICAL;
     const Uint8 alpha = ToByte(c.color.a);
     // A part of the picture (a sliced box's piece) is a whole-pixel rectangle of it.
-    SDL_Rect source{0, 0, c.sprite->width, c.sprite->height};
+    SDL_Rect source;
     const SDL_Rect* part = nullptr;
     if (!c.uv.Whole()) {
         const int tw = c.sprite->width, th = c.sprite->height;
@@ -229,20 +199,8 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c, const View& view) {
         if (source.w <= 0 || source.h <= 0) return;
         part = &source;
     }
-    // NOTE: the inside of a box is most of what a menu draws; filled, a software rasteriser
-    // spares sampling and filtering a texture for every pixel of it, and the pixels are the
-    // same (the tint times opaque white).
-    if (c.rotationDeg == 0 && Inside(source, cached->white)) {
-        SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b), alpha);
-        SDL_RenderFillRectF(renderer_, &dst);
-        return;
-    }
     SDL_SetTextureColorMod(texture, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
     SDL_SetTextureAlphaMod(texture, alpha);
-    // An opaque picture drawn opaque replaces what is under it: copied, not blended, which
-    // spares a software rasteriser reading back every pixel under it.
-    SDL_SetTextureBlendMode(texture, cached->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The engine turns counter-clockwise with y up; SDL's angles run clockwise with y
     // down. Both describe the same turn on screen once the sign flips.
     SDL_RenderCopyExF(renderer_, texture, part, &dst, -double(c.rotationDeg), nullptr,

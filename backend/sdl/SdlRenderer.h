@@ -1,10 +1,8 @@
 #pragma once
-#include <utility>
 #include <cstdint>
 #include <map>
 #include <memory>
-
-#include <SDL_rect.h>
+#include <utility>
 
 #include "backend/sdl/SdlLetterbox.h"
 #include "backend/sdl/SdlTextCache.h"
@@ -12,6 +10,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace backend {
 
@@ -19,10 +19,10 @@ namespace backend {
 // renderer onto a surface for screenshots, through the same code.
 //
 // Each sprite becomes a texture the first time it is drawn (linear filtering, straight
-// alpha, blended; an opaque picture drawn opaque is copied without blending), its CPU
-// pixels let go once uploaded, and the texture is kept while it is being drawn. What an
-// opaque picture covering the whole field hides is not drawn at all. The world is mapped from the
-// list's view onto the 9:16 play field; outside it the output shows black bars.
+// alpha, blended), its CPU pixels let go once uploaded, and the texture is kept while it
+// is being drawn. What an opaque picture over the whole field hides is not drawn at all.
+// The world is mapped from the list's view onto the 9:16 play field; outside it the
+// output shows black bars.
 class SdlRenderer {
 public:
     // Seconds a sprite may go undrawn before its texture is dropped (its source paints the
@@ -81,11 +81,7 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;      // the frame it was last drawn in
         double lastUsedSeconds = 0;
-        bool opaque = false;             // every pixel's alpha is 255
-        // A region of the picture that is opaque white all through (the inside of a box):
-        // a part drawn from it unturned is a filled rectangle of the tint, with no texture
-        // to sample. Empty when there is none.
-        SDL_Rect white{0, 0, 0, 0};
+        bool opaque = false;             // every pixel's alpha is 255: it hides what is under it
     };
 
     static View ViewOnto(const engine::DrawList& list, const SdlLetterbox::Rect& area);

@@ -176,31 +176,6 @@ TEST(SdlRenderer, WhatAnOpaquePanelCoversWholeIsNotDrawn) {
     }
 }
 
-// The inside of a sliced box is drawn as its tint when it is opaque white, and as its own
-// pixels times the tint otherwise: either way what the picture says.
-TEST(SdlRenderer, TheInsideOfABoxShowsItsPixelsTimesTheTint) {
-    for (std::uint8_t inside : {std::uint8_t(255), std::uint8_t(128)}) {
-        SoftwareTarget target;
-        ASSERT_TRUE(target.renderer()) << SDL_GetError();
-        backend::SdlRenderer drawer(target.renderer());
-        engine::Image image(8, 8);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) {
-                std::uint8_t* p = image.At(x, y);
-                const bool middle = x >= 2 && x < 6 && y >= 2 && y < 6;
-                p[0] = p[1] = p[2] = middle ? inside : 255;
-                p[3] = 255;
-            }
-        auto box = engine::Sprite::FromImage("box", image, 4.0f);
-        box->border = 2;
-        engine::DrawList list = SquareInTheMiddle(box);
-        list.commands[0].uv = {0.25f, 0.25f, 0.75f, 0.75f};  // the middle piece, stretched
-        list.commands[0].color = {1.0f, 0.5f, 0.0f, 1.0f};
-        drawer.Draw(list, 90, 160);
-        EXPECT_NEAR(target.RedAtCentre(), inside, 1) << int(inside);
-    }
-}
-
 TEST(SdlRenderer, AScreenshotWaitsForItsPictures) {
     SoftwareTarget target;
     ASSERT_TRUE(target.renderer()) << SDL_GetError();
