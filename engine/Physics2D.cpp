@@ -71,7 +71,7 @@ void Physics2D::Step(double deltaSeconds) {
     // 2. Where everything is now: the reach of turning bodies and the narrowest collider
     //    set the sub-step length.
     ClearMoved();
-    Snapshot();
+    Snapshot(true);
     double remaining = deltaSeconds > 0 ? deltaSeconds : 0.0;
     int subSteps = 0;
     bool snapshotStale = false;
@@ -101,6 +101,7 @@ void Physics2D::Step(double deltaSeconds) {
         if (left == 1) break;
     }
     lastSubSteps_ = subSteps;
+    lastUnplaced_ = unplaced_;
     stepping_ = false;
     Compact();
 }
@@ -110,6 +111,7 @@ bool Physics2D::TakesPart(const Collider2D& c) {
 }
 
 void Physics2D::IntegrateForces(float dt) {
+    movingBodyObjects_.clear();
     for (Rigidbody2D* b : bodies_) {
         if (!b) continue;
         Vec2 force = b->pendingForce_;
@@ -122,6 +124,9 @@ void Physics2D::IntegrateForces(float dt) {
         // Frozen axes read back as zero, whether or not anything moves this step.
         b->velocity = b->FreeVelocity();
         b->angularVelocity = b->FreeAngularVelocity();
+        // NOTE: any speed but an exact zero counts, NaN included.
+        if (!(b->velocity.x == 0.0f && b->velocity.y == 0.0f && b->angularVelocity == 0.0f))
+            movingBodyObjects_.push_back(&b->gameObject());
     }
 }
 
@@ -185,6 +190,7 @@ void Physics2D::RefreshMoved() {
     const std::uint64_t stamp = Transform::NewPoseStamp();  // the bodies just moved
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
+        if (!e.placed) continue;  // nothing above it moves this step
         const Collider2D& c = *colliders_[e.slot];
         const bool wasMoving = e.moving;
         e.moving = CarriedByMovedBody(*e.bodyObjects);
@@ -205,21 +211,37 @@ Physics2D::Bounds Physics2D::BoundsOf(const Entry& e) const {
             nullptr};
 }
 
-void Physics2D::Snapshot() {
+void Physics2D::Snapshot(bool mayLeaveUnplaced) {
     entriesRebuilt_ = true;
     entries_.clear();
     bounds_.clear();
     movingEntries_.clear();
     movingIds_.clear();
     narrowestExtent_ = 0.0f;
+    unplaced_ = 0;
     // No callback runs while the snapshot is taken: each pose is composed once.
     const std::uint64_t stamp = Transform::NewPoseStamp();
     for (Rigidbody2D* b : bodies_)
         if (b) b->reach_ = 0.0f;
+    const bool leave = mayLeaveUnplaced && restGroup_;
+    if (leave) PrepareUnplaced();
     for (size_t slot = 0; slot < colliders_.size(); ++slot) {
         Collider2D* c = colliders_[slot];
         if (!c || !TakesPart(*c)) continue;
         const std::vector<const GameObject*>& bodyObjects = c->BodyObjects();  // and body_
+        if (leave && MayLeaveUnplaced(*c, bodyObjects, stamp)) {
+            // Its body does not move: the reach it would add is never read this step.
+            Entry e{slot, c->physicsId_, {}, c->body_, false, c->isTrigger, &bodyObjects, false};
+            const float extent = c->rest_.minExtent;  // as its shape's, the size and scale unchanged
+            if (extent > 0.0f && (narrowestExtent_ == 0.0f || extent < narrowestExtent_)) narrowestExtent_ = extent;
+            Bounds empty = BoundsOf(e);
+            empty.min = {INFINITY, INFINITY};
+            empty.max = {-INFINITY, -INFINITY};
+            bounds_.push_back(empty);
+            entries_.push_back(e);
+            ++unplaced_;
+            continue;
+        }
         Entry e{slot, c->physicsId_, c->ShapeAt(c->transform().WorldPoseAt(stamp)), c->body_,
                 CarriedByMovedBody(bodyObjects), c->isTrigger, &bodyObjects};
         if (e.body) {
@@ -304,6 +326,11 @@ void Physics2D::EndContactsApart(bool finalSubStep) {
         if (!finalSubStep && !entries_[i].moving && !entries_[j].moving) return false;
         const Transform* anchor = bounds_[i].anchor;
         if (anchor && anchor == bounds_[j].anchor) return false;  // at rest: still touching
+        if (!entries_[i].placed || !entries_[j].placed) {
+            const std::uint64_t stamp = Transform::NewPoseStamp();
+            Place(i, stamp);
+            Place(j, stamp);
+        }
         if (Touching(i, j)) return false;
         if (!finalSubStep) NoteContactChange(key);
         return true;
@@ -368,9 +395,19 @@ void Physics2D::MarkAtRest() {
     std::sort(unsettledIds_.begin(), unsettledIds_.end());
     for (size_t i = 0; i < entries_.size(); ++i) {
         Collider2D& c = *colliders_[entries_[i].slot];
-        const bool still = ColliderStill(c, entries_[i]);
         const Transform* anchor = RestAnchor(c.transform());
+        if (!entries_[i].placed) {
+            // Left unplaced as still on this anchor; a contact of it may have changed since.
+            if (anchor == c.rest_.anchor && !std::binary_search(unsettledIds_.begin(), unsettledIds_.end(), entries_[i].id)) {
+                c.rest_.takenAt = restTest_;
+                bounds_[i].anchor = anchor;
+                continue;
+            }
+            Place(i, Transform::NewPoseStamp());
+        }
+        const bool still = ColliderStill(c, entries_[i]);
         bounds_[i].anchor = still ? anchor : nullptr;
+        c.rest_.anchor = bounds_[i].anchor;
     }
     unsettledIds_.clear();
 }
@@ -380,6 +417,8 @@ void Physics2D::MarkAtRest() {
 bool Physics2D::ColliderStill(Collider2D& c, const Entry& e) {
     Collider2D::RestMark now{restTest_, e.body, e.shape.halfSize, e.shape.radius, c.offset,
                              IsStaticSide(e.body), e.trigger, e.shape.kind == Collider2D::WorldShape::Kind::Box};
+    now.size = c.LocalSize();
+    now.minExtent = e.shape.MinExtent();
     Collider2D::RestMark& was = c.rest_;
     const bool still = was.takenAt == lastRestTest_ && lastRestTest_ != 0 && was.body == now.body &&
                        SameBits(was.halfSize, now.halfSize) && SameBits(was.radius, now.radius) &&
@@ -462,6 +501,154 @@ void Physics2D::FindBegunAtRest(const Transform* anchor) {
     std::sort(began_.begin(), began_.end());
 }
 
+// --- left unplaced -------------------------------------------------------------------------
+
+// The bodies that may move this step, whose colliders are all placed.
+void Physics2D::PrepareUnplaced() {
+    std::sort(movingBodyObjects_.begin(), movingBodyObjects_.end());
+    std::sort(unsettledIds_.begin(), unsettledIds_.end());
+    restGroupOriginAt_ = 0;
+}
+
+// Whether the collider rests in the last test's largest group and will again at the coming
+// test, all its shape's inputs unchanged: nothing it rides on moves this step, its own
+// transform and every one up to the anchor hold their places and scales (and those above
+// their scales), its size, offset, body and kind are the same, no contact of it changed.
+bool Physics2D::MayLeaveUnplaced(const Collider2D& c, const std::vector<const GameObject*>& bodyObjects,
+                                 std::uint64_t stamp) {
+    const Collider2D::RestMark& m = c.rest_;
+    if (m.takenAt != restTest_ || m.anchor != restGroup_ || m.body != c.body_ || m.trigger != c.isTrigger ||
+        m.staticSide != IsStaticSide(c.body_) || !SameBits(m.offset, c.offset) || !SameBits(m.size, c.LocalSize()))
+        return false;
+    for (const GameObject* object : bodyObjects)
+        if (std::binary_search(movingBodyObjects_.begin(), movingBodyObjects_.end(), object)) return false;
+    if (std::binary_search(unsettledIds_.begin(), unsettledIds_.end(), c.physicsId_)) return false;
+    const Transform* anchor = ForeseenAnchor(c.transform(), stamp);
+    if (anchor != restGroup_) return false;
+    if (restGroupOriginAt_ != stamp) {
+        // The anchor is on this collider's chain, so alive.
+        const Transform::Pose pose = anchor->WorldPoseAt(stamp);
+        restGroupOrigin_ = pose.position.xy();
+        restGroupAngle_ = std::isfinite(pose.rotation) ? pose.rotation : NAN;
+        restGroupOriginAt_ = stamp;
+    }
+    return std::isfinite(restGroupOrigin_.x) && std::isfinite(restGroupOrigin_.y) && std::isfinite(restGroupAngle_);
+}
+
+// RestAnchor as the coming test will find it, if nothing changes before it: the marks are
+// those of the last test (which becomes the last but one) and are left as they are.
+const Transform* Physics2D::ForeseenAnchor(const Transform& t, std::uint64_t stamp) {
+    Transform::RestMark& m = t.rest_;
+    if (m.foreseenAt == stamp) return m.foreseen;
+    const Transform* parent = t.parent_;
+    const Transform* above = parent ? ForeseenAnchor(*parent, stamp) : nullptr;
+    const bool scalesAbove = parent ? parent->rest_.foreseenScalesSame : true;
+    const bool noted = m.takenAt == restTest_ && restTest_ != 0 && m.parent == parent;
+    const bool scaleSame = noted && SameBits(m.scale, t.localScale);
+    const bool same = scaleSame && SameBits(m.position, t.localPosition) && SameBits(m.rotation, t.localRotation);
+    m.foreseenAt = stamp;
+    m.foreseenScalesSame = scaleSame && scalesAbove;
+    if (same) m.foreseen = parent ? above : &t;
+    else m.foreseen = m.foreseenScalesSame ? &t : nullptr;
+    return m.foreseen;
+}
+
+// Places an entry left unplaced, as the snapshot would have: nothing under it changed since.
+void Physics2D::Place(size_t i, std::uint64_t stamp) {
+    Entry& e = entries_[i];
+    if (e.placed) return;
+    const Collider2D& c = *colliders_[e.slot];
+    e.shape = c.ShapeAt(c.transform().WorldPoseAt(stamp));
+    if (e.body) {
+        const Vec2 origin = e.body->transform().WorldPoseAt(stamp).position.xy();
+        const float reach = (e.shape.center - origin).Length() + e.shape.BoundingRadius();
+        e.body->reach_ = std::max(e.body->reach_, reach);
+    }
+    const Transform* anchor = bounds_[i].anchor;
+    bounds_[i] = BoundsOf(e);
+    bounds_[i].anchor = anchor;
+    e.placed = true;
+    --unplaced_;
+}
+
+void Physics2D::PlaceAll() {
+    if (unplaced_ == 0) return;
+    const std::uint64_t stamp = Transform::NewPoseStamp();
+    for (size_t i = 0; i < entries_.size() && unplaced_ > 0; ++i) Place(i, stamp);
+}
+
+// The group's shapes lie within its reach of the anchor however it turned or moved: the
+// bounds meet the square about that circle. NOTE: with a margin far above rounding.
+bool Physics2D::ReachesRestGroup(const Bounds& b) const {
+    const float r = restGroupReach_ * 1.0001f + 1e-3f;
+    const Vec2 o = restGroupOrigin_;
+    return b.min.x <= o.x + r && o.x - r <= b.max.x && b.min.y <= o.y + r && o.y - r <= b.max.y;
+}
+
+namespace {
+
+// v turned by -deg: into a frame turned by deg. Only for tests with a margin.
+Vec2 TurnBack(Vec2 v, float deg) {
+    const double r = -double(deg) * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(r), s = std::sin(r);
+    return {float(v.x * c - v.y * s), float(v.x * s + v.y * c)};
+}
+
+}  // namespace
+
+// Places what an entry about to be held against the group may reach: the moving ones, or
+// those not resting on the anchor.
+void Physics2D::PlaceIfReached(bool movingOnly, const Transform* anchor) {
+    if (unplaced_ == 0) return;
+    if (movingOnly) {
+        for (size_t i : movingEntries_)
+            if (unplaced_ > 0 && ReachesRestGroup(bounds_[i])) PlaceWithin(bounds_[i]);
+        return;
+    }
+    for (size_t i = 0; i < bounds_.size() && unplaced_ > 0; ++i)
+        if (entries_[i].placed && bounds_[i].anchor != anchor && ReachesRestGroup(bounds_[i])) PlaceWithin(bounds_[i]);
+}
+
+// The unplaced shapes whose circles, kept in the anchor's turned frame, meet the circle
+// about the bounds. NOTE: with a margin far above rounding.
+void Physics2D::PlaceWithin(const Bounds& b) {
+    const Vec2 center = (b.min + b.max) * 0.5f;
+    const float radius = (b.max - b.min).Length() * 0.5f;
+    if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius)) return PlaceAll();
+    const Vec2 here = TurnBack(center - restGroupOrigin_, restGroupAngle_);
+    const std::uint64_t stamp = Transform::NewPoseStamp();
+    for (size_t j = 0; j < entries_.size(); ++j) {
+        if (entries_[j].placed) continue;
+        const Collider2D::RestMark& m = colliders_[entries_[j].slot]->rest_;
+        if ((here - m.inAnchor).Length() <= (radius + m.reach) * 1.0001f + 1e-3f) Place(j, stamp);
+    }
+}
+
+// After a final test: the largest group (null when there is none large enough) and the
+// reach of its shapes from its anchor, which only grows while some are left unplaced.
+void Physics2D::NoteRestGroup(const Transform* anchor) {
+    if (!anchor) {
+        restGroup_ = nullptr;
+        return;
+    }
+    const Transform::Pose pose = anchor->WorldPoseAt(Transform::NewPoseStamp());
+    const Vec2 origin = pose.position.xy();
+    float reach = anchor == restGroup_ && unplaced_ > 0 ? restGroupReach_ : 0.0f;
+    bool finite = std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(pose.rotation);
+    for (size_t i = 0; i < entries_.size() && finite; ++i) {
+        if (bounds_[i].anchor != anchor || !entries_[i].placed) continue;
+        const Collider2D::WorldShape& shape = entries_[i].shape;
+        Collider2D::RestMark& m = colliders_[entries_[i].slot]->rest_;
+        m.inAnchor = TurnBack(shape.center - origin, pose.rotation);
+        m.reach = shape.BoundingRadius();
+        const float r = (shape.center - origin).Length() + m.reach;
+        finite = std::isfinite(r) && std::isfinite(m.inAnchor.x) && std::isfinite(m.inAnchor.y);
+        reach = std::max(reach, r);
+    }
+    restGroup_ = finite ? anchor : nullptr;
+    restGroupReach_ = reach;
+}
+
 void Physics2D::TestPair(size_t i, size_t j) {
     if (ShapesOverlap(entries_[i].shape, entries_[j].shape) && !HasContact(std::minmax(entries_[i].id, entries_[j].id)))
         began_.push_back(std::minmax(i, j));
@@ -499,9 +686,21 @@ bool Physics2D::DetectAndDeliver(bool finalSubStep) {
     began_.clear();
     size_t restingSize = 0;
     const Transform* resting = finalSubStep ? LargestGroup(restingSize) : nullptr;
-    if (!finalSubStep && movingEntries_.size() <= kFewMoving) FindBegunOfFew();
-    else if (resting && restingSize >= kRestingGroupMin) FindBegunAtRest(resting);
-    else FindBegunSwept(finalSubStep);
+    const bool atRest = resting && restingSize >= kRestingGroupMin;
+    if (!finalSubStep && movingEntries_.size() <= kFewMoving) {
+        PlaceIfReached(true, nullptr);
+        FindBegunOfFew();
+    } else if (atRest) {
+        if (resting == restGroup_) PlaceIfReached(false, resting);
+        else PlaceAll();
+        FindBegunAtRest(resting);
+    } else {
+        PlaceAll();
+        FindBegunSwept(finalSubStep);
+    }
+    if (finalSubStep) NoteRestGroup(atRest ? resting : nullptr);
+    // Callbacks may change anything, and a body's reach counts every collider on it.
+    if (!began_.empty()) PlaceAll();
     for (auto& [i, j] : began_) {
         const ContactKey key = std::minmax(entries_[i].id, entries_[j].id);
         AddContact(key);
