@@ -77,6 +77,7 @@ void Physics2D::Step(double deltaSeconds) {
     bool snapshotStale = false;
     for (;;) {
         // 3. Velocities are read afresh: a callback in the last sub-step may have stopped a body.
+        if (snapshotStale) GatherStepBodies();
         float speed = remaining > 0 ? FastestPointSpeed() : 0.0f;
         if (speed <= 0.0f) {
             // Nothing (or nothing more) moves: one look at every pair, for objects placed or
@@ -111,6 +112,7 @@ bool Physics2D::TakesPart(const Collider2D& c) {
 }
 
 void Physics2D::IntegrateForces(float dt) {
+    stepBodies_.clear();
     movingBodyObjects_.clear();
     for (Rigidbody2D* b : bodies_) {
         if (!b) continue;
@@ -124,18 +126,42 @@ void Physics2D::IntegrateForces(float dt) {
         // Frozen axes read back as zero, whether or not anything moves this step.
         b->velocity = b->FreeVelocity();
         b->angularVelocity = b->FreeAngularVelocity();
-        // NOTE: any speed but an exact zero counts, NaN included.
-        if (!(b->velocity.x == 0.0f && b->velocity.y == 0.0f && b->angularVelocity == 0.0f))
-            movingBodyObjects_.push_back(&b->gameObject());
+        NoteIfMoving(b);
     }
 }
 
+namespace {
+
+bool PlusZero(float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits == 0;
+}
+
+}  // namespace
+
+// A simulated body goes on the step's list unless its velocities are all +0: only those
+// can move, and only those can have velocities that moving would change (a frozen axis
+// holding anything but +0). NOTE: -0 and NaN count as moving.
+void Physics2D::NoteIfMoving(Rigidbody2D* b) {
+    if (PlusZero(b->velocity.x) && PlusZero(b->velocity.y) && PlusZero(b->angularVelocity)) return;
+    stepBodies_.push_back(b);
+    movingBodyObjects_.push_back(&b->gameObject());
+}
+
+// After callbacks, which may have changed any body's velocity, type or presence.
+void Physics2D::GatherStepBodies() {
+    stepBodies_.clear();
+    movingBodyObjects_.clear();
+    for (Rigidbody2D* b : bodies_)
+        if (b && b->Simulated()) NoteIfMoving(b);
+}
+
 // The fastest any collider point moves: the body's own speed plus the rim speed of its
-// turning at the farthest collider point.
+// turning at the farthest collider point. A body off the step's list is still.
 float Physics2D::FastestPointSpeed() const {
     float fastest = 0.0f;
-    for (const Rigidbody2D* b : bodies_) {
-        if (!b || !b->Simulated()) continue;
+    for (const Rigidbody2D* b : stepBodies_) {
         float speed = b->FreeVelocity().Length() + std::fabs(b->FreeAngularVelocity()) * kDegToRad * b->reach_;
         fastest = std::max(fastest, speed);
     }
@@ -154,27 +180,19 @@ int Physics2D::SubStepsFor(double remainingSeconds, float speed, int subStepsTak
 
 void Physics2D::MoveBodies(double seconds) {
     movedObjects_.clear();
-    for (Rigidbody2D* b : bodies_) {
-        if (!b) continue;
-        b->movedThisSubStep_ = false;
-        if (!b->Simulated()) continue;
+    for (Rigidbody2D* b : stepBodies_) {  // in registration order, as bodies_
         b->velocity = b->FreeVelocity();
         b->angularVelocity = b->FreeAngularVelocity();
         Vec2 shift = b->velocity * float(seconds);
         float turn = b->angularVelocity * float(seconds);
         if (shift.x != 0.0f || shift.y != 0.0f) b->transform().Translate(Vec3(shift));
         if (turn != 0.0f) b->transform().Rotate(turn);
-        b->movedThisSubStep_ = shift.x != 0.0f || shift.y != 0.0f || turn != 0.0f;
-        if (b->movedThisSubStep_) movedObjects_.push_back(&b->gameObject());
+        if (shift.x != 0.0f || shift.y != 0.0f || turn != 0.0f) movedObjects_.push_back(&b->gameObject());
     }
     std::sort(movedObjects_.begin(), movedObjects_.end());
 }
 
-void Physics2D::ClearMoved() {
-    movedObjects_.clear();
-    for (Rigidbody2D* b : bodies_)
-        if (b) b->movedThisSubStep_ = false;
-}
+void Physics2D::ClearMoved() { movedObjects_.clear(); }
 
 // Only objects holding a body move, so only those above the collider need looking at.
 bool Physics2D::CarriedByMovedBody(const std::vector<const GameObject*>& bodyObjects) const {
@@ -503,7 +521,7 @@ void Physics2D::FindBegunAtRest(const Transform* anchor) {
 
 // --- left unplaced -------------------------------------------------------------------------
 
-// The bodies that may move this step, whose colliders are all placed.
+// The bodies that may move this step (IntegrateForces' list), whose colliders are all placed.
 void Physics2D::PrepareUnplaced() {
     std::sort(movingBodyObjects_.begin(), movingBodyObjects_.end());
     std::sort(unsettledIds_.begin(), unsettledIds_.end());

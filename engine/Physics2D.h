@@ -101,7 +101,7 @@ private:
     float restGroupAngle_ = 0.0f;  // the anchor's world angle this step
     std::uint64_t restGroupOriginAt_ = 0;  // the snapshot's stamp, once found
     size_t unplaced_ = 0, lastUnplaced_ = 0;
-    // Objects of the bodies about to move this step (IntegrateForces'), sorted.
+    // Objects of the bodies about to move this step (stepBodies_'), sorted.
     std::vector<const GameObject*> movingBodyObjects_;
     void PrepareUnplaced();
     bool MayLeaveUnplaced(const Collider2D& c, const std::vector<const GameObject*>& bodyObjects, std::uint64_t stamp);
@@ -115,6 +115,11 @@ private:
 
     static bool TakesPart(const Collider2D& c);
     void IntegrateForces(float dt);
+    // The simulated bodies that may move this step, in registration order: moving and
+    // finding the fastest look at these alone (a target's stuck knives each hold a body).
+    std::vector<Rigidbody2D*> stepBodies_;
+    void NoteIfMoving(Rigidbody2D* b);
+    void GatherStepBodies();
     float FastestPointSpeed() const;
     int SubStepsFor(double remainingSeconds, float speed, int subStepsTaken) const;
     void MoveBodies(double seconds);
