@@ -242,6 +242,7 @@ void Physics2D::Snapshot(bool mayLeaveUnplaced) {
     for (Rigidbody2D* b : bodies_)
         if (b) b->reach_ = 0.0f;
     const bool leave = mayLeaveUnplaced && restGroup_;
+    foresightStamp_ = leave ? stamp : 0;
     if (leave) PrepareUnplaced();
     for (size_t slot = 0; slot < colliders_.size(); ++slot) {
         Collider2D* c = colliders_[slot];
@@ -413,7 +414,7 @@ void Physics2D::MarkAtRest() {
     std::sort(unsettledIds_.begin(), unsettledIds_.end());
     for (size_t i = 0; i < entries_.size(); ++i) {
         Collider2D& c = *colliders_[entries_[i].slot];
-        const Transform* anchor = RestAnchor(c.transform());
+        const Transform* anchor = RestAnchorForeseen(c.transform());
         if (!entries_[i].placed) {
             // Left unplaced as still on this anchor; a contact of it may have changed since.
             if (anchor == c.rest_.anchor && !std::binary_search(unsettledIds_.begin(), unsettledIds_.end(), entries_[i].id)) {
@@ -470,6 +471,26 @@ const Transform* Physics2D::RestAnchor(const Transform& t) {
     m.scalesSame = scaleSame && scalesAbove;
     if (same) m.anchor = parent ? above : &t;
     else m.anchor = m.scalesSame ? &t : nullptr;
+    return m.anchor;
+}
+
+// RestAnchor, from the foresight of this step's first snapshot where it holds: nothing on
+// a chain it looked at has changed since (no body above moves, no callback ran).
+const Transform* Physics2D::RestAnchorForeseen(const Transform& t) {
+    Transform::RestMark& m = t.rest_;
+    if (m.checkedAt == restTest_) return m.anchor;
+    if (foresightStamp_ == 0 || m.foreseenAt != foresightStamp_) return RestAnchor(t);
+    if (t.parent_) RestAnchorForeseen(*t.parent_);  // its marks move on first, as RestAnchor's do
+    m.takenAt = restTest_;
+    m.parent = t.parent_;
+    if (!m.foreseenSame) {
+        m.position = t.localPosition;
+        m.scale = t.localScale;
+        m.rotation = t.localRotation;
+    }
+    m.checkedAt = restTest_;
+    m.scalesSame = m.foreseenScalesSame;
+    m.anchor = m.foreseen;
     return m.anchor;
 }
 
@@ -565,6 +586,7 @@ const Transform* Physics2D::ForeseenAnchor(const Transform& t, std::uint64_t sta
     const bool scaleSame = noted && SameBits(m.scale, t.localScale);
     const bool same = scaleSame && SameBits(m.position, t.localPosition) && SameBits(m.rotation, t.localRotation);
     m.foreseenAt = stamp;
+    m.foreseenSame = same;
     m.foreseenScalesSame = scaleSame && scalesAbove;
     if (same) m.foreseen = parent ? above : &t;
     else m.foreseen = m.foreseenScalesSame ? &t : nullptr;
@@ -718,7 +740,10 @@ bool Physics2D::DetectAndDeliver(bool finalSubStep) {
     }
     if (finalSubStep) NoteRestGroup(atRest ? resting : nullptr);
     // Callbacks may change anything, and a body's reach counts every collider on it.
-    if (!began_.empty()) PlaceAll();
+    if (!began_.empty()) {
+        PlaceAll();
+        foresightStamp_ = 0;
+    }
     for (auto& [i, j] : began_) {
         const ContactKey key = std::minmax(entries_[i].id, entries_[j].id);
         AddContact(key);

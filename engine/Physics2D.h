@@ -106,6 +106,9 @@ private:
     void PrepareUnplaced();
     bool MayLeaveUnplaced(const Collider2D& c, const std::vector<const GameObject*>& bodyObjects, std::uint64_t stamp);
     const Transform* ForeseenAnchor(const Transform& t, std::uint64_t stamp);
+    // The stamp of this step's foresight while it holds (no callback ran since), else 0.
+    std::uint64_t foresightStamp_ = 0;
+    const Transform* RestAnchorForeseen(const Transform& t);
     void Place(size_t i, std::uint64_t stamp);
     void PlaceAll();
     void PlaceIfReached(bool movingOnly, const Transform* anchor);

@@ -109,6 +109,7 @@ private:
         const Transform* anchor = nullptr;
         // The same three, foreseen at a step's first snapshot for the coming test.
         std::uint64_t foreseenAt = 0;
+        bool foreseenSame = false;  // its own values as at the last test
         bool foreseenScalesSame = false;
         const Transform* foreseen = nullptr;
     };
