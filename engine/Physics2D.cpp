@@ -559,19 +559,23 @@ bool Physics2D::MayLeaveUnplaced(const Collider2D& c, const std::vector<const Ga
     if (m.takenAt != restTest_ || m.anchor != restGroup_ || m.body != c.body_ || m.trigger != c.isTrigger ||
         m.staticSide != IsStaticSide(c.body_) || !SameBits(m.offset, c.offset) || !SameBits(m.size, c.LocalSize()))
         return false;
-    for (const GameObject* object : bodyObjects)
-        if (std::binary_search(movingBodyObjects_.begin(), movingBodyObjects_.end(), object)) return false;
-    if (std::binary_search(unsettledIds_.begin(), unsettledIds_.end(), c.physicsId_)) return false;
+    if (!movingBodyObjects_.empty())
+        for (const GameObject* object : bodyObjects)
+            if (std::binary_search(movingBodyObjects_.begin(), movingBodyObjects_.end(), object)) return false;
+    if (!unsettledIds_.empty() && std::binary_search(unsettledIds_.begin(), unsettledIds_.end(), c.physicsId_))
+        return false;
     const Transform* anchor = ForeseenAnchor(c.transform(), stamp);
     if (anchor != restGroup_) return false;
     if (restGroupOriginAt_ != stamp) {
         // The anchor is on this collider's chain, so alive.
         const Transform::Pose pose = anchor->WorldPoseAt(stamp);
         restGroupOrigin_ = pose.position.xy();
-        restGroupAngle_ = std::isfinite(pose.rotation) ? pose.rotation : NAN;
+        restGroupAngle_ = pose.rotation;
         restGroupOriginAt_ = stamp;
+        restGroupOriginFinite_ =
+            std::isfinite(restGroupOrigin_.x) && std::isfinite(restGroupOrigin_.y) && std::isfinite(restGroupAngle_);
     }
-    return std::isfinite(restGroupOrigin_.x) && std::isfinite(restGroupOrigin_.y) && std::isfinite(restGroupAngle_);
+    return restGroupOriginFinite_;
 }
 
 // RestAnchor as the coming test will find it, if nothing changes before it: the marks are
@@ -580,7 +584,9 @@ const Transform* Physics2D::ForeseenAnchor(const Transform& t, std::uint64_t sta
     Transform::RestMark& m = t.rest_;
     if (m.foreseenAt == stamp) return m.foreseen;
     const Transform* parent = t.parent_;
-    const Transform* above = parent ? ForeseenAnchor(*parent, stamp) : nullptr;
+    const Transform* above = !parent                             ? nullptr
+                             : parent->rest_.foreseenAt == stamp ? parent->rest_.foreseen
+                                                                 : ForeseenAnchor(*parent, stamp);
     const bool scalesAbove = parent ? parent->rest_.foreseenScalesSame : true;
     const bool noted = m.takenAt == restTest_ && restTest_ != 0 && m.parent == parent;
     const bool scaleSame = noted && SameBits(m.scale, t.localScale);

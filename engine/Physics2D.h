@@ -100,6 +100,7 @@ private:
     Vec2 restGroupOrigin_{};
     float restGroupAngle_ = 0.0f;  // the anchor's world angle this step
     std::uint64_t restGroupOriginAt_ = 0;  // the snapshot's stamp, once found
+    bool restGroupOriginFinite_ = false;
     size_t unplaced_ = 0, lastUnplaced_ = 0;
     // Objects of the bodies about to move this step (stepBodies_'), sorted.
     std::vector<const GameObject*> movingBodyObjects_;
