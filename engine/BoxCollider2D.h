@@ -10,6 +10,7 @@ public:
     Vec2 size{1.0f, 1.0f};  // local units
 
     WorldShape ShapeAt(const Transform::Pose& pose) const override;
+    Vec2 LocalSize() const override { return size; }
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@ public:
     float radius = 0.5f;  // local units
 
     WorldShape ShapeAt(const Transform::Pose& pose) const override;
+    Vec2 LocalSize() const override { return {radius, 0.0f}; }
 };
 
 }  // namespace engine

@@ -48,6 +48,9 @@ public:
     // The same, given the object's WorldPose() (physics places many colliders under one
     // turning parent, and composes each pose once).
     virtual WorldShape ShapeAt(const Transform::Pose& pose) const = 0;
+    // The shape's own size in local units (a box's size, a circle's radius in x): with the
+    // world scale and the offset it fixes the placed shape's size.
+    virtual Vec2 LocalSize() const = 0;
 
     // Leaving the contact set at once means touching again is a new enter, even when
     // the collider is switched back on before the next step.
@@ -76,6 +79,15 @@ private:
         bool staticSide = false;
         bool trigger = false;
         bool box = false;
+        // What lets a step leave the collider unplaced while it rests: its local size, the
+        // placed shape's narrowest extent, and the anchor that test gave it (null: none).
+        Vec2 size{};
+        float minExtent = 0.0f;
+        const Transform* anchor = nullptr;
+        // In the largest group: the shape's centre from the anchor's origin, in the anchor's
+        // turned frame, and the radius that holds the shape about it.
+        Vec2 inAnchor{};
+        float reach = 0.0f;
     };
     RestMark rest_;
     // attachedRigidbody and BodyObjects as last found, and the scene's hierarchy version

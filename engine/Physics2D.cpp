@@ -71,12 +71,13 @@ void Physics2D::Step(double deltaSeconds) {
     // 2. Where everything is now: the reach of turning bodies and the narrowest collider
     //    set the sub-step length.
     ClearMoved();
-    Snapshot();
+    Snapshot(true);
     double remaining = deltaSeconds > 0 ? deltaSeconds : 0.0;
     int subSteps = 0;
     bool snapshotStale = false;
     for (;;) {
         // 3. Velocities are read afresh: a callback in the last sub-step may have stopped a body.
+        if (snapshotStale) GatherStepBodies();
         float speed = remaining > 0 ? FastestPointSpeed() : 0.0f;
         if (speed <= 0.0f) {
             // Nothing (or nothing more) moves: one look at every pair, for objects placed or
@@ -101,6 +102,7 @@ void Physics2D::Step(double deltaSeconds) {
         if (left == 1) break;
     }
     lastSubSteps_ = subSteps;
+    lastUnplaced_ = unplaced_;
     stepping_ = false;
     Compact();
 }
@@ -110,6 +112,8 @@ bool Physics2D::TakesPart(const Collider2D& c) {
 }
 
 void Physics2D::IntegrateForces(float dt) {
+    stepBodies_.clear();
+    movingBodyObjects_.clear();
     for (Rigidbody2D* b : bodies_) {
         if (!b) continue;
         Vec2 force = b->pendingForce_;
@@ -122,15 +126,42 @@ void Physics2D::IntegrateForces(float dt) {
         // Frozen axes read back as zero, whether or not anything moves this step.
         b->velocity = b->FreeVelocity();
         b->angularVelocity = b->FreeAngularVelocity();
+        NoteIfMoving(b);
     }
 }
 
+namespace {
+
+bool PlusZero(float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits == 0;
+}
+
+}  // namespace
+
+// A simulated body goes on the step's list unless its velocities are all +0: only those
+// can move, and only those can have velocities that moving would change (a frozen axis
+// holding anything but +0). NOTE: -0 and NaN count as moving.
+void Physics2D::NoteIfMoving(Rigidbody2D* b) {
+    if (PlusZero(b->velocity.x) && PlusZero(b->velocity.y) && PlusZero(b->angularVelocity)) return;
+    stepBodies_.push_back(b);
+    movingBodyObjects_.push_back(&b->gameObject());
+}
+
+// After callbacks, which may have changed any body's velocity, type or presence.
+void Physics2D::GatherStepBodies() {
+    stepBodies_.clear();
+    movingBodyObjects_.clear();
+    for (Rigidbody2D* b : bodies_)
+        if (b && b->Simulated()) NoteIfMoving(b);
+}
+
 // The fastest any collider point moves: the body's own speed plus the rim speed of its
-// turning at the farthest collider point.
+// turning at the farthest collider point. A body off the step's list is still.
 float Physics2D::FastestPointSpeed() const {
     float fastest = 0.0f;
-    for (const Rigidbody2D* b : bodies_) {
-        if (!b || !b->Simulated()) continue;
+    for (const Rigidbody2D* b : stepBodies_) {
         float speed = b->FreeVelocity().Length() + std::fabs(b->FreeAngularVelocity()) * kDegToRad * b->reach_;
         fastest = std::max(fastest, speed);
     }
@@ -149,27 +180,19 @@ int Physics2D::SubStepsFor(double remainingSeconds, float speed, int subStepsTak
 
 void Physics2D::MoveBodies(double seconds) {
     movedObjects_.clear();
-    for (Rigidbody2D* b : bodies_) {
-        if (!b) continue;
-        b->movedThisSubStep_ = false;
-        if (!b->Simulated()) continue;
+    for (Rigidbody2D* b : stepBodies_) {  // in registration order, as bodies_
         b->velocity = b->FreeVelocity();
         b->angularVelocity = b->FreeAngularVelocity();
         Vec2 shift = b->velocity * float(seconds);
         float turn = b->angularVelocity * float(seconds);
         if (shift.x != 0.0f || shift.y != 0.0f) b->transform().Translate(Vec3(shift));
         if (turn != 0.0f) b->transform().Rotate(turn);
-        b->movedThisSubStep_ = shift.x != 0.0f || shift.y != 0.0f || turn != 0.0f;
-        if (b->movedThisSubStep_) movedObjects_.push_back(&b->gameObject());
+        if (shift.x != 0.0f || shift.y != 0.0f || turn != 0.0f) movedObjects_.push_back(&b->gameObject());
     }
     std::sort(movedObjects_.begin(), movedObjects_.end());
 }
 
-void Physics2D::ClearMoved() {
-    movedObjects_.clear();
-    for (Rigidbody2D* b : bodies_)
-        if (b) b->movedThisSubStep_ = false;
-}
+void Physics2D::ClearMoved() { movedObjects_.clear(); }
 
 // Only objects holding a body move, so only those above the collider need looking at.
 bool Physics2D::CarriedByMovedBody(const std::vector<const GameObject*>& bodyObjects) const {
@@ -185,6 +208,7 @@ void Physics2D::RefreshMoved() {
     const std::uint64_t stamp = Transform::NewPoseStamp();  // the bodies just moved
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
+        if (!e.placed) continue;  // nothing above it moves this step
         const Collider2D& c = *colliders_[e.slot];
         const bool wasMoving = e.moving;
         e.moving = CarriedByMovedBody(*e.bodyObjects);
@@ -205,21 +229,38 @@ Physics2D::Bounds Physics2D::BoundsOf(const Entry& e) const {
             nullptr};
 }
 
-void Physics2D::Snapshot() {
+void Physics2D::Snapshot(bool mayLeaveUnplaced) {
     entriesRebuilt_ = true;
     entries_.clear();
     bounds_.clear();
     movingEntries_.clear();
     movingIds_.clear();
     narrowestExtent_ = 0.0f;
+    unplaced_ = 0;
     // No callback runs while the snapshot is taken: each pose is composed once.
     const std::uint64_t stamp = Transform::NewPoseStamp();
     for (Rigidbody2D* b : bodies_)
         if (b) b->reach_ = 0.0f;
+    const bool leave = mayLeaveUnplaced && restGroup_;
+    foresightStamp_ = leave ? stamp : 0;
+    if (leave) PrepareUnplaced();
     for (size_t slot = 0; slot < colliders_.size(); ++slot) {
         Collider2D* c = colliders_[slot];
         if (!c || !TakesPart(*c)) continue;
         const std::vector<const GameObject*>& bodyObjects = c->BodyObjects();  // and body_
+        if (leave && MayLeaveUnplaced(*c, bodyObjects, stamp)) {
+            // Its body does not move: the reach it would add is never read this step.
+            Entry e{slot, c->physicsId_, {}, c->body_, false, c->isTrigger, &bodyObjects, false};
+            const float extent = c->rest_.minExtent;  // as its shape's, the size and scale unchanged
+            if (extent > 0.0f && (narrowestExtent_ == 0.0f || extent < narrowestExtent_)) narrowestExtent_ = extent;
+            Bounds empty = BoundsOf(e);
+            empty.min = {INFINITY, INFINITY};
+            empty.max = {-INFINITY, -INFINITY};
+            bounds_.push_back(empty);
+            entries_.push_back(e);
+            ++unplaced_;
+            continue;
+        }
         Entry e{slot, c->physicsId_, c->ShapeAt(c->transform().WorldPoseAt(stamp)), c->body_,
                 CarriedByMovedBody(bodyObjects), c->isTrigger, &bodyObjects};
         if (e.body) {
@@ -304,6 +345,11 @@ void Physics2D::EndContactsApart(bool finalSubStep) {
         if (!finalSubStep && !entries_[i].moving && !entries_[j].moving) return false;
         const Transform* anchor = bounds_[i].anchor;
         if (anchor && anchor == bounds_[j].anchor) return false;  // at rest: still touching
+        if (!entries_[i].placed || !entries_[j].placed) {
+            const std::uint64_t stamp = Transform::NewPoseStamp();
+            Place(i, stamp);
+            Place(j, stamp);
+        }
         if (Touching(i, j)) return false;
         if (!finalSubStep) NoteContactChange(key);
         return true;
@@ -368,9 +414,19 @@ void Physics2D::MarkAtRest() {
     std::sort(unsettledIds_.begin(), unsettledIds_.end());
     for (size_t i = 0; i < entries_.size(); ++i) {
         Collider2D& c = *colliders_[entries_[i].slot];
+        const Transform* anchor = RestAnchorForeseen(c.transform());
+        if (!entries_[i].placed) {
+            // Left unplaced as still on this anchor; a contact of it may have changed since.
+            if (anchor == c.rest_.anchor && !std::binary_search(unsettledIds_.begin(), unsettledIds_.end(), entries_[i].id)) {
+                c.rest_.takenAt = restTest_;
+                bounds_[i].anchor = anchor;
+                continue;
+            }
+            Place(i, Transform::NewPoseStamp());
+        }
         const bool still = ColliderStill(c, entries_[i]);
-        const Transform* anchor = RestAnchor(c.transform());
         bounds_[i].anchor = still ? anchor : nullptr;
+        c.rest_.anchor = bounds_[i].anchor;
     }
     unsettledIds_.clear();
 }
@@ -380,6 +436,8 @@ void Physics2D::MarkAtRest() {
 bool Physics2D::ColliderStill(Collider2D& c, const Entry& e) {
     Collider2D::RestMark now{restTest_, e.body, e.shape.halfSize, e.shape.radius, c.offset,
                              IsStaticSide(e.body), e.trigger, e.shape.kind == Collider2D::WorldShape::Kind::Box};
+    now.size = c.LocalSize();
+    now.minExtent = e.shape.MinExtent();
     Collider2D::RestMark& was = c.rest_;
     const bool still = was.takenAt == lastRestTest_ && lastRestTest_ != 0 && was.body == now.body &&
                        SameBits(was.halfSize, now.halfSize) && SameBits(was.radius, now.radius) &&
@@ -413,6 +471,26 @@ const Transform* Physics2D::RestAnchor(const Transform& t) {
     m.scalesSame = scaleSame && scalesAbove;
     if (same) m.anchor = parent ? above : &t;
     else m.anchor = m.scalesSame ? &t : nullptr;
+    return m.anchor;
+}
+
+// RestAnchor, from the foresight of this step's first snapshot where it holds: nothing on
+// a chain it looked at has changed since (no body above moves, no callback ran).
+const Transform* Physics2D::RestAnchorForeseen(const Transform& t) {
+    Transform::RestMark& m = t.rest_;
+    if (m.checkedAt == restTest_) return m.anchor;
+    if (foresightStamp_ == 0 || m.foreseenAt != foresightStamp_) return RestAnchor(t);
+    if (t.parent_) RestAnchorForeseen(*t.parent_);  // its marks move on first, as RestAnchor's do
+    m.takenAt = restTest_;
+    m.parent = t.parent_;
+    if (!m.foreseenSame) {
+        m.position = t.localPosition;
+        m.scale = t.localScale;
+        m.rotation = t.localRotation;
+    }
+    m.checkedAt = restTest_;
+    m.scalesSame = m.foreseenScalesSame;
+    m.anchor = m.foreseen;
     return m.anchor;
 }
 
@@ -462,6 +540,161 @@ void Physics2D::FindBegunAtRest(const Transform* anchor) {
     std::sort(began_.begin(), began_.end());
 }
 
+// --- left unplaced -------------------------------------------------------------------------
+
+// The bodies that may move this step (IntegrateForces' list), whose colliders are all placed.
+void Physics2D::PrepareUnplaced() {
+    std::sort(movingBodyObjects_.begin(), movingBodyObjects_.end());
+    std::sort(unsettledIds_.begin(), unsettledIds_.end());
+    restGroupOriginAt_ = 0;
+}
+
+// Whether the collider rests in the last test's largest group and will again at the coming
+// test, all its shape's inputs unchanged: nothing it rides on moves this step, its own
+// transform and every one up to the anchor hold their places and scales (and those above
+// their scales), its size, offset, body and kind are the same, no contact of it changed.
+bool Physics2D::MayLeaveUnplaced(const Collider2D& c, const std::vector<const GameObject*>& bodyObjects,
+                                 std::uint64_t stamp) {
+    const Collider2D::RestMark& m = c.rest_;
+    if (m.takenAt != restTest_ || m.anchor != restGroup_ || m.body != c.body_ || m.trigger != c.isTrigger ||
+        m.staticSide != IsStaticSide(c.body_) || !SameBits(m.offset, c.offset) || !SameBits(m.size, c.LocalSize()))
+        return false;
+    if (!movingBodyObjects_.empty())
+        for (const GameObject* object : bodyObjects)
+            if (std::binary_search(movingBodyObjects_.begin(), movingBodyObjects_.end(), object)) return false;
+    if (!unsettledIds_.empty() && std::binary_search(unsettledIds_.begin(), unsettledIds_.end(), c.physicsId_))
+        return false;
+    const Transform* anchor = ForeseenAnchor(c.transform(), stamp);
+    if (anchor != restGroup_) return false;
+    if (restGroupOriginAt_ != stamp) {
+        // The anchor is on this collider's chain, so alive.
+        const Transform::Pose pose = anchor->WorldPoseAt(stamp);
+        restGroupOrigin_ = pose.position.xy();
+        restGroupAngle_ = pose.rotation;
+        restGroupOriginAt_ = stamp;
+        restGroupOriginFinite_ =
+            std::isfinite(restGroupOrigin_.x) && std::isfinite(restGroupOrigin_.y) && std::isfinite(restGroupAngle_);
+    }
+    return restGroupOriginFinite_;
+}
+
+// RestAnchor as the coming test will find it, if nothing changes before it: the marks are
+// those of the last test (which becomes the last but one) and are left as they are.
+const Transform* Physics2D::ForeseenAnchor(const Transform& t, std::uint64_t stamp) {
+    Transform::RestMark& m = t.rest_;
+    if (m.foreseenAt == stamp) return m.foreseen;
+    const Transform* parent = t.parent_;
+    const Transform* above = !parent                             ? nullptr
+                             : parent->rest_.foreseenAt == stamp ? parent->rest_.foreseen
+                                                                 : ForeseenAnchor(*parent, stamp);
+    const bool scalesAbove = parent ? parent->rest_.foreseenScalesSame : true;
+    const bool noted = m.takenAt == restTest_ && restTest_ != 0 && m.parent == parent;
+    const bool scaleSame = noted && SameBits(m.scale, t.localScale);
+    const bool same = scaleSame && SameBits(m.position, t.localPosition) && SameBits(m.rotation, t.localRotation);
+    m.foreseenAt = stamp;
+    m.foreseenSame = same;
+    m.foreseenScalesSame = scaleSame && scalesAbove;
+    if (same) m.foreseen = parent ? above : &t;
+    else m.foreseen = m.foreseenScalesSame ? &t : nullptr;
+    return m.foreseen;
+}
+
+// Places an entry left unplaced, as the snapshot would have: nothing under it changed since.
+void Physics2D::Place(size_t i, std::uint64_t stamp) {
+    Entry& e = entries_[i];
+    if (e.placed) return;
+    const Collider2D& c = *colliders_[e.slot];
+    e.shape = c.ShapeAt(c.transform().WorldPoseAt(stamp));
+    if (e.body) {
+        const Vec2 origin = e.body->transform().WorldPoseAt(stamp).position.xy();
+        const float reach = (e.shape.center - origin).Length() + e.shape.BoundingRadius();
+        e.body->reach_ = std::max(e.body->reach_, reach);
+    }
+    const Transform* anchor = bounds_[i].anchor;
+    bounds_[i] = BoundsOf(e);
+    bounds_[i].anchor = anchor;
+    e.placed = true;
+    --unplaced_;
+}
+
+void Physics2D::PlaceAll() {
+    if (unplaced_ == 0) return;
+    const std::uint64_t stamp = Transform::NewPoseStamp();
+    for (size_t i = 0; i < entries_.size() && unplaced_ > 0; ++i) Place(i, stamp);
+}
+
+// The group's shapes lie within its reach of the anchor however it turned or moved: the
+// bounds meet the square about that circle. NOTE: with a margin far above rounding.
+bool Physics2D::ReachesRestGroup(const Bounds& b) const {
+    const float r = restGroupReach_ * 1.0001f + 1e-3f;
+    const Vec2 o = restGroupOrigin_;
+    return b.min.x <= o.x + r && o.x - r <= b.max.x && b.min.y <= o.y + r && o.y - r <= b.max.y;
+}
+
+namespace {
+
+// v turned by -deg: into a frame turned by deg. Only for tests with a margin.
+Vec2 TurnBack(Vec2 v, float deg) {
+    const double r = -double(deg) * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(r), s = std::sin(r);
+    return {float(v.x * c - v.y * s), float(v.x * s + v.y * c)};
+}
+
+}  // namespace
+
+// Places what an entry about to be held against the group may reach: the moving ones, or
+// those not resting on the anchor.
+void Physics2D::PlaceIfReached(bool movingOnly, const Transform* anchor) {
+    if (unplaced_ == 0) return;
+    if (movingOnly) {
+        for (size_t i : movingEntries_)
+            if (unplaced_ > 0 && ReachesRestGroup(bounds_[i])) PlaceWithin(bounds_[i]);
+        return;
+    }
+    for (size_t i = 0; i < bounds_.size() && unplaced_ > 0; ++i)
+        if (entries_[i].placed && bounds_[i].anchor != anchor && ReachesRestGroup(bounds_[i])) PlaceWithin(bounds_[i]);
+}
+
+// The unplaced shapes whose circles, kept in the anchor's turned frame, meet the circle
+// about the bounds. NOTE: with a margin far above rounding.
+void Physics2D::PlaceWithin(const Bounds& b) {
+    const Vec2 center = (b.min + b.max) * 0.5f;
+    const float radius = (b.max - b.min).Length() * 0.5f;
+    if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius)) return PlaceAll();
+    const Vec2 here = TurnBack(center - restGroupOrigin_, restGroupAngle_);
+    const std::uint64_t stamp = Transform::NewPoseStamp();
+    for (size_t j = 0; j < entries_.size(); ++j) {
+        if (entries_[j].placed) continue;
+        const Collider2D::RestMark& m = colliders_[entries_[j].slot]->rest_;
+        if ((here - m.inAnchor).Length() <= (radius + m.reach) * 1.0001f + 1e-3f) Place(j, stamp);
+    }
+}
+
+// After a final test: the largest group (null when there is none large enough) and the
+// reach of its shapes from its anchor, which only grows while some are left unplaced.
+void Physics2D::NoteRestGroup(const Transform* anchor) {
+    if (!anchor) {
+        restGroup_ = nullptr;
+        return;
+    }
+    const Transform::Pose pose = anchor->WorldPoseAt(Transform::NewPoseStamp());
+    const Vec2 origin = pose.position.xy();
+    float reach = anchor == restGroup_ && unplaced_ > 0 ? restGroupReach_ : 0.0f;
+    bool finite = std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(pose.rotation);
+    for (size_t i = 0; i < entries_.size() && finite; ++i) {
+        if (bounds_[i].anchor != anchor || !entries_[i].placed) continue;
+        const Collider2D::WorldShape& shape = entries_[i].shape;
+        Collider2D::RestMark& m = colliders_[entries_[i].slot]->rest_;
+        m.inAnchor = TurnBack(shape.center - origin, pose.rotation);
+        m.reach = shape.BoundingRadius();
+        const float r = (shape.center - origin).Length() + m.reach;
+        finite = std::isfinite(r) && std::isfinite(m.inAnchor.x) && std::isfinite(m.inAnchor.y);
+        reach = std::max(reach, r);
+    }
+    restGroup_ = finite ? anchor : nullptr;
+    restGroupReach_ = reach;
+}
+
 void Physics2D::TestPair(size_t i, size_t j) {
     if (ShapesOverlap(entries_[i].shape, entries_[j].shape) && !HasContact(std::minmax(entries_[i].id, entries_[j].id)))
         began_.push_back(std::minmax(i, j));
@@ -499,9 +732,24 @@ bool Physics2D::DetectAndDeliver(bool finalSubStep) {
     began_.clear();
     size_t restingSize = 0;
     const Transform* resting = finalSubStep ? LargestGroup(restingSize) : nullptr;
-    if (!finalSubStep && movingEntries_.size() <= kFewMoving) FindBegunOfFew();
-    else if (resting && restingSize >= kRestingGroupMin) FindBegunAtRest(resting);
-    else FindBegunSwept(finalSubStep);
+    const bool atRest = resting && restingSize >= kRestingGroupMin;
+    if (!finalSubStep && movingEntries_.size() <= kFewMoving) {
+        PlaceIfReached(true, nullptr);
+        FindBegunOfFew();
+    } else if (atRest) {
+        if (resting == restGroup_) PlaceIfReached(false, resting);
+        else PlaceAll();
+        FindBegunAtRest(resting);
+    } else {
+        PlaceAll();
+        FindBegunSwept(finalSubStep);
+    }
+    if (finalSubStep) NoteRestGroup(atRest ? resting : nullptr);
+    // Callbacks may change anything, and a body's reach counts every collider on it.
+    if (!began_.empty()) {
+        PlaceAll();
+        foresightStamp_ = 0;
+    }
     for (auto& [i, j] : began_) {
         const ContactKey key = std::minmax(entries_[i].id, entries_[j].id);
         AddContact(key);

@@ -56,6 +56,9 @@ public:
     bool IsTouching(const Collider2D& a, const Collider2D& b) const;
     // Sub-steps the last Step took (0 when nothing moved).
     int lastSubStepCount() const { return lastSubSteps_; }
+    // Colliders the last Step left unplaced: at rest in the largest group, out of reach of
+    // everything else (see Entry::placed).
+    size_t lastUnplacedCount() const { return lastUnplaced_; }
 
 private:
     // A collider taking part in the current sub-step, with its placed shape.
@@ -68,6 +71,11 @@ private:
         bool trigger;
         // Collider2D::BodyObjects, which stays as it is while no callback runs.
         const std::vector<const GameObject*>* bodyObjects;
+        // False: left unplaced by a step's first snapshot (shape unset, bounds empty), as
+        // nothing moves it this step and it rests in the group of the last test, whose
+        // reach about its anchor is known. It is placed, from the same poses, once anything
+        // else reaches that circle, a contact of it is tested, or before any callback runs.
+        bool placed = true;
     };
     using ContactKey = std::pair<std::uint64_t, std::uint64_t>;  // lower id first
     // At rest: on the final sub-step, colliders that have stood still relative to one another
@@ -83,18 +91,47 @@ private:
     void FindBegunAtRest(const Transform* anchor);
     const Transform* LargestGroup(size_t& size) const;
     std::uint64_t restTest_ = 0, lastRestTest_ = 0;  // stamps of this final test and the last
+    // Leaving colliders unplaced: the largest group of the last test (null: none), how far
+    // its shapes reach from its anchor's world position, and where that is this step.
+    // NOTE: the group's anchor is only compared, never followed, until a live collider's
+    // chain leads to it (it may have gone since the test).
+    const Transform* restGroup_ = nullptr;
+    float restGroupReach_ = 0.0f;
+    Vec2 restGroupOrigin_{};
+    float restGroupAngle_ = 0.0f;  // the anchor's world angle this step
+    std::uint64_t restGroupOriginAt_ = 0;  // the snapshot's stamp, once found
+    bool restGroupOriginFinite_ = false;
+    size_t unplaced_ = 0, lastUnplaced_ = 0;
+    // Objects of the bodies about to move this step (stepBodies_'), sorted.
+    std::vector<const GameObject*> movingBodyObjects_;
+    void PrepareUnplaced();
+    bool MayLeaveUnplaced(const Collider2D& c, const std::vector<const GameObject*>& bodyObjects, std::uint64_t stamp);
+    const Transform* ForeseenAnchor(const Transform& t, std::uint64_t stamp);
+    // The stamp of this step's foresight while it holds (no callback ran since), else 0.
+    std::uint64_t foresightStamp_ = 0;
+    const Transform* RestAnchorForeseen(const Transform& t);
+    void Place(size_t i, std::uint64_t stamp);
+    void PlaceAll();
+    void PlaceIfReached(bool movingOnly, const Transform* anchor);
+    void NoteRestGroup(const Transform* anchor);
     // Colliders whose contacts changed outside a final test since the last one: not at rest.
     std::vector<std::uint64_t> unsettledIds_;
 
     static bool TakesPart(const Collider2D& c);
     void IntegrateForces(float dt);
+    // The simulated bodies that may move this step, in registration order: moving and
+    // finding the fastest look at these alone (a target's stuck knives each hold a body).
+    std::vector<Rigidbody2D*> stepBodies_;
+    void NoteIfMoving(Rigidbody2D* b);
+    void GatherStepBodies();
     float FastestPointSpeed() const;
     int SubStepsFor(double remainingSeconds, float speed, int subStepsTaken) const;
     void MoveBodies(double seconds);
     void ClearMoved();
-    // Full: who takes part, which body owns what, every shape. Only callbacks change those
-    // mid-step, so between callbacks RefreshMoved re-places just what moved.
-    void Snapshot();
+    // Full: who takes part, which body owns what, every shape (but, at a step's start, those
+    // it may leave unplaced). Only callbacks change those mid-step, so between callbacks
+    // RefreshMoved re-places just what moved.
+    void Snapshot(bool mayLeaveUnplaced = false);
     void RefreshMoved();
     bool CarriedByMovedBody(const std::vector<const GameObject*>& bodyObjects) const;
     // Tests the pairs (all on the final sub-step, else those with a moving side), updates
@@ -144,6 +181,8 @@ private:
     };
     std::vector<Bounds> bounds_;
     Bounds BoundsOf(const Entry& e) const;
+    bool ReachesRestGroup(const Bounds& b) const;
+    void PlaceWithin(const Bounds& b);
     std::vector<std::uint64_t> movingIds_;  // ids of the moving entries, ascending
     std::vector<std::pair<size_t, size_t>> began_;  // DetectAndDeliver's, kept for its room
     // Indices into bounds_ by left edge, as FindBegun last sorted them.

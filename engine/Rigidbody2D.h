@@ -66,7 +66,6 @@ private:
     float FreeAngularVelocity() const;
 
     Vec2 pendingForce_{};
-    bool movedThisSubStep_ = false;
     float reach_ = 0.0f;  // farthest collider point from the body's origin, world units
 };
 

@@ -107,6 +107,11 @@ private:
         std::uint64_t checkedAt = 0;  // the test that last compared them
         bool scalesSame = false;      // its scale and every scale above it are unchanged
         const Transform* anchor = nullptr;
+        // The same three, foreseen at a step's first snapshot for the coming test.
+        std::uint64_t foreseenAt = 0;
+        bool foreseenSame = false;  // its own values as at the last test
+        bool foreseenScalesSame = false;
+        const Transform* foreseen = nullptr;
     };
     mutable RestMark rest_;
     // The cosine and sine of the last angle a point was turned through. World points of

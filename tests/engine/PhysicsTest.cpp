@@ -522,6 +522,96 @@ TEST(PhysicsTest, CollidersTurningTogetherStillMeetWhenOneOfThemChanges) {
     }
 }
 
+// A ring resting on a turning target is left unplaced while nothing reaches it: whatever
+// reaches it, moves one of it or changes one of its contacts is met as if every collider
+// were placed every step. After every step the contacts are exactly the pairs that overlap.
+TEST(PhysicsTest, ARingLeftUnplacedIsMetByWhateverReachesIt) {
+    struct Ring {
+        GameObject* target;
+        std::vector<CircleCollider2D*> knives;  // knife 7 has no body of its own
+        CircleCollider2D* pin;                  // static, outside the ring
+        CircleCollider2D* dart;                 // a body at rest below the ring
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Ring&)> apply;
+        bool meets;  // some pair touches afterwards
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Ring&) {}, false},
+        {"a dart thrown through the ring",
+         [](Ring& r) { r.dart->attachedRigidbody()->velocity = {0, 30}; }, true},
+        {"the pin placed onto a knife through its transform",
+         [](Ring& r) { r.pin->transform().SetPosition(r.knives[2]->transform().position()); }, true},
+        {"the target moved onto the pin",
+         [](Ring& r) { r.target->transform.localPosition = r.pin->transform().position() + Vec3{0, 0.9f, 0}; }, true},
+        {"a knife placed onto another",
+         [](Ring& r) { r.knives[1]->transform().localPosition = r.knives[0]->transform().localPosition; }, true},
+        {"a knife on the pin switched off and on",
+         [](Ring& r) {
+             r.pin->transform().SetPosition(r.knives[4]->transform().position());
+             r.knives[4]->SetEnabled(false);
+             r.knives[4]->SetEnabled(true);
+         },
+         true},
+        {"a body added under the bodiless knife, moving it onto its neighbour",
+         [](Ring& r) {
+             Vec3 to = r.knives[6]->transform().position() - r.knives[7]->transform().position();
+             World::MakeBody(&r.knives[7]->gameObject(), Vec2{to.x, to.y} * 60.0f);
+         },
+         true},
+        {"the target turning on a body of its own, into the pin",
+         [](Ring& r) {
+             r.pin->transform().SetPosition(r.target->transform.position() + Vec3{0, -1.2f, 0});
+             World::MakeBody(r.target)->angularVelocity = 600;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        World w;
+        Ring r;
+        r.target = w.Object("Target", {0, 3});
+        CircleCollider2D* wood = w.Circle("Wood", {0, 0}, 0.5f, r.target);
+        for (int i = 0; i < 8; ++i) {
+            const float angle = float(i) * 45.0f * kDegToRad;
+            r.knives.push_back(w.Circle("Knife" + std::to_string(i), {std::cos(angle), std::sin(angle)}, 0.2f, r.target));
+            if (i != 7) World::MakeBody(&r.knives.back()->gameObject());
+        }
+        r.pin = w.Circle("Pin", {3, 3}, 0.1f);
+        r.dart = w.Circle("Dart", {0.05f, 0}, 0.05f);
+        World::MakeBody(&r.dart->gameObject());
+        std::vector<Collider2D*> all{wood, r.pin, r.dart};
+        for (CircleCollider2D* k : r.knives) all.push_back(k);
+        bool met = false;
+        auto expectContactsAreOverlaps = [&](int tick) {
+            for (size_t i = 0; i < all.size(); ++i)
+                for (size_t j = i + 1; j < all.size(); ++j) {
+                    Collider2D::WorldShape a = all[i]->ComputeWorldShape(), b = all[j]->ComputeWorldShape();
+                    const bool staticPair = !all[i]->attachedRigidbody() && !all[j]->attachedRigidbody();
+                    const bool oneBody = all[i]->attachedRigidbody() == all[j]->attachedRigidbody();
+                    const bool overlap = !staticPair && !oneBody && (a.center - b.center).Length() <= a.radius + b.radius;
+                    EXPECT_EQ(w.physics().IsTouching(*all[i], *all[j]), overlap)
+                        << all[i]->gameObject().name << " and " << all[j]->gameObject().name << ", tick " << tick;
+                    met = met || overlap;
+                }
+        };
+        for (int tick = 0; tick < 5; ++tick) {
+            r.target->transform.Rotate(7.0f);
+            w.Run(kTick60);
+            expectContactsAreOverlaps(tick);
+        }
+        EXPECT_GE(w.physics().lastUnplacedCount(), 6u);  // the ring, at rest, was not placed
+        c.apply(r);
+        for (int tick = 5; tick < 12; ++tick) {
+            r.target->transform.Rotate(7.0f);
+            w.Run(kTick60);
+            expectContactsAreOverlaps(tick);
+        }
+        EXPECT_EQ(met, c.meets);
+    }
+}
+
 // v += (gravity * gravityScale + F / m) * dt, then x += v * dt; forces act for one step.
 TEST(PhysicsTest, DynamicBodyFollowsGravityAndAddedForce) {
     struct Case {
