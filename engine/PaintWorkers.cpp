@@ -38,8 +38,10 @@ void PaintWorkers::WorkerLoop() {
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
         if (stop_) return;
-        std::function<void()> job = std::move(jobs_.front());
-        jobs_.pop_front();
+        // NOTE: the newest first: the game thread works through a frame's pictures from the
+        // first, so the two meet in the middle rather than both waiting on the same one.
+        std::function<void()> job = std::move(jobs_.back());
+        jobs_.pop_back();
         --idle_;
         lock.unlock();
         job();
