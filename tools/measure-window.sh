@@ -16,7 +16,8 @@
 #                 intervals over 20 ms, how many over 33 ms, and the worst; the bare window
 #                 presents every 1/60 s meanwhile (bare-window --animate)
 #   wake          in the tour, the worst time from what set a still picture moving (a tap,
-#                 a timer) to its first frame presented
+#                 a timer) to its first frame presented; under the table, where the worst
+#                 wake of each tour spent its frame (WHIRLWOOD_STARTUP_PROBE=wakes)
 #
 #     tools/measure-window.sh [build/release/whirlwood] [RUNS=6] [IDLE=10] [PLAY=60]
 #
@@ -59,7 +60,7 @@ now_us() { if [ -n "${EPOCHREALTIME:-}" ]; then echo "${EPOCHREALTIME/[.,]/}"; e
 launch() {
     log="$work/probe-$RANDOM.log"
     start=$(now_ns)
-    DISPLAY="$display" WHIRLWOOD_STARTUP_PROBE=1 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$@" 2>"$log" >/dev/null &
+    DISPLAY="$display" WHIRLWOOD_STARTUP_PROBE="${probe:-1}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$@" 2>"$log" >/dev/null &
     pid=$!
     for _ in $(seq 200); do grep -q "home-frame" "$log" 2>/dev/null && break; sleep 0.05; done
 }
@@ -104,11 +105,13 @@ tour_end=$t
 
 # "after_tour ten_seconds_later worst_wake_ms" resident MiB.
 tour_run() {
-    launch "$game" --data-dir "$work/tour-data" --tap "$tour_taps" --key "$tour_keys"
+    probe=wakes launch "$game" --data-dir "$work/tour-data" --tap "$tour_taps" --key "$tour_keys"
     local left; left=$(awk -v t="$tour_end" 'BEGIN { printf "%.1f", t / 60 + 1 }')
     sleep "$left"
     local back later; back=$(rss_mib "$pid"); sleep 10; later=$(rss_mib "$pid")
     stop
+    # Where the worst wake's frame went, for the note under the table.
+    grep '^whirlwood-probe wake-detail' "$log" | sort -k3 -n | tail -1 >>"$work/worst-wakes" || true
     echo "$back $later $(worst_wake)"
 }
 
@@ -178,4 +181,8 @@ if [ -s "$work/game-frames" ]; then
     row "frames over 20 ms (%, $play s)" "$(spread 1 "$work/bare-frames")" "$(spread 1 "$work/game-frames")" "<= 0.3 %"
     row "frames over 33 ms (count)" "$(spread 2 "$work/bare-frames")" "$(spread 2 "$work/game-frames")" "none"
     row "worst frame interval (ms)" "$(spread 3 "$work/bare-frames")" "$(spread 3 "$work/game-frames")" "<= 33 ms"
+fi
+if [ -s "$work/worst-wakes" ]; then
+    echo "the worst wake of each tour, where its frame went (ms; what it made anew):"
+    sed 's/^whirlwood-probe wake-detail /  /' "$work/worst-wakes"
 fi
