@@ -38,6 +38,7 @@ public:
     // NOTE: paints at once even here: these pictures are small, and a frame that waited a
     // tick for each of them would flicker on every screen's first showing.
     std::shared_ptr<const Image> TryGet() override { return Get(); }
+    bool PaintsWhereAsked() const override { return true; }
     // Painted on a worker meanwhile, so that a frame needing many paints them side by side.
     void Prefetch() override {
         {

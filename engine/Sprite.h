@@ -23,6 +23,9 @@ public:
     virtual std::shared_ptr<const Image> TryGet() = 0;
     // Asks for the pixels ahead of use, when painting ahead is on; never waits.
     virtual void Prefetch() = 0;
+    // Whether TryGet paints where it is asked rather than on a worker: asking for such
+    // pictures ahead, together, lets them be painted side by side.
+    virtual bool PaintsWhereAsked() const { return false; }
     // The caller keeps what it needs (a texture): the source may drop its copy if it can
     // paint it again.
     virtual void Release() = 0;
@@ -50,6 +53,7 @@ struct Sprite {
     void Prefetch() const {
         if (pixels) pixels->Prefetch();
     }
+    bool PaintsWhereAsked() const { return pixels && pixels->PaintsWhereAsked(); }
     void ReleasePixels() const {
         if (pixels) pixels->Release();
     }

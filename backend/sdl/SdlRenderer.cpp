@@ -134,11 +134,13 @@ void SdlRenderer::DrawCommands(const engine::DrawList& list, const View& view, c
 
 void SdlRenderer::AskForMissing(const engine::DrawList& list, size_t first) {
     // NOTE: a screen's first frame may lack dozens of pictures painted on demand; asked for
-    // together they are painted side by side on the painters' threads, where one after
-    // another on this thread they took a frame or two.
+    // together they are painted side by side on the painter's thread and this one, where
+    // one after another on this thread they took a frame or two. (The art library's
+    // pictures are asked for by TryPixels and painted on its own workers.)
     for (size_t i = first; i < list.commands.size(); ++i) {
         const engine::DrawCommand& c = list.commands[i];
-        if (c.kind == engine::DrawCommand::Kind::Sprite && c.sprite && !textures_.count(c.sprite.get()))
+        if (c.kind == engine::DrawCommand::Kind::Sprite && c.sprite && c.sprite->PaintsWhereAsked() &&
+            !textures_.count(c.sprite.get()))
             c.sprite->Prefetch();
     }
 }

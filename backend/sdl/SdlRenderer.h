@@ -89,7 +89,8 @@ private:
     // The first command that shows: the last opaque picture over the whole of `clip` hides
     // everything before it.
     size_t FirstShown(const engine::DrawList& list, const View& view, const SDL_Rect& clip);
-    // Asks for the pixels of every picture from `first` on that is not a texture yet.
+    // Asks for the pixels of every picture painted where asked, from `first` on, that is
+    // not a texture yet.
     void AskForMissing(const engine::DrawList& list, size_t first);
     // The sprite's texture, uploaded when first drawn; null when its pixels are not ready.
     // NOTE: valid until EvictUnused erases it, at the end of Draw.
