@@ -448,6 +448,14 @@ bool Physics2D::ColliderStill(Collider2D& c, const Entry& e) {
     return still;
 }
 
+// Whether t stands as its marks from test `noted` say (same parent, scale, place and turn);
+// `scaleSame` tells whether its scale alone does.
+bool Physics2D::StandsAsNoted(const Transform& t, std::uint64_t noted, bool& scaleSame) {
+    const Transform::RestMark& m = t.rest_;
+    scaleSame = m.takenAt == noted && noted != 0 && m.parent == t.parent_ && SameBits(m.scale, t.localScale);
+    return scaleSame && SameBits(m.position, t.localPosition) && SameBits(m.rotation, t.localRotation);
+}
+
 // The transform a collider at or under t moves with, such that everything between them
 // stands as it stood at the last test: the nearest one at or above t whose own place
 // changed, if no scale at or above it changed; the root when nothing changed. Null when a
@@ -459,9 +467,8 @@ const Transform* Physics2D::RestAnchor(const Transform& t) {
     const Transform* parent = t.parent_;
     const Transform* above = parent ? RestAnchor(*parent) : nullptr;
     const bool scalesAbove = parent ? parent->rest_.scalesSame : true;
-    const bool noted = m.takenAt == lastRestTest_ && lastRestTest_ != 0 && m.parent == parent;
-    const bool scaleSame = noted && SameBits(m.scale, t.localScale);
-    const bool same = scaleSame && SameBits(m.position, t.localPosition) && SameBits(m.rotation, t.localRotation);
+    bool scaleSame = false;
+    const bool same = StandsAsNoted(t, lastRestTest_, scaleSame);
     m.takenAt = restTest_;
     m.parent = parent;
     m.position = t.localPosition;
@@ -588,9 +595,8 @@ const Transform* Physics2D::ForeseenAnchor(const Transform& t, std::uint64_t sta
                              : parent->rest_.foreseenAt == stamp ? parent->rest_.foreseen
                                                                  : ForeseenAnchor(*parent, stamp);
     const bool scalesAbove = parent ? parent->rest_.foreseenScalesSame : true;
-    const bool noted = m.takenAt == restTest_ && restTest_ != 0 && m.parent == parent;
-    const bool scaleSame = noted && SameBits(m.scale, t.localScale);
-    const bool same = scaleSame && SameBits(m.position, t.localPosition) && SameBits(m.rotation, t.localRotation);
+    bool scaleSame = false;
+    const bool same = StandsAsNoted(t, restTest_, scaleSame);
     m.foreseenAt = stamp;
     m.foreseenSame = same;
     m.foreseenScalesSame = scaleSame && scalesAbove;

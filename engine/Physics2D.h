@@ -86,6 +86,7 @@ private:
     static constexpr size_t kRestingGroupMin = 6;  // smaller groups are left to the sweep
     void MarkAtRest();
     const Transform* RestAnchor(const Transform& t);
+    static bool StandsAsNoted(const Transform& t, std::uint64_t noted, bool& scaleSame);
     bool ColliderStill(Collider2D& c, const Entry& e);
     void NoteContactChange(const ContactKey& key);
     void FindBegunAtRest(const Transform* anchor);
